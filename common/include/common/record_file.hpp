@@ -1,0 +1,55 @@
+// Typed record files: fixed-size records back to back, no header. Records
+// are numbered from 0. Streaming is buffered; every failing operation ends
+// the program through reportIoError.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace common {
+
+class RecordFile {
+public:
+    RecordFile(std::string name, std::size_t recordSize);
+    ~RecordFile();  // closes (flushing) if still open
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    void create();        // create or truncate, open for reading and writing, position 0
+    void openExisting();  // open for reading and writing, position 0; error if missing
+    void close();
+
+    void read(void* record);         // the record at the position; error past the end
+    void write(const void* record);  // at the position (overwrites or appends)
+    void seek(std::int64_t record);  // position to record i
+    std::int64_t size();             // number of records
+    std::int64_t position() const;
+    bool atEnd();                    // position == size
+
+    const std::string& name() const { return name_; }
+    bool isOpen() const { return fd_ >= 0; }
+
+private:
+    void flushWrites();
+    void fillReadBuffer();
+    std::string name_;
+    std::size_t recordSize_;
+    int fd_ = -1;
+    std::int64_t position_ = 0;       // in records
+    std::int64_t fileRecords_ = 0;    // records on disk plus pending writes
+    std::vector<std::uint8_t> buffer_;
+    std::size_t bufferUsed_ = 0;      // bytes of pending writes, or of read-ahead data
+    std::size_t bufferOffset_ = 0;    // read cursor inside the read-ahead data
+    std::int64_t bufferStart_ = 0;    // record number of buffer_[0]
+    enum class Mode { idle, writing, reading } mode_ = Mode::idle;
+};
+
+// Field helpers for record layouts: little-endian int16, Real48.
+void putInt16(std::uint8_t* at, std::int16_t value);
+std::int16_t getInt16(const std::uint8_t* at);
+void putReal(std::uint8_t* at, double value, const char* fileName);  // encodeReal48
+double getReal(const std::uint8_t* at);
+
+}  // namespace common

@@ -1,0 +1,31 @@
+// The keyboard. Keys arrive as code page 437 bytes: printable characters,
+// Enter = 13, Backspace = 8, Escape = 27. Function and cursor keys never
+// reach a program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+inline constexpr std::uint8_t kEnter = 13;
+inline constexpr std::uint8_t kBackspace = 8;
+inline constexpr std::uint8_t kEscape = 27;
+
+char readKey();            // one key, no echo; blocks
+bool keyWaiting();         // is a key waiting to be read
+void discardTypedAhead();  // drop keys typed before the program asked for them
+
+// A line with echo at the text cursor and ordinary editing: printable keys
+// are appended and echoed (at most maxLength), Backspace removes the last
+// one, Enter ends the line and moves the cursor to the start of the next row
+// (scrolling on row 25). Returns the line without the Enter.
+std::string readLine(std::size_t maxLength = 255);
+
+// Reads a line as readLine and parses a decimal integer (leading and trailing
+// blanks allowed, optional sign). Empty if it does not parse or does not fit
+// a 32-bit integer.
+std::optional<long> readIntegerLine();
+
+}  // namespace platform

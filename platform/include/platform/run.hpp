@@ -1,0 +1,34 @@
+// Running a program: in a window, or headless from a key script.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/device.hpp"
+
+namespace platform {
+
+using ProgramEntry = std::function<int()>;
+
+// Opens the window titled with the program's name and runs the program in
+// it. Returns the exit status: the program's, 0 when the window was closed,
+// non-zero after a fatal error; 1 with a message on standard error when no
+// display can be opened.
+int runInWindow(const std::string& title, const ProgramEntry& entry);
+
+// A headless run. Keys come from the script (code page 437 bytes, Enter is
+// '\r'); waits advance a virtual clock. When the program asks for a key the
+// script does not have, the run stops and `exhausted` is set.
+struct HeadlessResult {
+    int exitStatus = 0;
+    bool exhausted = false;        // stopped because the script ran out
+    std::uint64_t virtualMs = 0;   // virtual time spent waiting
+    std::unique_ptr<Device> device;  // the screens, cursor and state as the run left them
+};
+
+HeadlessResult runHeadless(const ProgramEntry& entry, std::string_view keyScript, std::uint32_t randomSeed = 12345);
+
+}  // namespace platform

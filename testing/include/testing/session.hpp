@@ -1,0 +1,67 @@
+// Running a whole program the way a user does, for the tests: a key script
+// into the headless back end, in a fresh temporary directory; afterwards the
+// text screen, the pixels and the files the program wrote can be inspected.
+// When the test has failed by the time the Session is destroyed, a PNG of
+// the screen (and the console text) is kept in test-artifacts/ for diagnosis.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/device.hpp"
+#include "platform/run.hpp"
+
+namespace fractal_testing {
+
+struct SessionOptions {
+    // Run in this directory instead of a fresh temporary one (files placed
+    // there beforehand are seen by the program).
+    std::filesystem::path directory;
+    std::uint32_t randomSeed = 12345;
+};
+
+class Session {
+public:
+    int exitStatus = 0;
+    bool exhausted = false;          // the program was waiting for a key when the script ended
+    std::uint64_t virtualMs = 0;
+    std::filesystem::path directory;
+    std::unique_ptr<platform::Device> device;
+
+    Session() = default;
+    Session(Session&&) = default;
+    Session& operator=(Session&&) = default;
+    ~Session();
+
+    // Text console row 1..25 as UTF-8, trailing blanks removed.
+    std::string textRow(int row) const;
+    // The whole console, rows joined by '\n', trailing blanks removed.
+    std::string screenText() const;
+    // Whether some console row contains the UTF-8 text.
+    bool textContains(std::string_view utf8) const;
+    int pixel(int x, int y) const;
+    // Number of framebuffer pixels with this value, or (-1) not 0, in a rectangle.
+    long countPixels(int value, int x1 = 0, int y1 = 0, int x2 = 639, int y2 = 479) const;
+    bool graphicsShown() const;
+    bool fileExists(const std::string& name) const;
+    std::vector<std::uint8_t> fileBytes(const std::string& name) const;
+    void savePng(const std::filesystem::path& path) const;
+
+private:
+    bool ownsDirectory_ = false;
+};
+
+// keys: UTF-8 (converted to code page 437, so "ä" types the German letter);
+// "\r" is Enter, "\b" Backspace, "\x1b" Escape.
+Session runSession(const platform::ProgramEntry& entry, std::string_view keys, const SessionOptions& options = {});
+
+// The same for code that is not a whole program: runs `body` with a headless
+// device installed (keys from the script), in a fresh temporary directory.
+Session runWithDevice(const std::function<void()>& body, std::string_view keys = {},
+                      const SessionOptions& options = {});
+
+}  // namespace fractal_testing
