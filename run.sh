@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the suite (installing missing Debian packages when run as root) and
+# starts one of its programs: ./run.sh [PROGRAM]
+set -u
+source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
+
+fractal_install_packages "${FRACTAL_BUILD_PACKAGES[@]}" || exit 1
+BUILD_DIR="$FRACTAL_ROOT/build/release"
+echo "Übersetze (Release) in $BUILD_DIR ..." >&2
+mkdir -p "$BUILD_DIR"
+fractal_build "$BUILD_DIR" Release -DFRACTAL_TESTS=OFF -DFRACTAL_BENCH=OFF >"$BUILD_DIR/build.log" 2>&1 || {
+    tail -n 40 "$BUILD_DIR/build.log" >&2
+    echo "Die Übersetzung ist fehlgeschlagen (Protokoll: $BUILD_DIR/build.log)." >&2
+    exit 1
+}
+
+program="${1:-}"
+if [ -z "$program" ]; then
+    echo "Die Programme der Sammlung:"
+    i=0
+    for name in "${FRACTAL_PROGRAMS[@]}"; do
+        i=$((i + 1))
+        if [ -x "$BUILD_DIR/$name/$name" ]; then
+            echo "  $i) $name"
+        else
+            echo "  $i) $name (noch nicht gebaut)"
+        fi
+    done
+    read -r -p "Welches Programm (Nummer oder Name)? " choice || exit 1
+    if [[ "$choice" =~ ^[1-5]$ ]]; then
+        program="${FRACTAL_PROGRAMS[$((choice - 1))]}"
+    else
+        program="$choice"
+    fi
+fi
+
+known=0
+for name in "${FRACTAL_PROGRAMS[@]}"; do [ "$name" = "$program" ] && known=1; done
+if [ "$known" -ne 1 ]; then
+    echo "Unbekanntes Programm: $program (es gibt: ${FRACTAL_PROGRAMS[*]})" >&2
+    exit 1
+fi
+binary="$BUILD_DIR/$program/$program"
+if [ ! -x "$binary" ]; then
+    echo "$program ist noch nicht gebaut (es gibt es in dieser Fassung noch nicht)." >&2
+    exit 1
+fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "Kein Bildschirm: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt." >&2
+    echo "$program braucht eine grafische Sitzung (X11 oder Wayland)." >&2
+    exit 1
+fi
+# The program keeps its files in the current directory.
+exec "$binary"

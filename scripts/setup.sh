@@ -1,0 +1,48 @@
+# Shared set-up of run.sh and test.sh: Debian packages, configure, build.
+# Sourced, not run.
+
+FRACTAL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+FRACTAL_PROGRAMS=(limitset escapetime collage generator juliainverse)
+
+# Packages needed to build and run the programs.
+FRACTAL_BUILD_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
+# Packages the test suite needs on top: GoogleTest, Google Benchmark, and a
+# virtual X server with keyboard tools for the real-window test.
+FRACTAL_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-xkb-utils imagemagick)
+
+fractal_missing_packages() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    echo "${missing[@]}"
+}
+
+# Installs what is missing when running as root; otherwise prints the one
+# line that would do it and fails.
+fractal_install_packages() {
+    local missing
+    missing="$(fractal_missing_packages "$@")"
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installiere fehlende Pakete: $missing" >&2
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq >&2 || return 1
+        # shellcheck disable=SC2086
+        apt-get install -y -qq --no-install-recommends $missing >&2 || return 1
+    else
+        echo "Es fehlen Debian-Pakete. Bitte einmal ausführen:" >&2
+        echo "  sudo apt-get install $missing" >&2
+        return 1
+    fi
+}
+
+# fractal_build DIR BUILD_TYPE [cmake options...]
+fractal_build() {
+    local dir="$1" type="$2"
+    shift 2
+    cmake -S "$FRACTAL_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null || return 1
+    cmake --build "$dir" -j "$(nproc)" || return 1
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds and runs the whole test suite twice: Release, and Debug with
+# AddressSanitizer and UndefinedBehaviorSanitizer. Non-zero on any failure.
+set -u
+source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
+
+fractal_install_packages "${FRACTAL_BUILD_PACKAGES[@]}" "${FRACTAL_TEST_PACKAGES[@]}" || exit 1
+
+jobs="$(nproc)"
+status=0
+
+echo "== Release =="
+if fractal_build "$FRACTAL_ROOT/build/test-release" Release -DFRACTAL_WERROR=ON; then
+    (cd "$FRACTAL_ROOT/build/test-release" && ctest --output-on-failure -j "$jobs") 2>&1 | tee "$FRACTAL_ROOT/build/ctest-release.log"
+    [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+else
+    echo "Release build failed" >&2
+    status=1
+fi
+
+echo "== Debug with AddressSanitizer and UndefinedBehaviorSanitizer =="
+export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=0:detect_leaks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+if fractal_build "$FRACTAL_ROOT/build/test-asan" Debug -DFRACTAL_WERROR=ON -DFRACTAL_SANITIZE=ON -DFRACTAL_BENCH=OFF; then
+    (cd "$FRACTAL_ROOT/build/test-asan" && ctest --output-on-failure -j "$jobs" -LE window) 2>&1 | tee "$FRACTAL_ROOT/build/ctest-asan.log"
+    [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+else
+    echo "Sanitizer build failed" >&2
+    status=1
+fi
+
+# One closing line over both runs: "N passed, N failed".
+passed=0
+failed=0
+for log in "$FRACTAL_ROOT/build/ctest-release.log" "$FRACTAL_ROOT/build/ctest-asan.log"; do
+    line="$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" 2>/dev/null | tail -1)"
+    if [ -n "$line" ]; then
+        f="$(echo "$line" | sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/')"
+        t="$(echo "$line" | sed -E 's/.* tests failed out of ([0-9]+).*/\1/')"
+        passed=$((passed + t - f))
+        failed=$((failed + f))
+    fi
+done
+[ "$status" -eq 0 ] || [ "$failed" -gt 0 ] || failed=1
+
+if [ "$status" -eq 0 ]; then
+    echo "All tests passed (Release and sanitizers)."
+else
+    echo "Some tests FAILED." >&2
+fi
+echo "tests: $passed passed, $failed failed"
+exit "$status"
