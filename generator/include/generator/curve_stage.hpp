@@ -1,0 +1,35 @@
+// Generator curves in node form: every segment of the polygon in "oldnodes"
+// replaced by a copy of the generator, the new nodes streamed to "newnodes".
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "generator/generator_state.hpp"
+
+namespace generator {
+
+// Rewrites "oldnodes" with the single node (1, 0): the base segment.
+void startNodeFile();
+
+// One node-form stage, then the stage status and question.
+void curveStage(GeneratorState& state);
+// The same without the status line and question.
+void drawCurveStage(GeneratorState& state);
+
+// The colour of colour class c (0..8), or -1: no colour of its own.
+int classColour(std::int64_t c);
+
+// The colour class of drawn segment number drawnCount (from 1) of a stage
+// with `total` drawn segments. A quotient of 0 (more colours than segments)
+// gives class 0.
+std::int64_t segmentClass(std::int64_t drawnCount, std::int64_t total, int colourCount, bool detailed);
+
+// The base-n counter of an open-end stage: after each segment, whether the
+// next one is drawn (none of its base-n digits is n - 1).
+struct OpenEndCounter {
+    std::array<std::int32_t, 16> digits{};  // digits[0] least significant
+};
+void advanceOpenEndCounter(int n, OpenEndCounter& counter, bool& drawNext);
+
+}  // namespace generator

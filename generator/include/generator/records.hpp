@@ -1,0 +1,45 @@
+// The records of the scratch files and their streaming. Every real is stored
+// as a 6-byte real; in memory the records hold doubles.
+#pragma once
+
+#include <cstddef>
+
+#include "common/record_file.hpp"
+
+namespace generator {
+
+struct NodeRecord {  // a point of a polygon
+    double x = 0, y = 0;
+};
+
+struct SegmentRecord {  // a segment from (x1, y1) to (x2, y2)
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct IntervalRecord {  // an interval from first to second
+    double first = 0, second = 0;
+};
+
+inline constexpr std::size_t kNodeRecordSize = 12;
+inline constexpr std::size_t kSegmentRecordSize = 24;
+inline constexpr std::size_t kIntervalRecordSize = 12;
+
+inline constexpr const char* kOldIntervalsFile = "oldints";
+inline constexpr const char* kNewIntervalsFile = "newints";
+inline constexpr const char* kOldNodesFile = "oldnodes";
+inline constexpr const char* kNewNodesFile = "newnodes";
+inline constexpr const char* kOldSegmentsFile = "oldsegs";
+inline constexpr const char* kNewSegmentsFile = "newsegs";
+
+// Write at / read from the file's position (which then advances).
+void writeNode(common::RecordFile& file, const NodeRecord& node);
+NodeRecord readNode(common::RecordFile& file);
+void writeSegment(common::RecordFile& file, const SegmentRecord& segment);
+SegmentRecord readSegment(common::RecordFile& file);
+void writeInterval(common::RecordFile& file, const IntervalRecord& interval);
+IntervalRecord readInterval(common::RecordFile& file);
+
+// Recreates `to` and copies every record of `from` into it, byte for byte.
+void copyRecordFile(const char* from, const char* to, std::size_t recordSize);
+
+}  // namespace generator

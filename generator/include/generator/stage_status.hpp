@@ -1,0 +1,17 @@
+// The status line and the question that end every picture stage.
+#pragma once
+
+#include <string_view>
+
+#include "generator/generator_state.hpp"
+
+namespace generator {
+
+// Wipes the bottom of the screen, shows "Stufe", the stage number at
+// numberColumn, the prompt at column 50 (in characters) and the optional
+// extra text at column 9 (in characters), then reads j or n into
+// state.stageAnswer. numberColumn is a pixel column.
+// Texts are code page 437.
+void drawStageStatus(GeneratorState& state, int numberColumn, std::string_view prompt, std::string_view extra = {});
+
+}  // namespace generator

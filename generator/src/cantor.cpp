@@ -1,0 +1,111 @@
+#include "generator/cantor.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "common/screen.hpp"
+#include "generator/console_dialogue.hpp"
+#include "generator/records.hpp"
+#include "generator/stage_status.hpp"
+#include "platform/console.hpp"
+#include "platform/cp437.hpp"
+#include "platform/graphics.hpp"
+
+namespace generator {
+
+using platform::literals::operator""_cp;
+
+namespace {
+constexpr int kSetRow = 200;
+constexpr int kAllGapsRow = 100;
+}  // namespace
+
+void enterCantorPattern(GeneratorState& state) {
+    state.segmentCount = 2;
+    state.generatorNodes[1] = NodeRecord{0, 1.0 / 3.0};
+    state.generatorNodes[2] = NodeRecord{2.0 / 3.0, 1};
+    for (;;) {
+        platform::writeText(" Anzahl der Teilintervalle: n = ");
+        readIntFieldAtCursor(1, state.segmentCount,
+                             [](std::int16_t n) { return n >= 1 && n <= kMaxCantorIntervals; });
+        platform::lineEnd();
+        writeLine(" Relativ-Koordinaten der Intervall-Endpunkte:");
+        for (int i = 1; i <= state.segmentCount; ++i) {
+            NodeRecord& interval = state.generatorNodes[static_cast<std::size_t>(i)];
+            platform::writeText(" intv[");
+            platform::writeInt(i);
+            platform::writeText(",1] = ");
+            readRealFieldAtCursor(4, 2, interval.x, [](double) { return true; });
+            platform::lineEnd();
+            platform::writeText(" intv[");
+            platform::writeInt(i);
+            platform::writeText(",2] = ");
+            readRealFieldAtCursor(4, 2, interval.y, [](double) { return true; });
+            platform::lineEnd();
+        }
+        writeLine(" akzeptabel (j/n)?");
+        if (readKeyFrom("jn") == 'j') return;
+    }
+}
+
+void startIntervalFile(double first, double last) {
+    common::RecordFile file(kOldIntervalsFile, kIntervalRecordSize);
+    file.create();
+    writeInterval(file, IntervalRecord{first, last});
+    file.close();
+}
+
+int cantorGapRow(int stage) { return stage > 0 ? 180 / stage + 200 : 380; }
+
+void cantorIntervalStep(const IntervalRecord& interval, const GeneratorState& state, common::RecordFile& newIntervals) {
+    const int gapRow = cantorGapRow(state.stage);
+    const int n = std::clamp<int>(state.segmentCount, 0, kMaxCantorIntervals);
+    const double a = interval.first;
+    const double length = interval.second - interval.first;
+    const common::WorldWindow& w = state.window;
+    std::array<IntervalRecord, kMaxCantorIntervals + 1> parts{};
+    std::array<int, kMaxCantorIntervals + 1> left{};
+    std::array<int, kMaxCantorIntervals + 1> right{};
+
+    platform::setLineStyle(platform::LineStyle::solid, 3);
+    for (int i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const NodeRecord& pattern = state.generatorNodes[k];
+        parts[k] = IntervalRecord{pattern.x * length + a, pattern.y * length + a};
+        left[k] = common::worldToScreenX(w.xmin, w.xmax, parts[k].first);
+        right[k] = common::worldToScreenX(w.xmin, w.xmax, parts[k].second);
+        platform::line(left[k], kSetRow, right[k], kSetRow);
+    }
+    for (int i = 1; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        platform::setColour(4);
+        platform::line(right[k], gapRow, left[k + 1], gapRow);
+        platform::line(right[k], kAllGapsRow, left[k + 1], kAllGapsRow);
+        platform::setColour(15);
+        platform::line(right[k], kSetRow, left[k + 1], kSetRow);
+    }
+    platform::setColour(1);
+    platform::setLineStyle(platform::LineStyle::solid, 1);
+    for (int i = 1; i <= n; ++i) writeInterval(newIntervals, parts[static_cast<std::size_t>(i)]);
+}
+
+void drawCantorStage(GeneratorState& state) {
+    {
+        common::RecordFile oldIntervals(kOldIntervalsFile, kIntervalRecordSize);
+        oldIntervals.openExisting();
+        common::RecordFile newIntervals(kNewIntervalsFile, kIntervalRecordSize);
+        newIntervals.create();
+        const std::int64_t count = oldIntervals.size();
+        for (std::int64_t i = 0; i < count; ++i) cantorIntervalStep(readInterval(oldIntervals), state, newIntervals);
+        newIntervals.close();
+        oldIntervals.close();
+    }
+    copyRecordFile(kNewIntervalsFile, kOldIntervalsFile, kIntervalRecordSize);
+}
+
+void cantorStage(GeneratorState& state) {
+    drawCantorStage(state);
+    drawStageStatus(state, 8 * common::screenMetrics().charWidth, " Nächste Stufe (j/n)?"_cp);
+}
+
+}  // namespace generator

@@ -1,0 +1,167 @@
+#include "generator/curve_stage.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "common/screen.hpp"
+#include "generator/division_point.hpp"
+#include "generator/records.hpp"
+#include "generator/stage_status.hpp"
+#include "platform/cp437.hpp"
+#include "platform/graphics.hpp"
+#include "platform/keyboard.hpp"
+
+namespace generator {
+
+using platform::literals::operator""_cp;
+
+void startNodeFile() {
+    common::RecordFile file(kOldNodesFile, kNodeRecordSize);
+    file.create();
+    writeNode(file, kCurveEnd);
+    file.close();
+}
+
+int classColour(std::int64_t c) {
+    static constexpr std::array<int, 9> kColours = {1, 4, 2, 5, 3, 8, 9, 10, 12};
+    if (c < 0 || c >= static_cast<std::int64_t>(kColours.size())) return -1;
+    return kColours[static_cast<std::size_t>(c)];
+}
+
+std::int64_t segmentClass(std::int64_t drawnCount, std::int64_t total, int colourCount, bool detailed) {
+    if (colourCount < 1) return 0;
+    const std::int64_t q = total / colourCount;
+    if (q <= 0) return 0;
+    if (!detailed) return (drawnCount - 1) / q;
+    const std::int64_t run = q / colourCount;
+    if (run <= 0) return 0;
+    return ((drawnCount - 1) % q) / run;
+}
+
+void advanceOpenEndCounter(int n, OpenEndCounter& counter, bool& drawNext) {
+    auto& d = counter.digits;
+    drawNext = true;
+    ++d[0];
+    std::int32_t largest = 0;
+    for (std::size_t i = 0; i + 1 < d.size(); ++i) {
+        if (d[i] == n) {
+            if (d[i + 1] < std::numeric_limits<std::int32_t>::max()) ++d[i + 1];
+            d[i] = 0;
+        }
+        largest = std::max(largest, d[i]);
+    }
+    drawNext = largest < n - 1;
+}
+
+namespace {
+
+struct ScreenPoint {
+    int x = 0, y = 0;
+};
+
+// What one node-form stage carries from segment to segment.
+struct CurveStageRun {
+    const GeneratorState& state;
+    std::array<NodeRecord, kMaxGeneratorSegments + 1> generator;
+    int n = 0;
+    std::int64_t drawnCount = 0;
+    bool drawNext = true;
+    OpenEndCounter counter;
+    common::RecordFile& newNodes;
+
+    ScreenPoint toScreen(const NodeRecord& p) const {
+        const common::WorldWindow& w = state.window;
+        return {common::worldToScreenX(w.xmin, w.xmax, p.x), common::worldToScreenY(w.ymin, w.ymax, p.y)};
+    }
+};
+
+void drawDivisionMark(ScreenPoint at) {
+    const int colour = platform::colour();
+    common::drawThickCross(at.x, at.y, 6);
+    platform::setColour(colour);
+    platform::setLineStyle(platform::LineStyle::solid, 1);
+    platform::readKey();
+}
+
+// Replaces the segment PQ by the generator (mirrored when flip), draws the
+// drawable new segments and appends the new nodes B1..Bn.
+void replaceSegment(CurveStageRun& run, const NodeRecord& p, const NodeRecord& q, bool flip) {
+    const GeneratorState& state = run.state;
+    const double dx = q.x - p.x;
+    const double dy = q.y - p.y;
+    const double length = std::sqrt(dy * dy + dx * dx);
+    // A segment of length 0 is replaced by copies of its point.
+    const double cosine = length > 0 ? dx / length : 1.0;
+    const double sine = length > 0 ? dy / length : 0.0;
+    std::array<NodeRecord, kMaxGeneratorSegments + 1> b{};
+    b[0] = p;
+    ScreenPoint previous = run.toScreen(p);
+    for (int i = 1; i <= run.n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double gx = run.generator[k].x;
+        const double gy = flip ? -run.generator[k].y : run.generator[k].y;
+        b[k] = NodeRecord{p.x + length * (gx * cosine - gy * sine), p.y + length * (gx * sine + gy * cosine)};
+        const ScreenPoint current = run.toScreen(b[k]);
+        if (run.drawNext) {
+            ++run.drawnCount;
+            if (state.stage > 1) {
+                const int colour = classColour(
+                    segmentClass(run.drawnCount, state.segmentTotal, state.colourCount, state.detailedPattern));
+                if (colour >= 0) platform::setColour(colour);
+            }
+            platform::line(previous.x, previous.y, current.x, current.y);
+            if (run.drawnCount - 1 == state.divisionIndex) drawDivisionMark(previous);
+        }
+        if (state.openEnd) advanceOpenEndCounter(run.n, run.counter, run.drawNext);
+        previous = current;
+    }
+    for (int i = 1; i <= run.n; ++i) writeNode(run.newNodes, b[static_cast<std::size_t>(i)]);
+}
+
+}  // namespace
+
+void drawCurveStage(GeneratorState& state) {
+    platform::clearGraphics();
+    if (state.divisionParameter > 0) {
+        const int base = state.openEnd ? state.segmentCount - 1 : state.segmentCount;
+        NAdicExpansion expansion = nAdicExpansion(state.divisionParameter, base, state.stage);
+        state.divisionIndex = expansion.index;
+        state.divisionDigits = std::move(expansion.digits);
+    } else {
+        state.divisionIndex = -1;
+        state.divisionDigits.clear();
+    }
+    {
+        common::RecordFile oldNodes(kOldNodesFile, kNodeRecordSize);
+        oldNodes.openExisting();
+        common::RecordFile newNodes(kNewNodesFile, kNodeRecordSize);
+        newNodes.create();
+        CurveStageRun run{state, state.generatorNodes, std::clamp<int>(state.segmentCount, 0, kMaxGeneratorSegments),
+                          0, true, {}, newNodes};
+        bool flip = state.dragonMode && state.stage > 1;
+        NodeRecord p = kCurveStart;
+        const std::int64_t count = oldNodes.size();
+        for (std::int64_t i = 0; i < count; ++i) {
+            const NodeRecord q = readNode(oldNodes);
+            replaceSegment(run, p, q, flip);
+            if (state.dragonMode) flip = !flip;
+            p = q;
+        }
+        newNodes.close();
+        oldNodes.close();
+    }
+    copyRecordFile(kNewNodesFile, kOldNodesFile, kNodeRecordSize);
+}
+
+void curveStage(GeneratorState& state) {
+    drawCurveStage(state);
+    const int charWidth = common::screenMetrics().charWidth;
+    if (state.divisionParameter > 0) {
+        drawStageStatus(state, 7 * charWidth, " Nächste Stufe (j/n) ?"_cp, "; x ≈ "_cp + state.divisionDigits);
+    } else {
+        drawStageStatus(state, 7 * charWidth, " Nächste Stufe (j/n) ?"_cp);
+    }
+}
+
+}  // namespace generator

@@ -1,0 +1,117 @@
+#include "generator/lebesgue.hpp"
+
+#include "common/screen.hpp"
+#include "common/unit_frame.hpp"
+#include "generator/console_dialogue.hpp"
+#include "generator/records.hpp"
+#include "generator/stage_status.hpp"
+#include "platform/clock.hpp"
+#include "platform/cp437.hpp"
+#include "platform/graphics.hpp"
+#include "platform/keyboard.hpp"
+
+namespace generator {
+
+using platform::literals::operator""_cp;
+
+namespace {
+constexpr int kLiftDelayMs = 1000;  // one pixel row per second
+
+int screenX(const GeneratorState& state, double x) {
+    return common::worldToScreenX(state.window.xmin, state.window.xmax, x);
+}
+int screenY(const GeneratorState& state, double y) {
+    return common::worldToScreenY(state.window.ymin, state.window.ymax, y);
+}
+}  // namespace
+
+void askLebesgueMode(GeneratorState& state) {
+    writeLine(" Intervall-Lifting (i) oder stückweise lineare Approximation (s) ?"_cp);
+    state.lebesgueLinear = (readKeyFrom("is") == 's');
+}
+
+void drawLebesgueFrame(GeneratorState& state) {
+    const common::UnitFrame& f = state.unitFrame;
+    platform::clearGraphics();
+    common::drawAxes(7, f, common::AxesForm::collage, state.glyphs);
+    platform::setColour(7);
+    platform::line(f.x1s, f.y0s, f.x1s, f.y1s);
+    common::tickHorizontal(f.x1s, f.y1s);
+    platform::setColour(1);
+    platform::line(f.x0s, f.y0s, f.x1s, f.y0s);
+}
+
+void liftGap(const GeneratorState& state, double h, const IntervalRecord& gap) {
+    const int su = screenX(state, gap.first);
+    const int sv = screenX(state, gap.second);
+    const int sh = screenY(state, h);
+    for (int row = state.unitFrame.y0s; row >= sh + 1; --row) {
+        platform::setColour(15);
+        platform::line(su, row, sv, row);
+        platform::setColour(1);
+        platform::line(su, row - 1, sv, row - 1);
+        platform::delayMs(kLiftDelayMs);
+    }
+}
+
+void lebesgueIntervalStep(const IntervalRecord& interval, LebesgueProgress& progress, GeneratorState& state,
+                          std::int64_t j, common::RecordFile& newIntervals) {
+    const double a = interval.first;
+    const double b = interval.second;
+    const double length = b - a;
+    const NodeRecord& first = state.generatorNodes[1];
+    const NodeRecord& second = state.generatorNodes[2];
+    const IntervalRecord part1{first.x * length + a, first.y * length + a};
+    const IntervalRecord part2{second.x * length + a, second.y * length + a};
+    progress.gap = IntervalRecord{part1.second, part2.first};
+    const double n = state.lebesgueScale;
+    const double twoJ = 2.0 * static_cast<double>(j);
+    const double h = 1 / n + twoJ / n;
+
+    if (!state.lebesgueLinear) {
+        if (state.stage == 1) platform::readKey();
+        liftGap(state, h, progress.gap);
+    } else {
+        const int y0s = state.unitFrame.y0s;
+        auto sx = [&](double x) { return screenX(state, x); };
+        auto sy = [&](double y) { return screenY(state, y); };
+        platform::setColour(15);
+        platform::line(sx(progress.prevEnd), y0s, sx(a), y0s);
+        platform::setColour(1);
+        platform::line(sx(progress.prevEnd), sy(twoJ / n), sx(a), sy(twoJ / n));
+        platform::line(sx(part1.first), sy(twoJ / n), sx(part1.second), sy((twoJ + 1) / n));
+        platform::line(sx(part2.first), sy((twoJ + 1) / n), sx(part2.second), sy((twoJ + 2) / n));
+        platform::setColour(15);
+        platform::line(sx(part1.second), y0s, sx(part2.first), y0s);
+        platform::setColour(1);
+        platform::line(sx(part1.second), sy((twoJ + 1) / n), sx(part2.first), sy((twoJ + 1) / n));
+        progress.prevEnd = b;
+    }
+    writeInterval(newIntervals, part1);
+    writeInterval(newIntervals, part2);
+}
+
+void drawLebesgueStage(GeneratorState& state) {
+    if (state.lebesgueLinear) drawLebesgueFrame(state);
+    {
+        common::RecordFile oldIntervals(kOldIntervalsFile, kIntervalRecordSize);
+        oldIntervals.openExisting();
+        common::RecordFile newIntervals(kNewIntervalsFile, kIntervalRecordSize);
+        newIntervals.create();
+        LebesgueProgress progress;
+        const std::int64_t count = oldIntervals.size();
+        for (std::int64_t j = 0; j < count; ++j) {
+            lebesgueIntervalStep(readInterval(oldIntervals), progress, state, j, newIntervals);
+        }
+        newIntervals.close();
+        oldIntervals.close();
+    }
+    copyRecordFile(kNewIntervalsFile, kOldIntervalsFile, kIntervalRecordSize);
+}
+
+void lebesgueStage(GeneratorState& state) {
+    drawLebesgueStage(state);
+    drawStageStatus(state, 7 * common::screenMetrics().charWidth, " Nächste Stufe (j/n) ?"_cp);
+}
+
+}  // namespace generator

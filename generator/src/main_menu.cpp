@@ -1,0 +1,47 @@
+#include "generator/main_menu.hpp"
+
+#include "generator/cantor.hpp"
+#include "generator/console_dialogue.hpp"
+#include "generator/curve_dialogues.hpp"
+#include "generator/dimension_dialogue.hpp"
+#include "generator/lebesgue.hpp"
+#include "platform/console.hpp"
+#include "platform/cp437.hpp"
+#include "platform/keyboard.hpp"
+
+namespace generator {
+
+const std::array<std::string_view, 7> kMainMenuLines = {
+    " Cantor-Menge ........................ c",
+    " Aufruf eines Generators ............. a",
+    " Konstruktion eines Generators ....... g",
+    " Lebesgue-Funktion ................... l",
+    " Bilddaten ändern .................... b",
+    " Dimension ........................... d",
+    " Programm-Ende ....................... e",
+};
+
+void showGeneratorMenu(GeneratorState& state) {
+    state.dragonMode = false;
+    state.openEnd = false;
+    platform::clearText();
+    platform::lineEnd();
+    for (std::string_view line : kMainMenuLines) writeLine(platform::toCp437(line));
+    platform::lineEnd();
+    state.menuLetter = readKeyFrom("abcdegl");
+    platform::clearText();
+    platform::lineEnd();
+    switch (state.menuLetter) {
+        case 'a': chooseGenerator(state); break;
+        case 'g': constructGenerator(state); break;
+        case 'c': enterCantorPattern(state); break;
+        case 'l': askLebesgueMode(state); break;
+        case 'd':
+            showDimensionNote();
+            platform::readKey();  // the note stays readable until a key
+            break;
+        default: break;
+    }
+}
+
+}  // namespace generator

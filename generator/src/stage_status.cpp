@@ -1,0 +1,23 @@
+#include "generator/stage_status.hpp"
+
+#include "common/glyph_text.hpp"
+#include "common/screen.hpp"
+#include "generator/console_dialogue.hpp"
+#include "platform/graphics.hpp"
+
+namespace generator {
+
+void drawStageStatus(GeneratorState& state, int numberColumn, std::string_view prompt, std::string_view extra) {
+    const common::ScreenMetrics& metrics = common::screenMetrics();
+    common::clearBox(0, metrics.maxY - 3 * metrics.charHeight, metrics.maxX, metrics.maxY);
+    platform::setColour(7);
+    const int row = metrics.maxY - 2 * metrics.charHeight;
+    common::drawGlyphText("Stufe", metrics.charWidth, row, 7, state.glyphs);
+    common::drawGlyphNumber(state.stage, 2, 0, numberColumn, row, 7, state.glyphs);
+    common::drawGlyphText(prompt, 50 * metrics.charWidth, row, 7, state.glyphs);
+    if (!extra.empty()) common::drawGlyphText(extra, 9 * metrics.charWidth, row, 7, state.glyphs);
+    platform::setColour(1);
+    state.stageAnswer = readKeyFrom("jn");
+}
+
+}  // namespace generator
