@@ -1,0 +1,95 @@
+// One stage of the limitset iteration on the headless device: scan the
+// picture, map every lit pixel by every map through "screen0", replot.
+//   carpet:    Sierpinski-Teppich (8 maps), stage 1 from the full square
+//   fan:       Barnsley-Fan (4 maps), stage 5 from the full square
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "common/screen.hpp"
+#include "common/stage_engine.hpp"
+#include "common/unit_frame.hpp"
+#include "limitset/catalogue.hpp"
+#include "limitset/limitset_state.hpp"
+#include "limitset/stage_loop.hpp"
+#include "platform/device.hpp"
+#include "platform/run.hpp"
+
+namespace {
+
+// The stage file is written to the current directory: run in a fresh one.
+class ScratchDirectory {
+public:
+    ScratchDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bench-limitset-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        path_ = pattern;
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(path_);
+    }
+    ~ScratchDirectory() {
+        std::error_code ignored;
+        std::filesystem::current_path(previous_, ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::path previous_;
+};
+
+std::vector<common::StageMap> stageMapsOf(int g) {
+    std::vector<common::StageMap> maps;
+    for (const auto& map : limitset::systemMaps(g, 1.0, 0.0)) maps.push_back(limitset::toStageMap(map));
+    return maps;
+}
+
+// Runs stagesBefore stages once, then times the next one, each iteration
+// starting again from the same picture.
+void stageOfSystem(benchmark::State& state, int g, int stagesBefore) {
+    ScratchDirectory scratch;
+    platform::runHeadless(
+        [&] {
+            common::startGraphics();
+            common::showGraphicsScreen();
+            const common::UnitWindow unit = common::setUnitWindow(1.0);
+            const std::vector<common::StageMap> maps = stageMapsOf(g);
+            const int count = static_cast<int>(maps.size());
+            const common::StageColours colours = limitset::initialStageColours();
+            common::drawInitialSet(common::InitialShape::fullSquare, 1, unit.window, unit.frame);
+            for (int i = 0; i < stagesBefore; ++i) {
+                common::stageStep(maps.data(), count, colours, unit.window, unit.frame);
+            }
+            const auto before = std::make_unique<platform::Framebuffer>(platform::device().frame);
+            long lit = 0;
+            for (const auto value : before->pixels) lit += value != 0 ? 1 : 0;
+            for (auto _ : state) {
+                state.PauseTiming();
+                platform::device().frame = *before;
+                state.ResumeTiming();
+                common::stageStep(maps.data(), count, colours, unit.window, unit.frame);
+                benchmark::ClobberMemory();
+            }
+            state.counters["lit_pixels"] = static_cast<double>(lit);
+            state.counters["records"] = static_cast<double>(lit * count);
+            return 0;
+        },
+        "");
+}
+
+void carpetStageOne(benchmark::State& state) { stageOfSystem(state, 6, 0); }
+void fanStageFive(benchmark::State& state) { stageOfSystem(state, 14, 4); }
+
+BENCHMARK(carpetStageOne)->Unit(benchmark::kMillisecond);
+BENCHMARK(fanStageFive)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

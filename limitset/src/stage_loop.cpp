@@ -1,0 +1,177 @@
+#include "limitset/stage_loop.hpp"
+
+#include <array>
+
+#include "common/glyph_text.hpp"
+#include "common/screen.hpp"
+#include "common/unit_frame.hpp"
+#include "limitset/catalogue.hpp"
+#include "platform/cp437.hpp"
+#include "platform/graphics.hpp"
+#include "platform/keyboard.hpp"
+
+namespace limitset {
+namespace {
+
+using namespace platform::literals;
+
+constexpr int kTextColour = 7;
+
+using StageMaps = std::array<common::StageMap, kMaxMaps>;
+
+// Builds maps 1..mapCount of system g and their fixed points.
+StageMaps prepareMaps(LimitSetState& state) {
+    StageMaps maps{};
+    state.fixedPoints.fill(std::nullopt);
+    int k = 1;
+    do {
+        catalogueMap(state, k);
+        state.fixedPoints[static_cast<std::size_t>(k)] = affine::fixedPoint(state.currentMap.A, state.currentMap.b);
+        maps[static_cast<std::size_t>(k - 1)] = toStageMap(state.currentMap);
+        ++k;
+    } while (k <= state.mapCount && k <= kMaxMaps);
+    return maps;
+}
+
+void drawAxesInColour(LimitSetState& state, int colour) {
+    common::drawAxes(colour, state.frame, common::AxesForm::limitSet, state.glyphs);
+}
+
+// "Taste" at the bottom left until a key is pressed; "a" also draws the
+// axes, which then stay in the picture and go into the first stage.
+void awaitFirstStage(LimitSetState& state) {
+    const auto& m = state.metrics;
+    platform::setColour(kTextColour);
+    platform::outTextXY(m.charWidth, m.maxY - m.charHeight, "Taste");
+    const char key = platform::readKey();
+    common::clearBox(m.charWidth, m.maxY - m.charHeight, 8 * m.charWidth, m.maxY);
+    if (key == 'a') {
+        drawAxesInColour(state, kTextColour);
+        (void)platform::readKey();
+    }
+}
+
+void clearKeyLines(const common::ScreenMetrics& m) { common::clearBox(0, m.maxY - 2 * m.charHeight, m.maxX, m.maxY); }
+
+void drawKeyLines(LimitSetState& state) {
+    const auto& m = state.metrics;
+    const int cw = m.charWidth;
+    auto text = [&](std::string_view bytes, int column, int y) {
+        common::drawGlyphText(bytes, column * cw, y, kTextColour, state.glyphs);
+    };
+    clearKeyLines(m);
+    text("Nächste Stufe:'j'"_cp, 54, m.maxY - 2 * m.charHeight);
+    const int y = m.maxY - m.charHeight;
+    text("Stufe:", 1, y);
+    common::drawGlyphNumber(state.density, 3, 0, 6 * cw, y, kTextColour, state.glyphs);
+    text("Achsen:'a'", 11, y);
+    text("Fixpunkte:'f'", 23, y);
+    text("Farbwechsel:'w'", 37, y);
+    text("Menu:'m'", 54, y);
+    text("Programm-Ende:'e'", 63, y);
+}
+
+void showFixedPointsUntilKey(LimitSetState& state) {
+    drawFixedPoints(state, state.stageColours);
+    (void)platform::readKey();
+    state.savedColours = state.stageColours;
+    state.stageColours.fill(0);
+    drawFixedPoints(state, state.stageColours);
+    state.stageColours = state.savedColours;
+}
+
+// Keys of one stage; returns on e, j or m (kept as lastKey).
+void runStageKeys(LimitSetState& state) {
+    for (;;) {
+        const char key = platform::readKey();
+        state.lastKey = key;
+        switch (key) {
+            case 'a':
+                drawAxesInColour(state, kTextColour);
+                (void)platform::readKey();
+                drawAxesInColour(state, 0);
+                break;
+            case 'b':
+                showReferenceMarks(state, kTextColour);
+                break;
+            case 'f':
+                showFixedPointsUntilKey(state);
+                break;
+            case 'w':
+                toggleStageColours(state.stageColours);
+                break;
+            case 'e':
+            case 'j':
+            case 'm':
+                return;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+common::StageMap toStageMap(const affine::AffineMap& map) {
+    return {map.A.a11, map.A.a12, map.A.a21, map.A.a22, map.b.x, map.b.y};
+}
+
+void runIteration(LimitSetState& state) {
+    const StageMaps maps = prepareMaps(state);
+    common::showGraphicsScreen();
+    common::drawInitialSet(common::limitSetShape(state.initialSetNumber), state.density, state.window, state.frame);
+    awaitFirstStage(state);
+    state.density = 0;
+    do {
+        state.density = static_cast<std::int16_t>(state.density + 1);
+        common::stageStep(maps.data(), state.mapCount, state.stageColours, state.window, state.frame);
+        drawKeyLines(state);
+        runStageKeys(state);
+        clearKeyLines(state.metrics);
+    } while (state.lastKey == 'j');
+    common::showTextScreen();
+}
+
+void showReferenceMarks(LimitSetState& state, int colour) {
+    const auto& m = state.metrics;
+    const auto& w = state.window;
+    const auto& f = state.frame;
+    const int cw = m.charWidth;
+    const int ch = m.charHeight;
+    const int savedColour = platform::colour();
+    const int xr = common::worldToScreenX(w.xmin, w.xmax, 0.5);
+    const int yr = common::worldToScreenY(w.ymin, w.ymax, 0.16);
+    platform::setColour(colour);
+    platform::line(cw, f.y0s, m.maxX - cw, f.y0s);
+    platform::line(f.x0s, ch, f.x0s, m.maxY - ch);
+    platform::line(xr, ch, xr, yr);
+    platform::line(f.x0s, yr, xr, yr);
+    common::tickHorizontal(f.x0s, f.y1s);
+    common::tickVertical(f.x1s, f.y0s);
+    common::drawGlyphNumber(1.0, 1, 0, f.x0s - cw, f.y1s, kTextColour, state.glyphs);
+    common::drawGlyphNumber(1.0, 1, 0, f.x1s, f.y0s + ch, kTextColour, state.glyphs);
+    common::drawGlyphNumber(0.16, 4, 2, f.x0s - 4 * cw, yr, kTextColour, state.glyphs);
+    common::drawGlyphNumber(0.5, 3, 1, xr, f.y0s + ch, kTextColour, state.glyphs);
+    platform::outTextXY(xr - cw, ch, "u");
+    platform::setColour(savedColour);
+}
+
+void drawFixedPoints(const LimitSetState& state, const common::StageColours& colours) {
+    const auto& w = state.window;
+    for (int k = 1; k <= state.mapCount && k <= kMaxMaps; ++k) {
+        const auto& point = state.fixedPoints[static_cast<std::size_t>(k)];
+        if (!point) continue;
+        common::drawCross(common::worldToScreenX(w.xmin, w.xmax, point->x), common::worldToScreenY(w.ymin, w.ymax, point->y),
+                          colours[static_cast<std::size_t>(k)]);
+    }
+}
+
+void toggleStageColours(common::StageColours& colours) {
+    if (colours[0] == 0) {
+        colours.fill(1);
+    } else {
+        colours = initialStageColours();
+    }
+}
+
+}  // namespace limitset

@@ -1,0 +1,132 @@
+#include "limitset/system_menu.hpp"
+
+#include <array>
+#include <numbers>
+#include <string_view>
+
+#include "common/input_fields.hpp"
+#include "platform/console.hpp"
+#include "platform/cp437.hpp"
+#include "platform/keyboard.hpp"
+
+namespace limitset {
+namespace {
+
+using namespace platform::literals;
+
+void writeLine(std::string_view bytes) {
+    platform::writeText(bytes);
+    platform::lineEnd();
+}
+
+// The integer field at the cursor, repeated until the value is in lo..hi.
+void readIntInRange(int width, std::int16_t& value, int lo, int hi) {
+    const int column = platform::cursorColumn();
+    const int row = platform::cursorRow();
+    do {
+        common::readIntField(column, row, width, value);
+    } while (value < lo || value > hi);
+}
+
+// The real field at the cursor, repeated until the value is in lo..hi
+// (a value that is not a number never is).
+void readRealInRange(int width, int decimals, double& value, double lo, double hi) {
+    const int column = platform::cursorColumn();
+    const int row = platform::cursorRow();
+    do {
+        common::readRealField(column, row, width, decimals, value);
+    } while (!(value >= lo && value <= hi));
+}
+
+void readParameters(LimitSetState& state) {
+    switch (state.systemNumber) {
+        case 15:
+            platform::writeText(" Wähle den Parameter t im Intervall [1,1.0319]: t = "_cp);
+            readRealInRange(6, 4, state.paramT, 1.0, 1.0319);
+            platform::lineEnd();
+            break;
+        case 16:
+            platform::writeText(" Wähle den Parameter t im Intervall [1,1.244]: t = "_cp);
+            readRealInRange(6, 4, state.paramT, 1.0, 1.244);
+            platform::lineEnd();
+            break;
+        case 17:
+            platform::writeText(" Wähle den Winkel phi im Intervall [0°,45°]: phi = "_cp);
+            readRealInRange(2, 0, state.angleDegrees, 0.0, 45.0);
+            state.paramPhi = state.angleDegrees * std::numbers::pi / 180.0;
+            platform::lineEnd();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void runSystemMenu(LimitSetState& state) {
+    state.paramT = 1.0;
+    platform::clearText();
+    platform::lineEnd();
+    static const std::array<std::string, 11> lines = {
+        " Grenzmenge:"_cp,
+        " Koch-Kurve ................ 1; Zweig ..................11;"_cp,
+        " Kurz-Fraktal .............. 2; Baum .................. 12;"_cp,
+        " Sierpinski-Dreieck (gls.) . 3; Blatt ................. 13;"_cp,
+        " Sierpinski-Dreieck (rw.) .. 4; Barnsley-Fan........... 14;"_cp,
+        " Cantor-Staub .............. 5; Pentagon-Schneeflocke . 15;"_cp,
+        " Sierpinski-Teppich ........ 6; Dreifach-Kontinent .... 16;"_cp,
+        " Kreuz .............. ...... 7; Gras im Wind .......... 17;"_cp,
+        " Ornament .................. 8; Programm-Ende ......... 0;"_cp,
+        " Antenne ................... 9;"_cp,
+        " Ziergarten ................10;"_cp,
+    };
+    for (const auto& line : lines) writeLine(line);
+    platform::lineEnd();
+    platform::writeText(" Gewählt wird g = "_cp);
+    readIntInRange(1, state.systemNumber, 0, 17);
+    platform::lineEnd();
+    platform::lineEnd();
+    readParameters(state);
+    platform::lineEnd();
+}
+
+void chooseActivity(LimitSetState& state) {
+    writeLine(" Iteration ................. i"_cp);
+    writeLine(" Abbildungs-Ausgabe ........ a"_cp);
+    writeLine(" Dimension ................. d"_cp);
+    char key = 0;
+    do {
+        key = platform::readKey();
+    } while (key != 'i' && key != 'a' && key != 'd');
+    state.menuLetter = key;
+    state.lastKey = key;
+}
+
+void runInitialSetMenu(LimitSetState& state) {
+    platform::clearText();
+    platform::lineEnd();
+    static const std::array<std::string, 10> lines = {
+        " Ausgangsmenge: Quadratrand groß........ 1"_cp,
+        "                Vollquadrat groß........ 2"_cp,
+        "                gls.Dreieck ............ 3"_cp,
+        "                rw. Dreieck ............ 4"_cp,
+        "                Vollkreis .............. 5"_cp,
+        "                Viertelkreis ........... 6"_cp,
+        "                Zufallsmenge ........... 7"_cp,
+        "                Quadratrand klein ...... 8"_cp,
+        "                Vollquadrat klein ...... 9"_cp,
+        "                Einheitsintervall ......10"_cp,
+    };
+    for (const auto& line : lines) writeLine(line);
+    platform::lineEnd();
+    platform::writeText(" Gewählt wird am = "_cp);
+    readIntInRange(1, state.initialSetNumber, 1, 10);
+    platform::lineEnd();
+    platform::lineEnd();
+    if (state.initialSetNumber == 7) {
+        platform::writeText(" Dichte der Menge 1/n: n = "_cp);
+        readIntInRange(2, state.density, 1, 32767);
+    }
+}
+
+}  // namespace limitset

@@ -1,0 +1,69 @@
+// Shared helpers of the limitset tests: whole runs of the program from a key
+// script, the screen positions of world points in its window, and the
+// records of the stage file.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/stage_engine.hpp"
+#include "limitset/limitset_program.hpp"
+#include "testing/session.hpp"
+
+namespace limitset_test {
+
+using fractal_testing::Session;
+
+inline Session runLimitSet(std::string_view keys) { return fractal_testing::runSession(limitset::runLimitSetProgram, keys); }
+
+// Keys from the start to the first stage on the screen: system g, iteration,
+// initial set am, any key at "Taste".
+inline std::string firstStage(int g, int am) {
+    return std::to_string(g) + "\ri" + std::to_string(am) + "\r ";
+}
+
+// The program's window is -0.6..1.2 x -0.2..1.2 on 640 x 480.
+inline int screenX(double x) { return static_cast<int>(std::lround(639.0 * (x + 0.6) / 1.8)); }
+inline int screenY(double y) { return static_cast<int>(std::lround(479.0 * (1.2 - y) / 1.4)); }
+
+// Rows above the two key lines at the bottom of the stage picture.
+inline constexpr int kPictureBottom = 479 - 2 * 8 - 1;
+
+inline std::vector<common::PixelRecord> stageRecords(const Session& session) {
+    const std::vector<std::uint8_t> bytes = session.fileBytes(common::kStageFileName);
+    std::vector<common::PixelRecord> records;
+    auto int16At = [&](std::size_t at) {
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8)));
+    };
+    for (std::size_t at = 0; at + common::kPixelRecordSize <= bytes.size(); at += common::kPixelRecordSize) {
+        records.push_back({int16At(at), int16At(at + 2), int16At(at + 4)});
+    }
+    return records;
+}
+
+// The values of the lit pixels in a rectangle.
+inline std::set<int> coloursIn(const Session& session, int x1, int y1, int x2, int y2) {
+    std::set<int> colours;
+    for (int y = y1; y <= y2; ++y) {
+        for (int x = x1; x <= x2; ++x) {
+            if (const int value = session.pixel(x, y); value != 0) colours.insert(value);
+        }
+    }
+    return colours;
+}
+
+// Whether a pixel within one step of (x, y) has the value.
+inline bool valueNear(const Session& session, int x, int y, int value) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (session.pixel(x + dx, y + dy) == value) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace limitset_test
