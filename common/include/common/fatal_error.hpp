@@ -14,6 +14,9 @@ inline constexpr int kIoErrorStatus = 2;
 // as UTF-8. errnum: the system's errno (0 when there is none).
 [[noreturn]] void reportIoError(std::string_view operation, std::string_view fileName, int errnum);
 
+// Reading a record that is not there (behind the end of the file).
+[[noreturn]] void reportReadPastEnd(std::string_view fileName);
+
 // A number too large (or not a number) for the 6-byte real being written.
 [[noreturn]] void reportRealOverflow(std::string_view fileName);
 

@@ -13,27 +13,41 @@ namespace common {
 class RecordFile {
 public:
     RecordFile(std::string name, std::size_t recordSize);
-    ~RecordFile();  // closes (flushing) if still open
+    ~RecordFile();  // closes (flushing) if still open; errors there go unreported, call close()
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
     void create();        // create or truncate, open for reading and writing, position 0
     void openExisting();  // open for reading and writing, position 0; error if missing
+                          // (a file without write permission is opened for reading)
     void close();
 
     void read(void* record);         // the record at the position; error past the end
     void write(const void* record);  // at the position (overwrites or appends)
-    void seek(std::int64_t record);  // position to record i
+    void seek(std::int64_t record);  // position to record i, 0 <= i <= size()
     std::int64_t size();             // number of records
     std::int64_t position() const;
     bool atEnd();                    // position == size
 
+    // Bulk forms for streaming many records: write `count` records stored
+    // back to back; read up to `maxCount` records and return how many were
+    // read (0 at the end of the file, which is not an error here).
+    void writeRecords(const void* records, std::size_t count);
+    std::size_t readRecords(void* records, std::size_t maxCount);
+
     const std::string& name() const { return name_; }
+    std::size_t recordSize() const { return recordSize_; }
     bool isOpen() const { return fd_ >= 0; }
 
 private:
+    void requireOpen(const char* operation) const;
+    void startWriting();     // buffer set up for writes at the position (flushes a full one)
     void flushWrites();
-    void fillReadBuffer();
+    void stopWriting();
+    void fillReadBuffer();   // read ahead from the position
+    std::size_t bufferRecords() const { return bufferUsed_ / recordSize_; }
+    void resetState(std::int64_t records);
+
     std::string name_;
     std::size_t recordSize_;
     int fd_ = -1;
@@ -41,7 +55,6 @@ private:
     std::int64_t fileRecords_ = 0;    // records on disk plus pending writes
     std::vector<std::uint8_t> buffer_;
     std::size_t bufferUsed_ = 0;      // bytes of pending writes, or of read-ahead data
-    std::size_t bufferOffset_ = 0;    // read cursor inside the read-ahead data
     std::int64_t bufferStart_ = 0;    // record number of buffer_[0]
     enum class Mode { idle, writing, reading } mode_ = Mode::idle;
 };

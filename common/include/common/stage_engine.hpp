@@ -47,7 +47,8 @@ bool shapeContains(InitialShape shape, double x, double y);
 // (each pixel with probability 1/n, none when n <= 0).
 void drawInitialSet(InitialShape shape, int n, const WorldWindow& window, const UnitFrame& frame);
 
-// Colour of map k is colours[k] (k = 1..mapCount).
+// Colour of map k is colours[k] (k = 1..mapCount; maps beyond 9 take
+// colours[9]).
 using StageColours = std::array<std::uint8_t, 10>;
 
 // A system of maps as the stage engine needs it: map k (1-based) sends the

@@ -1,0 +1,85 @@
+// Ending a program on a failed file operation, with a message the user can
+// read on the console (and a copy on standard error).
+#include "common/fatal_error.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "platform/console.hpp"
+#include "platform/cp437.hpp"
+#include "platform/device.hpp"
+#include "platform/graphics.hpp"
+
+namespace common {
+
+namespace {
+
+// The system's reason in German for the errors a record file meets in
+// practice; others in the system's own words.
+std::string reasonText(int errnum) {
+    switch (errnum) {
+        case 0: return "";
+        case ENOENT: return "Datei oder Verzeichnis nicht gefunden";
+        case EACCES: return "Zugriff verweigert";
+        case EPERM: return "Operation nicht erlaubt";
+        case ENOSPC: return "Kein Platz auf dem Gerät";
+        case EDQUOT: return "Speicherplatz-Kontingent überschritten";
+        case EROFS: return "Das Dateisystem ist nur lesbar";
+        case EISDIR: return "Ist ein Verzeichnis";
+        case ENOTDIR: return "Ein Teil des Pfades ist kein Verzeichnis";
+        case ENAMETOOLONG: return "Dateiname zu lang";
+        case EMFILE:
+        case ENFILE: return "Zu viele offene Dateien";
+        case EFBIG: return "Die Datei ist zu groß";
+        case EIO: return "Hardwarefehler beim Zugriff auf das Gerät";
+        case EBADF: return "Die Datei ist nicht (zum Schreiben) geöffnet";
+        case EINVAL: return "Ungültiges Argument";
+        default: return std::strerror(errnum);
+    }
+}
+
+[[noreturn]] void endWithMessage(const std::string& utf8Message) {
+    platform::showText();
+    if (platform::cursorColumn() != 1) platform::lineEnd();
+    platform::writeText(platform::toCp437(utf8Message));
+    platform::lineEnd();
+    std::cerr << utf8Message << std::endl;
+    platform::Device& device = platform::device();
+    device.backend().acknowledgeFatalMessage(device);
+    throw platform::ProgramExit{kIoErrorStatus};
+}
+
+}  // namespace
+
+[[noreturn]] void reportIoError(std::string_view operation, std::string_view fileName, int errnum) {
+    // File names are held as code page 437 bytes, like every program text.
+    std::string message = " Ein-/Ausgabefehler beim ";
+    message += operation;
+    message += " der Datei \"";
+    message += platform::fromCp437(fileName);
+    message += "\"";
+    const std::string reason = reasonText(errnum);
+    if (!reason.empty()) {
+        message += ": ";
+        message += reason;
+    }
+    endWithMessage(message);
+}
+
+[[noreturn]] void reportReadPastEnd(std::string_view fileName) {
+    std::string message = " Ein-/Ausgabefehler beim Lesen der Datei \"";
+    message += platform::fromCp437(fileName);
+    message += "\": Lesen hinter dem Dateiende";
+    endWithMessage(message);
+}
+
+[[noreturn]] void reportRealOverflow(std::string_view fileName) {
+    std::string message = " Zahlenüberlauf beim Schreiben der Datei \"";
+    message += platform::fromCp437(fileName);
+    message += "\": die Zahl ist für das 6-Byte-Zahlenformat zu groß oder keine Zahl";
+    endWithMessage(message);
+}
+
+}  // namespace common

@@ -1,0 +1,247 @@
+// Record files on a POSIX descriptor with one large buffer that serves
+// either pending writes or read-ahead, never both at once.
+#include "common/record_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "common/fatal_error.hpp"
+#include "common/real48.hpp"
+
+namespace common {
+
+namespace {
+
+constexpr std::size_t kBufferBytes = std::size_t{1} << 20;
+
+}  // namespace
+
+RecordFile::RecordFile(std::string name, std::size_t recordSize)
+    : name_(std::move(name)), recordSize_(std::max<std::size_t>(recordSize, 1)) {}
+
+RecordFile::~RecordFile() {
+    if (fd_ < 0) return;
+    // Best effort only: a destructor must not end the program.
+    std::size_t done = 0;
+    const auto offset = static_cast<off_t>(bufferStart_) * static_cast<off_t>(recordSize_);
+    while (mode_ == Mode::writing && done < bufferUsed_) {
+        const ssize_t n = ::pwrite(fd_, buffer_.data() + done, bufferUsed_ - done, offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd_);
+}
+
+void RecordFile::resetState(std::int64_t records) {
+    position_ = 0;
+    fileRecords_ = records;
+    bufferUsed_ = 0;
+    bufferStart_ = 0;
+    mode_ = Mode::idle;
+    if (buffer_.empty()) buffer_.resize(std::max<std::size_t>(kBufferBytes / recordSize_, 1) * recordSize_);
+}
+
+void RecordFile::create() {
+    if (fd_ >= 0) close();
+    fd_ = ::open(name_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) reportIoError("Anlegen", name_, errno);
+    resetState(0);
+}
+
+void RecordFile::openExisting() {
+    if (fd_ >= 0) close();
+    fd_ = ::open(name_.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd_ < 0 && (errno == EACCES || errno == EROFS)) fd_ = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) reportIoError("Öffnen", name_, errno);
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) {
+        const int error = errno;
+        ::close(fd_);
+        fd_ = -1;
+        reportIoError("Öffnen", name_, error);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        reportIoError("Öffnen", name_, EISDIR);
+    }
+    resetState(static_cast<std::int64_t>(info.st_size) / static_cast<std::int64_t>(recordSize_));
+}
+
+void RecordFile::close() {
+    if (fd_ < 0) return;
+    flushWrites();
+    const int fd = fd_;
+    fd_ = -1;
+    mode_ = Mode::idle;
+    bufferUsed_ = 0;
+    if (::close(fd) != 0) reportIoError("Schließen", name_, errno);
+}
+
+void RecordFile::requireOpen(const char* operation) const {
+    if (fd_ < 0) reportIoError(operation, name_, EBADF);
+}
+
+void RecordFile::flushWrites() {
+    if (mode_ != Mode::writing || bufferUsed_ == 0) return;
+    const auto offset = static_cast<off_t>(bufferStart_) * static_cast<off_t>(recordSize_);
+    std::size_t done = 0;
+    while (done < bufferUsed_) {
+        const ssize_t n = ::pwrite(fd_, buffer_.data() + done, bufferUsed_ - done, offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
+            bufferUsed_ = 0;
+            mode_ = Mode::idle;
+            reportIoError("Schreiben", name_, error);
+        }
+        done += static_cast<std::size_t>(n);  // a short write is continued
+    }
+    bufferStart_ += static_cast<std::int64_t>(bufferRecords());
+    bufferUsed_ = 0;
+}
+
+void RecordFile::stopWriting() {
+    if (mode_ != Mode::writing) return;
+    flushWrites();
+    mode_ = Mode::idle;
+    bufferUsed_ = 0;
+}
+
+void RecordFile::startWriting() {
+    if (mode_ == Mode::writing) {
+        flushWrites();  // the buffer is full; it restarts at the position
+        return;
+    }
+    mode_ = Mode::writing;  // read-ahead data is dropped
+    bufferStart_ = position_;
+    bufferUsed_ = 0;
+}
+
+void RecordFile::write(const void* record) {
+    requireOpen("Schreiben");
+    if (mode_ != Mode::writing || bufferUsed_ == buffer_.size()) startWriting();
+    std::memcpy(buffer_.data() + bufferUsed_, record, recordSize_);
+    bufferUsed_ += recordSize_;
+    ++position_;
+    if (position_ > fileRecords_) fileRecords_ = position_;
+}
+
+void RecordFile::writeRecords(const void* records, std::size_t count) {
+    requireOpen("Schreiben");
+    const auto* from = static_cast<const std::uint8_t*>(records);
+    while (count > 0) {
+        if (mode_ != Mode::writing || bufferUsed_ == buffer_.size()) startWriting();
+        const std::size_t room = (buffer_.size() - bufferUsed_) / recordSize_;
+        const std::size_t chunk = std::min(room, count);
+        std::memcpy(buffer_.data() + bufferUsed_, from, chunk * recordSize_);
+        bufferUsed_ += chunk * recordSize_;
+        from += chunk * recordSize_;
+        count -= chunk;
+        position_ += static_cast<std::int64_t>(chunk);
+    }
+    if (position_ > fileRecords_) fileRecords_ = position_;
+}
+
+void RecordFile::fillReadBuffer() {
+    const std::int64_t wanted =
+        std::min<std::int64_t>(static_cast<std::int64_t>(buffer_.size() / recordSize_), fileRecords_ - position_);
+    const std::size_t wantedBytes = static_cast<std::size_t>(wanted) * recordSize_;
+    const auto offset = static_cast<off_t>(position_) * static_cast<off_t>(recordSize_);
+    std::size_t got = 0;
+    mode_ = Mode::idle;
+    bufferUsed_ = 0;
+    while (got < wantedBytes) {
+        const ssize_t n = ::pread(fd_, buffer_.data() + got, wantedBytes - got, offset + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) reportIoError("Lesen", name_, errno);
+        if (n == 0) break;  // the file got shorter than it was
+        got += static_cast<std::size_t>(n);
+    }
+    if (got < recordSize_) {
+        fileRecords_ = position_;
+        reportReadPastEnd(name_);
+    }
+    mode_ = Mode::reading;
+    bufferStart_ = position_;
+    bufferUsed_ = (got / recordSize_) * recordSize_;
+}
+
+void RecordFile::read(void* record) {
+    requireOpen("Lesen");
+    stopWriting();
+    if (position_ >= fileRecords_) reportReadPastEnd(name_);
+    if (mode_ != Mode::reading || position_ < bufferStart_ ||
+        position_ >= bufferStart_ + static_cast<std::int64_t>(bufferRecords()))
+        fillReadBuffer();
+    std::memcpy(record, buffer_.data() + static_cast<std::size_t>(position_ - bufferStart_) * recordSize_,
+                recordSize_);
+    ++position_;
+}
+
+std::size_t RecordFile::readRecords(void* records, std::size_t maxCount) {
+    requireOpen("Lesen");
+    stopWriting();
+    auto* to = static_cast<std::uint8_t*>(records);
+    std::size_t total = 0;
+    while (total < maxCount && position_ < fileRecords_) {
+        if (mode_ != Mode::reading || position_ < bufferStart_ ||
+            position_ >= bufferStart_ + static_cast<std::int64_t>(bufferRecords()))
+            fillReadBuffer();
+        const auto index = static_cast<std::size_t>(position_ - bufferStart_);
+        const std::size_t chunk = std::min(bufferRecords() - index, maxCount - total);
+        std::memcpy(to, buffer_.data() + index * recordSize_, chunk * recordSize_);
+        to += chunk * recordSize_;
+        total += chunk;
+        position_ += static_cast<std::int64_t>(chunk);
+    }
+    return total;
+}
+
+void RecordFile::seek(std::int64_t record) {
+    requireOpen("Positionieren");
+    if (record < 0 || record > fileRecords_) reportIoError("Positionieren", name_, EINVAL);
+    if (mode_ == Mode::writing && record != position_) stopWriting();
+    position_ = record;
+}
+
+std::int64_t RecordFile::size() {
+    requireOpen("Ermitteln der Größe");
+    return fileRecords_;
+}
+
+std::int64_t RecordFile::position() const { return position_; }
+
+bool RecordFile::atEnd() {
+    requireOpen("Lesen");
+    return position_ >= fileRecords_;
+}
+
+void putInt16(std::uint8_t* at, std::int16_t value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    at[0] = static_cast<std::uint8_t>(bits & 0xFF);
+    at[1] = static_cast<std::uint8_t>(bits >> 8);
+}
+
+std::int16_t getInt16(const std::uint8_t* at) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));
+}
+
+void putReal(std::uint8_t* at, double value, const char* fileName) {
+    const Real48 stored = encodeReal48(value, fileName);
+    std::memcpy(at, stored.bytes.data(), stored.bytes.size());
+}
+
+double getReal(const std::uint8_t* at) {
+    Real48 stored;
+    std::memcpy(stored.bytes.data(), at, stored.bytes.size());
+    return decodeReal48(stored);
+}
+
+}  // namespace common

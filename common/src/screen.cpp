@@ -1,0 +1,87 @@
+// Screen set-up, the world-to-screen mapping and the small drawing
+// primitives shared by all programs.
+#include "common/screen.hpp"
+
+#include "platform/graphics.hpp"
+#include "world_mapping.hpp"
+
+namespace common {
+
+namespace {
+
+ScreenMetrics& metricsRecord() {
+    static ScreenMetrics metrics;
+    return metrics;
+}
+
+}  // namespace
+
+const ScreenMetrics& screenMetrics() { return metricsRecord(); }
+
+ScreenMetrics readScreenMetrics() {
+    ScreenMetrics metrics;
+    metrics.maxX = static_cast<std::int16_t>(platform::kMaxX);
+    metrics.maxY = static_cast<std::int16_t>(platform::kMaxY);
+    metrics.charWidth = static_cast<std::int16_t>(platform::textWidth("O"));
+    metrics.charHeight = static_cast<std::int16_t>(platform::textHeight("O"));
+    return metrics;
+}
+
+void startGraphics() {
+    // The headless and window back ends both offer the 640x480 mode, so
+    // entering it cannot fail here.
+    platform::showGraphics();
+    metricsRecord() = readScreenMetrics();
+    showTextScreen();
+}
+
+void showGraphicsScreen() {
+    platform::showGraphics();
+    platform::setBackgroundColour(15);
+}
+
+void showTextScreen() { platform::showText(); }
+
+std::int16_t worldToScreenX(double xmin, double xmax, double x) {
+    return detail::mapColumn(screenMetrics().maxX, xmin, xmax, x);
+}
+
+std::int16_t worldToScreenY(double ymin, double ymax, double y) {
+    return detail::mapRow(screenMetrics().maxY, ymin, ymax, y);
+}
+
+void clearBox(int x1, int y1, int x2, int y2) {
+    const ScreenMetrics& m = screenMetrics();
+    platform::setViewport(x1, y1, x2, y2, true);
+    platform::clearViewport();
+    platform::setViewport(0, 0, m.maxX, m.maxY, true);
+}
+
+void tickHorizontal(int x, int y) { platform::line(x - 4, y, x + 4, y); }
+
+void tickVertical(int x, int y) { platform::line(x, y - 4, x, y + 4); }
+
+void drawCross(int x, int y, int colour) {
+    const int saved = platform::colour();
+    platform::setColour(colour);
+    platform::line(x - 3, y, x + 3, y);
+    platform::line(x, y - 3, x, y + 3);
+    platform::setColour(saved);
+}
+
+void drawThickCross(int x, int y, int colour) {
+    const int saved = platform::colour();
+    platform::setColour(colour);
+    platform::setLineStyle(platform::LineStyle::solid, 3);
+    platform::line(x - 7, y, x + 7, y);
+    platform::line(x, y - 7, x, y + 7);
+    platform::setLineStyle(platform::LineStyle::solid, 1);
+    platform::setColour(saved);
+}
+
+void drawCentredCross(int x, int y, int colour, int centreColour) {
+    drawCross(x, y, colour);
+    platform::putPixel(x, y, centreColour);
+}
+
+}  // namespace common

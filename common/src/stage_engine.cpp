@@ -1,0 +1,102 @@
+// One stage of the affine pictures: scan the picture, map every lit pixel by
+// every map, stream the images through "screen0", clear and replot.
+#include "common/stage_engine.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/record_file.hpp"
+#include "platform/device.hpp"
+#include "platform/graphics.hpp"
+#include "stage_records.hpp"
+#include "world_mapping.hpp"
+
+namespace common {
+
+namespace {
+
+// Writes the images of every lit pixel, in scan order (columns outer, rows
+// inner, maps innermost).
+void writeImages(const StageMap* maps, int mapCount, const StageColours& colours, const WorldWindow& window,
+                 const UnitFrame& frame, RecordFile& file) {
+    const ScreenMetrics& m = screenMetrics();
+    platform::Device& device = platform::device();
+    const std::uint8_t* pixels = device.frame.pixels.data();
+    const double dx = (window.xmax - window.xmin) / m.maxX;
+    const double dy = (window.ymax - window.ymin) / m.maxY;
+    const int lastColumn = std::min<int>(m.maxX, platform::kMaxX);
+    const int lastRow = std::min<int>(m.maxY - 10, platform::kMaxY);
+    const int maxX = m.maxX;
+    const int maxY = m.maxY;
+
+    std::vector<std::int16_t> mapColours(static_cast<std::size_t>(std::max(mapCount, 0)));
+    for (int k = 1; k <= mapCount; ++k)
+        mapColours[static_cast<std::size_t>(k - 1)] = colours[static_cast<std::size_t>(std::min(k, 9))];
+
+    detail::RecordBatch batch(file);
+    for (int i = 0; i <= lastColumn; ++i) {
+        const double x = (i - frame.x0s) * dx;
+        const std::uint8_t* column = pixels + i;
+        for (int j = 0; j <= lastRow; ++j) {
+            if (column[static_cast<std::size_t>(j) * platform::kScreenWidth] == 0) continue;
+            const double y = (frame.y0s - j) * dy;
+            for (int k = 0; k < mapCount; ++k) {
+                const StageMap& map = maps[k];
+                const double xImage = (map.a11 * x + map.a12 * y) + map.b1;
+                const double yImage = (map.a21 * x + map.a22 * y) + map.b2;
+                batch.add(detail::mapColumn(maxX, window.xmin, window.xmax, xImage),
+                          detail::mapRow(maxY, window.ymin, window.ymax, yImage),
+                          mapColours[static_cast<std::size_t>(k)]);
+            }
+        }
+        device.tick();
+    }
+    batch.flush();
+}
+
+// Plots every record in file order, the way putPixel does (relative to the
+// viewport, clipped), straight into the framebuffer.
+void plotRecords(RecordFile& file) {
+    platform::Device& device = platform::device();
+    const platform::GraphicsState& g = device.graphics;
+    int left = 0, top = 0, right = platform::kMaxX, bottom = platform::kMaxY;
+    if (g.clip) {
+        left = std::max(left, g.viewportX1);
+        top = std::max(top, g.viewportY1);
+        right = std::min(right, g.viewportX2);
+        bottom = std::min(bottom, g.viewportY2);
+    }
+    std::uint8_t* pixels = device.frame.pixels.data();
+    constexpr std::size_t kChunk = 8192;
+    std::vector<std::uint8_t> bytes(kChunk * kPixelRecordSize);
+    for (;;) {
+        const std::size_t count = file.readRecords(bytes.data(), kChunk);
+        if (count == 0) break;
+        const std::uint8_t* at = bytes.data();
+        for (std::size_t r = 0; r < count; ++r, at += kPixelRecordSize) {
+            const int x = getInt16(at) + g.viewportX1;
+            const int y = getInt16(at + 2) + g.viewportY1;
+            if (x < left || x > right || y < top || y > bottom) continue;
+            pixels[static_cast<std::size_t>(y) * platform::kScreenWidth + static_cast<std::size_t>(x)] =
+                static_cast<std::uint8_t>(getInt16(at + 4) & 15);
+        }
+        device.tick();
+    }
+}
+
+}  // namespace
+
+void stageStep(const StageMap* maps, int mapCount, const StageColours& colours, const WorldWindow& window,
+               const UnitFrame& frame) {
+    RecordFile file(kStageFileName, kPixelRecordSize);
+    file.create();
+    if (mapCount > 0 && maps != nullptr) writeImages(maps, mapCount, colours, window, frame, file);
+    file.close();
+    platform::clearGraphics();
+    file.openExisting();
+    plotRecords(file);
+    file.close();
+    platform::device().refreshNow();
+}
+
+}  // namespace common
