@@ -1,0 +1,161 @@
+#include "sdl/sdl_backend.hpp"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <utility>
+
+#include "platform/image.hpp"
+
+namespace platform::sdl {
+
+namespace {
+
+int timeoutMs(std::chrono::steady_clock::duration timeout) {
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(timeout).count();
+    return static_cast<int>(std::clamp<long long>(ms, 0, 1000));
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(Window& window, std::string programName)
+    : window_(window), programName_(std::move(programName)) {}
+
+FrameExtras SdlBackend::extras(bool cursorOn) const {
+    FrameExtras result;
+    result.textCursor = cursorOn;
+    result.overlayCursor = cursorOn;
+    result.forceText = fatalMessageShown_;
+    return result;
+}
+
+void SdlBackend::present(Device& device, const FrameExtras& frameExtras) {
+    lastExtras_ = frameExtras;
+    window_.present(device, frameExtras);
+    lastPresentEnd_ = Clock::now();
+}
+
+void SdlBackend::handleEvent(Device& device, const SDL_Event& event) {
+    switch (translateEvent(event, SDL_GetModState(), device.keys)) {
+    case EventEffect::quit: throw ProgramExit{0};
+    case EventEffect::toggleFullScreen:
+        window_.toggleFullScreen();
+        present(device, lastExtras_);
+        break;
+    case EventEffect::screenshot: saveScreenshot(device); break;
+    case EventEffect::redraw: present(device, lastExtras_); break;
+    case EventEffect::keysQueued:
+    case EventEffect::none: break;
+    }
+}
+
+void SdlBackend::pumpEvents(Device& device) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) handleEvent(device, event);
+    restoreTitleWhenDue();
+}
+
+void SdlBackend::waitForEvents(Device& device, Clock::duration timeout) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeoutMs(timeout)) != 0) {
+        handleEvent(device, event);
+        pumpEvents(device);
+    } else {
+        restoreTitleWhenDue();
+    }
+}
+
+void SdlBackend::saveScreenshot(Device& device) {
+    const std::string path = platform::saveScreenshot(device, ".", programName_);
+    if (path.empty()) {
+        window_.setTitle(programName_ + " — Bildschirmfoto nicht gespeichert");
+    } else {
+        window_.setTitle(programName_ + " — gespeichert: " + std::filesystem::path(path).filename().string());
+    }
+    titleRestoreAt_ = Clock::now() + kTitleNoticeTime;
+}
+
+void SdlBackend::restoreTitleWhenDue() {
+    if (!titleRestoreAt_ || Clock::now() < *titleRestoreAt_) return;
+    window_.setTitle(programName_);
+    titleRestoreAt_.reset();
+}
+
+void SdlBackend::waitForKey(Device& device) {
+    pumpEvents(device);
+    if (!device.keys.empty()) return;
+    // The cursor is on as the wait begins, so typing shows it steadily.
+    const auto start = Clock::now();
+    Clock::rep phase = 0;
+    present(device, extras(true));
+    while (device.keys.empty()) {
+        const auto now = Clock::now();
+        const Clock::rep currentPhase = (now - start) / kCursorBlink;
+        if (currentPhase != phase) {
+            phase = currentPhase;
+            present(device, extras(phase % 2 == 0));
+        }
+        Clock::time_point wakeAt = start + (phase + 1) * kCursorBlink;
+        if (titleRestoreAt_) wakeAt = std::min(wakeAt, *titleRestoreAt_);
+        waitForEvents(device, wakeAt - now);
+    }
+}
+
+bool SdlBackend::keyWaiting(Device& device) {
+    pumpEvents(device);
+    // A loop that only polls for a key still sees its pictures appear.
+    if (Clock::now() - lastPresentEnd_ >= std::chrono::milliseconds(30)) present(device, extras(false));
+    return !device.keys.empty();
+}
+
+void SdlBackend::refresh(Device& device) {
+    pumpEvents(device);
+    // Presenting must not slow the drawing down much: when a present is
+    // slow (software rendering of a large window), wait at least twice as
+    // long as it took before the next one. Screen switches and waits present
+    // unconditionally.
+    const auto sinceLast = Clock::now() - lastPresentEnd_;
+    if (sinceLast < 2 * window_.lastPresentCost()) return;
+    present(device, extras(false));
+}
+
+void SdlBackend::sleepMs(Device& device, int ms) {
+    pumpEvents(device);
+    present(device, extras(false));
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(ms, 0));
+    for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
+        waitForEvents(device, std::min<Clock::duration>(deadline - now, kSleepSlice));
+    }
+}
+
+std::uint64_t SdlBackend::timeOfDayMs(Device&) {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    const long long secondsOfDay = local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec;
+    return static_cast<std::uint64_t>(secondsOfDay * 1000 + std::max<long long>(millis, 0));
+}
+
+void SdlBackend::discardTypedAhead(Device& device) {
+    pumpEvents(device);
+    device.keys.clear();
+}
+
+void SdlBackend::acknowledgeFatalMessage(Device& device) {
+    // The message is on the console; show it until a key is pressed or the
+    // window is closed. Closing here must not turn the error into a regular
+    // end, so the ProgramExit of the close is swallowed.
+    fatalMessageShown_ = true;
+    try {
+        discardTypedAhead(device);
+        waitForKey(device);
+        device.keys.clear();
+    } catch (const ProgramExit&) {
+    }
+    fatalMessageShown_ = false;
+}
+
+}  // namespace platform::sdl

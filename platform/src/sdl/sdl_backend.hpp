@@ -1,0 +1,59 @@
+// The window back end: keys from the window's events, the screens shown in
+// it, waits that keep the window alive.
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "platform/device.hpp"
+#include "sdl/sdl_events.hpp"
+#include "sdl/sdl_frame.hpp"
+#include "sdl/sdl_window.hpp"
+
+namespace platform::sdl {
+
+inline constexpr std::chrono::milliseconds kCursorBlink{500};
+inline constexpr std::chrono::milliseconds kTitleNoticeTime{3000};
+inline constexpr std::chrono::milliseconds kSleepSlice{10};
+
+class SdlBackend final : public Backend {
+public:
+    // programName: the window title, and the stem of the F12 screenshots.
+    SdlBackend(Window& window, std::string programName);
+
+    void waitForKey(Device& device) override;
+    bool keyWaiting(Device& device) override;
+    void refresh(Device& device) override;
+    void sleepMs(Device& device, int ms) override;
+    std::uint64_t timeOfDayMs(Device& device) override;
+    void discardTypedAhead(Device& device) override;
+    void acknowledgeFatalMessage(Device& device) override;
+
+    // Handles every pending event. Throws ProgramExit{0} when the window
+    // was closed.
+    void pumpEvents(Device& device);
+    // One event, as the pumps handle it.
+    void handleEvent(Device& device, const SDL_Event& event);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    FrameExtras extras(bool cursorOn) const;
+    void present(Device& device, const FrameExtras& extras);
+    void saveScreenshot(Device& device);
+    void restoreTitleWhenDue();
+    // Waits at most `timeout` for an event and handles what came.
+    void waitForEvents(Device& device, Clock::duration timeout);
+
+    Window& window_;
+    std::string programName_;
+    FrameExtras lastExtras_{};
+    Clock::time_point lastPresentEnd_{};
+    std::optional<Clock::time_point> titleRestoreAt_;
+    bool fatalMessageShown_ = false;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,34 @@
+// The picture the window shows, composed from the device into a 640x480
+// buffer of 0xAARRGGBB pixels (the streaming texture's format). Composing
+// only reads the device: the blinking text cursor and the input band are
+// added to the output, never to the framebuffer or the text buffer.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/device.hpp"
+
+namespace platform::sdl {
+
+struct FrameExtras {
+    bool textCursor = false;     // underline at the console cursor (text screen only)
+    bool overlayCursor = false;  // cursor behind the text in the input band
+    bool forceText = false;      // show the console even while graphics is shown
+};
+
+// The input band: the bottom rows of the window while a line is read with
+// the graphics screen shown.
+inline constexpr int kOverlayHeight = 16;
+inline constexpr int kOverlayTop = kScreenHeight - kOverlayHeight;
+
+// Whether the band is drawn for this device and these extras.
+bool overlayVisible(const Device& device, const FrameExtras& extras);
+
+// pitch: pixels per row of `pixels` (at least 640).
+void composeFrame(const Device& device, const FrameExtras& extras, std::uint32_t* pixels, int pitch);
+
+inline std::uint32_t toArgb(Rgb colour) {
+    return 0xFF000000u | (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
+}
+
+}  // namespace platform::sdl

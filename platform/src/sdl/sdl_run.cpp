@@ -1,0 +1,35 @@
+// runInWindow: a program in its window.
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "platform/run.hpp"
+#include "sdl/sdl_backend.hpp"
+#include "sdl/sdl_video.hpp"
+#include "sdl/sdl_window.hpp"
+
+namespace platform {
+
+int runInWindow(const std::string& title, const ProgramEntry& entry) {
+    std::string error;
+    if (!sdl::openVideo(error)) {
+        std::cerr << title << ": kein Bildschirm verfügbar (DISPLAY nicht gesetzt oder X-Server nicht erreichbar): "
+                  << error << std::endl;
+        return 1;
+    }
+    const sdl::VideoSession video;
+    const std::unique_ptr<sdl::Window> window = sdl::Window::open(title, error);
+    if (!window) {
+        std::cerr << title << ": kein Fenster zu öffnen: " << error << std::endl;
+        return 1;
+    }
+    Device device(std::make_unique<sdl::SdlBackend>(*window, title));
+    const DeviceScope scope(device);
+    try {
+        return entry();
+    } catch (const ProgramExit& exit) {
+        return exit.status;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#include "sdl/sdl_window.hpp"
+
+#include <algorithm>
+
+namespace platform::sdl {
+
+int windowScale(int usableWidth, int usableHeight) {
+    const int byWidth = (usableWidth - kFrameAllowanceX) / kScreenWidth;
+    const int byHeight = (usableHeight - kFrameAllowanceY) / kScreenHeight;
+    return std::max(1, std::min(byWidth, byHeight));
+}
+
+SDL_Rect letterboxRect(int outputWidth, int outputHeight) {
+    const int factor = std::min(outputWidth / kScreenWidth, outputHeight / kScreenHeight);
+    int width = kScreenWidth * factor;
+    int height = kScreenHeight * factor;
+    if (factor < 1) {
+        // Smaller than one screen: shrink, keeping 4:3.
+        const long byWidth = static_cast<long>(std::max(outputWidth, 0)) * kScreenHeight;
+        const long byHeight = static_cast<long>(std::max(outputHeight, 0)) * kScreenWidth;
+        if (byWidth <= byHeight) {
+            width = std::max(outputWidth, 0);
+            height = static_cast<int>(byWidth / kScreenWidth);
+        } else {
+            height = std::max(outputHeight, 0);
+            width = static_cast<int>(byHeight / kScreenHeight);
+        }
+    }
+    return SDL_Rect{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
+}
+
+std::unique_ptr<Window> Window::open(const std::string& title, std::string& error) {
+    std::unique_ptr<Window> window(new Window());
+    SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    const int scale = windowScale(usable.w, usable.h);
+    window->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       kScreenWidth * scale, kScreenHeight * scale,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window->window_ == nullptr) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window->window_, kScreenWidth / 2, kScreenHeight / 2);
+    window->renderer_ = SDL_CreateRenderer(window->window_, -1, 0);
+    if (window->renderer_ == nullptr) window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (window->renderer_ == nullptr) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    window->texture_ = SDL_CreateTexture(window->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         kScreenWidth, kScreenHeight);
+    if (window->texture_ == nullptr) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(window->texture_, SDL_ScaleModeNearest);
+    // Only the keyboard and the window matter; mouse motion would only wake
+    // the waits for nothing.
+    for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_FINGERMOTION,
+                              SDL_FINGERDOWN, SDL_FINGERUP, SDL_TEXTEDITING})
+        SDL_EventState(type, SDL_IGNORE);
+    SDL_StartTextInput();
+    return window;
+}
+
+Window::~Window() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+void Window::present(const Device& device, const FrameExtras& extras) {
+    const auto start = std::chrono::steady_clock::now();
+    void* pixels = nullptr;
+    int pitchBytes = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitchBytes) == 0) {
+        composeFrame(device, extras, static_cast<std::uint32_t*>(pixels), pitchBytes / 4);
+        SDL_UnlockTexture(texture_);
+    }
+    int outputWidth = 0;
+    int outputHeight = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0) {
+        SDL_GetWindowSize(window_, &outputWidth, &outputHeight);
+    }
+    const SDL_Rect target = letterboxRect(outputWidth, outputHeight);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    SDL_RenderPresent(renderer_);
+    lastPresentCost_ = std::chrono::steady_clock::now() - start;
+}
+
+void Window::toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+}
+
+void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+}  // namespace platform::sdl

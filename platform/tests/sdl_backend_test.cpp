@@ -1,0 +1,93 @@
+// The window back end as the program's device sees it: F12 screenshots and
+// the frames it presents, with the window, back end and device at hand.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/console.hpp"
+#include "platform/graphics.hpp"
+#include "platform/image.hpp"
+#include "platform/keyboard.hpp"
+#include "sdl_test_support.hpp"
+
+namespace {
+
+using sdl_test::keyDownEvent;
+using sdl_test::push;
+using sdl_test::textEvent;
+
+std::string fileContents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SdlWindowBackend : public sdl_test::SdlTest {
+protected:
+    sdl_test::WindowRig rig;
+};
+
+TEST_F(SdlWindowBackend, F12SavesAFreshPictureEachTimeAndTouchesNothing) {
+    ASSERT_TRUE(rig.ready());
+    platform::showGraphics();
+    platform::setColour(4);
+    platform::rectangle(10, 10, 200, 100);
+    const auto frameBefore = rig.device->frame.pixels;
+    const auto textBefore = rig.device->text.cells;
+
+    push(keyDownEvent(SDLK_F12));
+    EXPECT_FALSE(platform::keyWaiting());  // F12 is no key for the program
+    const auto first = filesWithExtension(".png");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_TRUE(filesWithExtension(".txt").empty());  // text only for the console
+    const std::string firstBytes = fileContents(first[0]);
+    platform::RgbImage saved;
+    ASSERT_TRUE(platform::readPng(first[0].string(), saved));
+    const platform::RgbImage shown = platform::renderShown(*rig.device);
+    EXPECT_EQ(saved.rgb, shown.rgb);
+    EXPECT_EQ(std::string(SDL_GetWindowTitle(rig.window->handle())),
+              "sdltest — gespeichert: " + first[0].filename().string());
+    EXPECT_EQ(rig.device->frame.pixels, frameBefore);
+    EXPECT_EQ(rig.device->text.cells, textBefore);
+
+    platform::showText();
+    platform::writeText("Gewählt wird g = ");
+    const auto textShown = rig.device->text.cells;
+    push(keyDownEvent(SDLK_F12));
+    rig.backend->refresh(*rig.device);
+    const auto second = filesWithExtension(".png");
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(fileContents(first[0]), firstBytes);
+    const auto texts = filesWithExtension(".txt");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(fileContents(texts[0]).find("Gewählt wird g = "), std::string::npos);
+
+    EXPECT_EQ(rig.device->text.cells, textShown);
+}
+
+TEST_F(SdlWindowBackend, PresentingTheInputBandLeavesTheFramebufferAlone) {
+    ASSERT_TRUE(rig.ready());
+    platform::showGraphics();
+    platform::setColour(2);
+    for (int x = 0; x < 640; x += 3) platform::line(x, 0, 639 - x, 479);
+    const auto frameBefore = rig.device->frame.pixels;
+
+    // A line read on the graphics screen: the band is presented while the
+    // keys come in; the picture the stage engines read back stays as it was.
+    push(textEvent("1"));
+    push(textEvent("2"));
+    push(keyDownEvent(SDLK_RETURN));
+    EXPECT_EQ(platform::readLine(), "12");
+    EXPECT_EQ(rig.device->frame.pixels, frameBefore);
+
+    rig.device->lineEdit.active = true;
+    rig.device->lineEdit.text = "0.5";
+    rig.backend->refresh(*rig.device);
+    push(textEvent("x"));
+    rig.backend->waitForKey(*rig.device);
+    EXPECT_EQ(rig.device->frame.pixels, frameBefore);
+}
+
+}  // namespace

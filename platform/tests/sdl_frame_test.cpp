@@ -1,0 +1,190 @@
+// The window's picture: the same pixels as the screenshots, plus the
+// cursor and the input band, which never reach the device's own buffers.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/device.hpp"
+#include "platform/image.hpp"
+#include "sdl/sdl_frame.hpp"
+#include "sdl/sdl_window.hpp"
+
+namespace {
+
+using platform::Device;
+using platform::kScreenHeight;
+using platform::kScreenWidth;
+using platform::RgbImage;
+using platform::ScreenKind;
+using platform::sdl::composeFrame;
+using platform::sdl::FrameExtras;
+
+class NoBackend final : public platform::Backend {
+public:
+    void waitForKey(Device&) override {}
+    bool keyWaiting(Device&) override { return false; }
+    void refresh(Device&) override {}
+    void sleepMs(Device&, int) override {}
+    std::uint64_t timeOfDayMs(Device&) override { return 0; }
+    void discardTypedAhead(Device&) override {}
+    void acknowledgeFatalMessage(Device&) override {}
+};
+
+class SdlFrame : public ::testing::Test {
+protected:
+    SdlFrame() : device(std::make_unique<NoBackend>()) {
+        // A picture with every colour, and a console with every character.
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x) device.frame.at(x, y) = static_cast<std::uint8_t>((x / 7 + y / 5) % 16);
+        for (std::size_t i = 0; i < device.text.cells.size(); ++i) device.text.cells[i] = static_cast<std::uint8_t>(i % 256);
+        device.text.cursorColumn = 17;
+        device.text.cursorRow = 9;
+    }
+
+    // The composed frame with a row pitch wider than the picture, to catch
+    // code that assumes tightly packed rows; the padding must stay untouched.
+    std::vector<std::uint32_t> compose(const FrameExtras& extras) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kPitch) * kScreenHeight, kPadding);
+        composeFrame(device, extras, pixels.data(), kPitch);
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = kScreenWidth; x < kPitch; ++x) EXPECT_EQ(at(pixels, x, y), kPadding) << x << "," << y;
+        return pixels;
+    }
+    static std::uint32_t at(const std::vector<std::uint32_t>& pixels, int x, int y) {
+        return pixels[static_cast<std::size_t>(y) * kPitch + static_cast<std::size_t>(x)];
+    }
+    static std::uint32_t at(const RgbImage& image, int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 3;
+        return 0xFF000000u | (std::uint32_t{image.rgb[i]} << 16) | (std::uint32_t{image.rgb[i + 1]} << 8) | image.rgb[i + 2];
+    }
+    // Pixels where the frame differs from the screenshot image of the device.
+    static std::vector<std::pair<int, int>> differences(const std::vector<std::uint32_t>& pixels, const RgbImage& image) {
+        std::vector<std::pair<int, int>> found;
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x)
+                if (at(pixels, x, y) != at(image, x, y)) found.emplace_back(x, y);
+        return found;
+    }
+
+    static constexpr int kPitch = kScreenWidth + 24;
+    static constexpr std::uint32_t kPadding = 0x12345678u;
+    Device device;
+};
+
+TEST_F(SdlFrame, GraphicsScreenShowsWhatTheScreenshotShows) {
+    device.shown = ScreenKind::graphics;
+    for (const int background : {15, 0, 3}) {
+        SCOPED_TRACE(background);
+        device.graphics.background = background;
+        const RgbImage image = platform::renderShown(device);
+        ASSERT_EQ(image.width, kScreenWidth);
+        EXPECT_TRUE(differences(compose({}), image).empty());
+    }
+}
+
+TEST_F(SdlFrame, TextScreenShowsWhatTheScreenshotShowsAndTheCursorOnlyWhenAsked) {
+    device.shown = ScreenKind::text;
+    const RgbImage image = platform::renderShown(device);
+    EXPECT_TRUE(differences(compose({}), image).empty());
+
+    FrameExtras withCursor;
+    withCursor.textCursor = true;
+    const auto changed = differences(compose(withCursor), image);
+    ASSERT_FALSE(changed.empty());
+    // Only inside the cursor's cell (column 17, row 9), in its bottom rows.
+    const int cellLeft = 16 * 8;
+    const int cellTop = platform::kTextTop + 8 * platform::kTextCellHeight;
+    for (const auto& [x, y] : changed) {
+        EXPECT_GE(x, cellLeft);
+        EXPECT_LT(x, cellLeft + 8);
+        EXPECT_GE(y, cellTop + platform::kTextCellHeight / 2);
+        EXPECT_LT(y, cellTop + platform::kTextCellHeight);
+    }
+}
+
+TEST_F(SdlFrame, FatalMessageShowsTheConsoleOverAPicture) {
+    device.shown = ScreenKind::graphics;
+    device.lineEdit.active = true;
+    const RgbImage text = platform::renderText(device);
+    FrameExtras fatal;
+    fatal.forceText = true;
+    EXPECT_TRUE(differences(compose(fatal), text).empty());
+}
+
+TEST_F(SdlFrame, InputBandCoversOnlyTheBottomOfAPictureAndLeavesTheDeviceAlone) {
+    device.shown = ScreenKind::graphics;
+    device.lineEdit.active = true;
+    device.lineEdit.text = "-0.75";
+    const auto frameBefore = device.frame.pixels;
+    const auto textBefore = device.text.cells;
+    const RgbImage picture = platform::renderShown(device);
+
+    FrameExtras extras;
+    extras.overlayCursor = true;
+    const auto withText = compose(extras);
+    const auto changed = differences(withText, picture);
+    ASSERT_FALSE(changed.empty());
+    for (const auto& [x, y] : changed) EXPECT_GE(y, platform::sdl::kOverlayTop) << x << "," << y;
+    // The whole band is marked, not just the glyphs.
+    EXPECT_EQ(changed.size(), static_cast<std::size_t>(kScreenWidth * platform::sdl::kOverlayHeight));
+
+    // The typed text shows: a different text gives a different band.
+    device.lineEdit.text = "-0.76";
+    EXPECT_NE(compose(extras), withText);
+
+    EXPECT_EQ(device.frame.pixels, frameBefore);
+    EXPECT_EQ(device.text.cells, textBefore);
+
+    // No band on the text screen (the console echoes the line itself), nor
+    // when no line is being read.
+    device.shown = ScreenKind::text;
+    EXPECT_TRUE(differences(compose({}), platform::renderShown(device)).empty());
+    device.shown = ScreenKind::graphics;
+    device.lineEdit.active = false;
+    EXPECT_TRUE(differences(compose(extras), picture).empty());
+}
+
+TEST_F(SdlFrame, LongInputShowsItsEnd) {
+    device.shown = ScreenKind::graphics;
+    device.lineEdit.active = true;
+    device.lineEdit.text = std::string(200, '1') + "2";
+    const auto endsInTwo = compose({});
+    device.lineEdit.text = std::string(200, '1') + "3";
+    EXPECT_NE(compose({}), endsInTwo);
+}
+
+struct ScaleCase {
+    int usableWidth, usableHeight, scale;
+};
+
+TEST(SdlWindowSize, UsesTheLargestWholeFactorThatFits) {
+    const ScaleCase cases[] = {
+        {1920, 1080, 2}, {1920, 1200, 2}, {1280, 1024, 2}, {1280, 960, 1},  // the frame needs room too
+        {1366, 768, 1},  {2560, 1440, 2}, {3840, 2160, 4}, {800, 600, 1},   {320, 200, 1},
+    };
+    for (const ScaleCase& c : cases) {
+        EXPECT_EQ(platform::sdl::windowScale(c.usableWidth, c.usableHeight), c.scale)
+            << c.usableWidth << "x" << c.usableHeight;
+    }
+}
+
+struct LetterboxCase {
+    int outputWidth, outputHeight;
+    SDL_Rect target;
+};
+
+TEST(SdlWindowSize, LetterboxesAtWholeFactorsAndShrinksSmallWindows) {
+    const LetterboxCase cases[] = {
+        {640, 480, {0, 0, 640, 480}},        {1280, 960, {0, 0, 1280, 960}},    {1300, 1001, {10, 20, 1280, 960}},
+        {1920, 1080, {320, 60, 1280, 960}},  {1279, 2000, {319, 760, 640, 480}},  {3840, 2160, {640, 120, 2560, 1920}},
+        {320, 240, {0, 0, 320, 240}},        {400, 240, {40, 0, 320, 240}},     {320, 400, {0, 80, 320, 240}},
+    };
+    for (const LetterboxCase& c : cases) {
+        const SDL_Rect r = platform::sdl::letterboxRect(c.outputWidth, c.outputHeight);
+        EXPECT_TRUE(r.x == c.target.x && r.y == c.target.y && r.w == c.target.w && r.h == c.target.h)
+            << c.outputWidth << "x" << c.outputHeight << " gives " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,315 @@
+#!/usr/bin/env bash
+# End-to-end test of a program in a real window.
+#
+#   run_window_test.sh PROGRAM_BINARY TEST_SCRIPT [PROGRAM_ARGUMENTS...]
+#
+# Starts a private X server (Xvfb on a free display, German keyboard layout
+# without dead keys), starts the program in a fresh temporary directory with
+# the SDL x11 driver, waits until its window is visible and has the keyboard
+# focus, and then sources TEST_SCRIPT, which drives the program with the
+# helpers below. Everything started here is stopped by process id on exit.
+# Exit status 0 when the test script ran to its end, 1 on any failure (with
+# the reason, the program's output and the last screenshot's path).
+#
+# Environment:
+#   WINDOW_TEST_KEEP=1       keep the work directory (screenshots, logs) on success too
+#   WINDOW_TEST_KEY_DELAY    seconds between two typed keys (default 0.08)
+#   WINDOW_TEST_SCREEN       Xvfb screen geometry (default 1280x1024x24)
+#
+# Helpers for test scripts (screen coordinates are the program's own
+# 640x480 pixels, whatever the window's scale):
+#   log TEXT                         progress line with the elapsed time
+#   fail TEXT                        stop the test as failed
+#   poll TIMEOUT DESCRIPTION CMD...  run CMD until it succeeds, fail after TIMEOUT seconds
+#   type_keys TEXT                   type TEXT key by key (a newline or "\n" in TEXT is Enter)
+#   press_key KEYSYM...              press X key symbols (Return, BackSpace, Escape, F12, ...)
+#   take_screenshot NAME             $SHOTS/NAME.png (the whole X screen) and
+#                                    $SHOTS/NAME-screen.png (the program's 640x480 picture)
+#   screen_pixel NAME X Y            colour (#RRGGBB) of a pixel of NAME-screen.png
+#   count_colour NAME COLOUR [GEOM]  pixels of that colour in NAME-screen.png (GEOM: WxH+X+Y)
+#   count_other NAME COLOUR [GEOM]   pixels of any other colour
+#   shot_signature NAME              hash of the pixels of NAME-screen.png
+#   wait_for_screenshot_match TIMEOUT DESCRIPTION CHECK [ARGS...]
+#                                    screenshots until `CHECK SHOT ARGS...` succeeds on two
+#                                    equal screenshots in a row; sets MATCHED_SHOT
+#   expect_file NAME [TIMEOUT]       file NAME appears in the program's directory
+#   file_size NAME                   its size in bytes
+#   window_title                     the window's current title
+#   program_running                  whether the program is still running
+#   send_close_signal                SIGTERM to the program (SDL turns it into a quit)
+#   expect_exit_code CODE [TIMEOUT]  the program ends with this status
+# Variables: PROGRAM_DIR (the program's working directory), SHOTS, WORK,
+# PROGRAM_PID, WINDOW_ID.
+
+set -u
+
+if [ $# -lt 2 ]; then
+    echo "usage: $0 PROGRAM_BINARY TEST_SCRIPT [PROGRAM_ARGUMENTS...]" >&2
+    exit 2
+fi
+
+PROGRAM="$(realpath -e -- "$1" 2>/dev/null)" || { echo "FAIL: no program at $1" >&2; exit 1; }
+TEST_SCRIPT="$(realpath -e -- "$2" 2>/dev/null)" || { echo "FAIL: no test script at $2" >&2; exit 1; }
+shift 2
+PROGRAM_ARGS=("$@")
+[ -x "$PROGRAM" ] || { echo "FAIL: $PROGRAM is not executable" >&2; exit 1; }
+
+for tool in Xvfb xdotool setxkbmap xwd convert identify; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed" >&2; exit 1; }
+done
+
+KEY_DELAY="${WINDOW_TEST_KEY_DELAY:-0.08}"
+SCREEN_GEOMETRY="${WINDOW_TEST_SCREEN:-1280x1024x24}"
+TEST_NAME="$(basename "$TEST_SCRIPT" .sh)"
+WORK="$(mktemp -d "${TMPDIR:-/tmp}/window-test-$TEST_NAME.XXXXXX")"
+PROGRAM_DIR="$WORK/run"
+SHOTS="$WORK/shots"
+mkdir -p "$PROGRAM_DIR" "$SHOTS"
+XVFB_PID=""
+PROGRAM_PID=""
+PROGRAM_STATUS=""
+WINDOW_ID=""
+MATCHED_SHOT=""
+LAST_SHOT=""
+SHOT_ROUND=0
+FAILED=1
+START_SECONDS="$(date +%s.%N)"
+
+elapsed() { awk -v s="$START_SECONDS" -v n="$(date +%s.%N)" 'BEGIN { printf "%6.2f", n - s }'; }
+log() { echo "[$(elapsed)s] $TEST_NAME: $*"; }
+
+stop_process() {  # PID: TERM, then KILL if it does not end within 2 s
+    local pid="$1"
+    [ -n "$pid" ] || return 0
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+    kill -TERM "$pid" 2>/dev/null
+    for _ in $(seq 20); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 0
+}
+
+cleanup() {
+    stop_process "$PROGRAM_PID"
+    stop_process "$XVFB_PID"
+    if [ "$FAILED" -eq 0 ] && [ "${WINDOW_TEST_KEEP:-0}" != 1 ]; then
+        rm -rf "$WORK"
+    else
+        echo "$TEST_NAME: work directory kept: $WORK" >&2
+    fi
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+fail() {
+    echo "FAIL [$(elapsed)s] $TEST_NAME: $*" >&2
+    if [ -n "$LAST_SHOT" ]; then echo "  last screenshot: $SHOTS/$LAST_SHOT-screen.png" >&2; fi
+    for stream in out err; do
+        if [ -s "$WORK/program.$stream" ]; then
+            echo "  program std$stream (last lines):" >&2
+            tail -n 15 "$WORK/program.$stream" | sed 's/^/    /' >&2
+        fi
+    done
+    exit 1
+}
+
+poll() {  # TIMEOUT DESCRIPTION COMMAND...
+    local timeout="$1" description="$2"
+    shift 2
+    local deadline
+    deadline=$(awk -v n="$(date +%s.%N)" -v t="$timeout" 'BEGIN { printf "%.3f", n + t }')
+    while true; do
+        "$@" && return 0
+        if awk -v n="$(date +%s.%N)" -v d="$deadline" 'BEGIN { exit !(n > d) }'; then
+            fail "timed out after ${timeout}s waiting for $description"
+        fi
+        sleep 0.05
+    done
+}
+
+program_running() { [ -n "$PROGRAM_PID" ] && [ -z "$PROGRAM_STATUS" ] && kill -0 "$PROGRAM_PID" 2>/dev/null; }
+
+collect_status() {  # sets PROGRAM_STATUS once the program has ended (must not run in a subshell)
+    if [ -n "$PROGRAM_PID" ] && [ -z "$PROGRAM_STATUS" ] && ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
+        wait "$PROGRAM_PID" 2>/dev/null
+        PROGRAM_STATUS=$?
+    fi
+}
+
+require_running() {
+    program_running && return 0
+    collect_status
+    fail "the program is not running any more (it ended with status ${PROGRAM_STATUS:-unknown})"
+}
+
+# --- the X server -----------------------------------------------------------
+
+start_x_server() {
+    local fd_file="$WORK/displayfd"
+    : >"$fd_file"
+    # -displayfd: the server picks a free display itself and writes its
+    # number once it accepts connections, so there is no race for a display.
+    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "$SCREEN_GEOMETRY" 3>"$fd_file" >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    x_server_ready() {
+        kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(tail -n 5 "$WORK/xvfb.log")"
+        grep -qE '^[0-9]+$' "$fd_file"
+    }
+    poll 15 "Xvfb to report its display" x_server_ready
+    export DISPLAY=":$(head -n 1 "$fd_file")"
+    unset WAYLAND_DISPLAY
+    timeout 10 setxkbmap -layout de -variant nodeadkeys || fail "setxkbmap failed on $DISPLAY"
+    log "X server on $DISPLAY, German keyboard layout"
+}
+
+# --- the program and its window ---------------------------------------------
+
+start_program() {
+    # FRACTAL_WINDOW_TEST lets the window test program of platform_tests run.
+    (cd "$PROGRAM_DIR" && SDL_VIDEODRIVER=x11 FRACTAL_WINDOW_TEST=1 exec "$PROGRAM" "${PROGRAM_ARGS[@]}") \
+        </dev/null >"$WORK/program.out" 2>"$WORK/program.err" &
+    PROGRAM_PID=$!
+    window_visible() {
+        require_running
+        WINDOW_ID="$(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | head -n 1)"
+        [ -n "$WINDOW_ID" ]
+    }
+    poll 20 "the program's window to appear" window_visible
+    window_focused() {
+        require_running
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WINDOW_ID" ] && return 0
+        # No window manager runs here, so the test hands the focus over itself.
+        xdotool windowfocus "$WINDOW_ID" >/dev/null 2>&1
+        return 1
+    }
+    poll 10 "the window to get the keyboard focus" window_focused
+    log "program $(basename "$PROGRAM") running (pid $PROGRAM_PID), window $WINDOW_ID \"$(window_title)\""
+}
+
+window_title() { xdotool getwindowname "$WINDOW_ID" 2>/dev/null; }
+
+# The picture's place on the X screen: the window's client area, and in it
+# the 640x480 picture centred at a whole factor (as the window draws it).
+picture_geometry() {
+    local X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$WINDOW_ID" 2>/dev/null)" || return 1
+    awk -v x="$X" -v y="$Y" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+        k = int(w / 640); if (int(h / 480) < k) k = int(h / 480)
+        if (k < 1) exit 1
+        printf "%dx%d+%d+%d\n", 640 * k, 480 * k, x + int((w - 640 * k) / 2), y + int((h - 480 * k) / 2)
+    }'
+}
+
+# --- keys ---------------------------------------------------------------------
+
+type_keys() {  # TEXT: one key at a time, so no key arrives before the program asks for it
+    local text="$1" i char
+    for ((i = 0; i < ${#text}; i++)); do
+        require_running
+        char="${text:i:1}"
+        if [ "$char" = $'\n' ] || [ "${text:i:2}" = '\n' ]; then
+            [ "$char" = '\' ] && i=$((i + 1))
+            xdotool key Return || fail "xdotool could not press Return"
+        else
+            xdotool type -- "$char" || fail "xdotool could not type '$char'"
+        fi
+        sleep "$KEY_DELAY"
+    done
+}
+
+press_key() {  # KEYSYM...
+    local key
+    for key in "$@"; do
+        require_running
+        xdotool key "$key" || fail "xdotool could not press $key"
+        sleep "$KEY_DELAY"
+    done
+}
+
+send_close_signal() { require_running; kill -TERM "$PROGRAM_PID"; }
+
+# --- screenshots --------------------------------------------------------------
+
+take_screenshot() {  # NAME
+    local name="$1" geometry
+    geometry="$(picture_geometry)" || fail "cannot read the window's geometry"
+    xwd -root -silent | convert xwd:- -write "$SHOTS/$name.png" -crop "$geometry" +repage -sample 640x480! \
+        "$SHOTS/$name-screen.png" || fail "screenshot $name failed"
+    LAST_SHOT="$name"
+}
+
+screen_pixel() {  # NAME X Y
+    convert "$SHOTS/$1-screen.png" -format "%[hex:p{$2,$3}]" info:- | sed 's/^/#/' | cut -c1-7
+}
+
+colour_histogram() {  # NAME [GEOMETRY]: "count #RRGGBB" lines
+    convert "$SHOTS/$1-screen.png" -crop "${2:-640x480+0+0}" +repage -depth 8 -format %c histogram:info:- |
+        awk '{ n = $1; sub(":", "", n); for (i = 2; i <= NF; i++) if ($i ~ /^#/) { print n, substr($i, 1, 7); break } }'
+}
+
+count_colour() {  # NAME COLOUR [GEOMETRY]
+    colour_histogram "$1" "${3:-}" | awk -v c="${2^^}" 'toupper($2) == c { s += $1 } END { print s + 0 }'
+}
+
+count_other() {  # NAME COLOUR [GEOMETRY]
+    colour_histogram "$1" "${3:-}" | awk -v c="${2^^}" 'toupper($2) != c { s += $1 } END { print s + 0 }'
+}
+
+shot_signature() { identify -format '%#' "$SHOTS/$1-screen.png"; }
+
+wait_for_screenshot_match() {  # TIMEOUT DESCRIPTION CHECK [ARGS...]
+    local timeout="$1" description="$2"
+    shift 2
+    local candidate=""
+    shot_matches() {  # CHECK [ARGS...]
+        require_running
+        SHOT_ROUND=$((SHOT_ROUND + 1))
+        local shot="shot-$SHOT_ROUND" check="$1"
+        shift
+        take_screenshot "$shot"
+        if "$check" "$shot" "$@"; then
+            # A picture can be shown half drawn; it counts once a second
+            # screenshot shows exactly the same.
+            if [ -n "$candidate" ] && [ "$(shot_signature "$candidate")" = "$(shot_signature "$shot")" ]; then
+                MATCHED_SHOT="$shot"
+                return 0
+            fi
+            candidate="$shot"
+        else
+            candidate=""
+        fi
+        return 1
+    }
+    poll "$timeout" "$description" shot_matches "$@"
+    log "screen shows $description ($SHOTS/$MATCHED_SHOT-screen.png)"
+}
+
+# --- files and the end --------------------------------------------------------
+
+expect_file() {  # NAME [TIMEOUT]
+    file_present() { [ -f "$PROGRAM_DIR/$1" ]; }
+    poll "${2:-10}" "the file $1" file_present "$1"
+}
+
+file_size() { stat -c %s "$PROGRAM_DIR/$1" 2>/dev/null || fail "no file $1"; }
+
+expect_exit_code() {  # CODE [TIMEOUT]
+    local expected="$1"
+    program_ended() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
+    poll "${2:-10}" "the program to end" program_ended
+    collect_status
+    [ "$PROGRAM_STATUS" = "$expected" ] || fail "the program ended with status $PROGRAM_STATUS, expected $expected"
+    log "program ended with status $PROGRAM_STATUS"
+}
+
+# --- the run ------------------------------------------------------------------
+
+start_x_server
+start_program
+# shellcheck source=/dev/null
+source "$TEST_SCRIPT"
+FAILED=0
+log "passed"

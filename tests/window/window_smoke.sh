@@ -1,0 +1,60 @@
+# The window back end on a real X server with a German keyboard, driven by
+# the small program in platform/tests/sdl_real_window_test.cpp:
+#
+#   run_window_test.sh build/platform/platform_tests tests/window/window_smoke.sh \
+#       --gtest_filter=SdlRealWindow.*
+#
+# German letters typed on the keyboard, the input band over a picture (not
+# in the picture), F12, and closing the window.
+
+[ "$(window_title)" = "fenstertest" ] || fail "the window is titled '$(window_title)', expected 'fenstertest'"
+
+# Console with the prompt " Name: " in row 4 (pixel rows 88..103).
+console_with_prompt() {  # SHOT
+    [ "$(screen_pixel "$1" 0 0)" = "#000000" ] && [ "$(count_other "$1" "#000000" 640x16+0+88)" -gt 0 ]
+}
+wait_for_screenshot_match 10 "the console with the prompt" console_with_prompt
+
+type_keys "Grüße\n"
+expect_file name.txt 5
+[ "$(cat "$PROGRAM_DIR/name.txt")" = "Grüße" ] || fail "the program read '$(cat "$PROGRAM_DIR/name.txt")', expected 'Grüße'"
+
+# The picture: white background, a coloured block, "Zahl:" near the bottom.
+picture_shown() {  # SHOT
+    [ "$(screen_pixel "$1" 0 0)" = "#FFFFFF" ] && [ "$(screen_pixel "$1" 250 200)" != "#FFFFFF" ]
+}
+wait_for_screenshot_match 10 "the picture" picture_shown
+picture="$MATCHED_SHOT"
+
+# While a number is typed over the picture, the band at the bottom (rows
+# 464..479) shows it; the rest of the window is the picture unchanged.
+type_keys "12"
+band_shown() {  # SHOT PICTURE
+    picture_shown "$1" &&
+        [ "$(screen_pixel "$1" 0 470)" != "#FFFFFF" ] &&
+        [ "$(colour_histogram "$1" 640x16+0+464 | wc -l)" -ge 2 ] &&
+        [ "$(compare -metric AE <(convert "$SHOTS/$1-screen.png" -crop 640x464+0+0 +repage png:-) \
+              <(convert "$SHOTS/$2-screen.png" -crop 640x464+0+0 +repage png:-) null: 2>&1)" = "0" ]
+}
+wait_for_screenshot_match 10 "the input band over the picture" band_shown "$picture"
+
+# F12 saves the picture itself: no band in it.
+press_key F12
+saved=""
+screenshot_saved() { saved="$(compgen -G "$PROGRAM_DIR/fenstertest-*.png" | head -n 1)"; [ -n "$saved" ]; }
+poll 5 "the F12 screenshot" screenshot_saved
+differing="$(compare -metric AE "$saved" "$SHOTS/$picture-screen.png" null: 2>&1)"
+[ "$differing" = "0" ] || fail "the F12 picture differs from the picture in $differing pixels"
+[ -z "$(compgen -G "$PROGRAM_DIR/fenstertest-*.txt")" ] || fail "F12 on a picture wrote a text file"
+title_names_file() { [[ "$(window_title)" == "fenstertest — gespeichert: $(basename "$saved")" ]]; }
+poll 2 "the window title to name the saved file" title_names_file
+
+type_keys "\n"
+expect_file number.txt 5
+[ "$(cat "$PROGRAM_DIR/number.txt")" = "12" ] || fail "the program read '$(cat "$PROGRAM_DIR/number.txt")', expected '12'"
+wait_for_screenshot_match 10 "the console again" console_with_prompt
+
+# Closing ends the program at once with status 0 (the program itself would
+# have returned 3 after a key).
+send_close_signal
+expect_exit_code 0 10
