@@ -1,0 +1,122 @@
+// Stages of the generator program on a headless device: every node,
+// segment or interval streamed through the scratch files and drawn.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "common/screen.hpp"
+#include "generator/catalogue.hpp"
+#include "generator/curve_stage.hpp"
+#include "generator/generator_state.hpp"
+#include "generator/generator_window.hpp"
+#include "generator/lebesgue.hpp"
+#include "generator/records.hpp"
+#include "generator/cantor.hpp"
+#include "platform/graphics.hpp"
+#include "platform/run.hpp"
+
+namespace {
+
+using namespace generator;
+
+// The scratch files go to a fresh directory, removed afterwards.
+class ScratchDirectory {
+public:
+    ScratchDirectory() : previous_(std::filesystem::current_path()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "generator-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        path_ = pattern;
+        std::filesystem::current_path(path_);
+    }
+    ~ScratchDirectory() {
+        std::filesystem::current_path(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
+
+template <class Body>
+void runOnHeadlessDevice(const Body& body) {
+    ScratchDirectory directory;
+    platform::runHeadless(
+        [&] {
+            common::startGraphics();
+            common::showGraphicsScreen();
+            platform::setColour(1);
+            body();
+            return 0;
+        },
+        "");
+}
+
+// Stage `stage` of catalogue generator k, from a saved copy of the stage before.
+void curveStageBenchmark(benchmark::State& run, int k, int stage) {
+    runOnHeadlessDevice([&] {
+        GeneratorState state;
+        startGeneratorState(state);
+        loadCatalogueGenerator(state, k);
+        setGeneratorWindow(state, k);
+        state.effectiveSegments = state.segmentCount;
+        startNodeFile();
+        state.segmentTotal = 1;
+        for (state.stage = 1; state.stage < stage; ++state.stage) {
+            state.segmentTotal *= state.effectiveSegments;
+            drawCurveStage(state);
+        }
+        state.segmentTotal *= state.effectiveSegments;
+        copyRecordFile(kOldNodesFile, "previous-stage", kNodeRecordSize);
+        for (auto _ : run) {
+            run.PauseTiming();
+            copyRecordFile("previous-stage", kOldNodesFile, kNodeRecordSize);
+            run.ResumeTiming();
+            drawCurveStage(state);
+        }
+        run.SetItemsProcessed(run.iterations() * state.segmentTotal);
+        run.counters["nodes"] = static_cast<double>(state.segmentTotal);
+    });
+}
+
+void BM_KochCurveStage10(benchmark::State& run) { curveStageBenchmark(run, 1, 10); }
+void BM_PeanoCurveStage6(benchmark::State& run) { curveStageBenchmark(run, kPeano, 6); }
+
+void BM_LebesgueLinearStage12(benchmark::State& run) {
+    runOnHeadlessDevice([&] {
+        GeneratorState state;
+        startGeneratorState(state);
+        setGeneratorWindow(state, kLebesgueWindow);
+        state.lebesgueLinear = true;
+        state.generatorNodes[1] = NodeRecord{0, 1.0 / 3.0};
+        state.generatorNodes[2] = NodeRecord{2.0 / 3.0, 1};
+        startIntervalFile(0, 1);
+        state.lebesgueScale = 1;
+        for (state.stage = 1; state.stage < 12; ++state.stage) {
+            state.lebesgueScale *= 2;
+            drawLebesgueStage(state);
+        }
+        state.lebesgueScale *= 2;
+        copyRecordFile(kOldIntervalsFile, "previous-stage", kIntervalRecordSize);
+        for (auto _ : run) {
+            run.PauseTiming();
+            copyRecordFile("previous-stage", kOldIntervalsFile, kIntervalRecordSize);
+            run.ResumeTiming();
+            drawLebesgueStage(state);
+        }
+        run.SetItemsProcessed(run.iterations() * 2048);
+    });
+}
+
+}  // namespace
+
+BENCHMARK(BM_KochCurveStage10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeanoCurveStage6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LebesgueLinearStage12)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,60 @@
+// Shared pieces of the generator tests: running the program from a key
+// script, reading the scratch files, and checking pictures made of segments.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/screen.hpp"
+#include "testing/session.hpp"
+
+namespace generator_tests {
+
+fractal_testing::Session runGenerator(std::string_view keys);
+
+// Keys of a catalogue choice: generator k, colour count, no division point.
+std::string catalogueKeys(int k, int colours);
+
+struct Point {
+    double x = 0, y = 0;
+};
+struct Interval {
+    double first = 0, second = 0;
+};
+
+// The reals of a scratch file, two per record for nodes and intervals.
+std::vector<Point> readNodes(const fractal_testing::Session& session, const std::string& file = "oldnodes");
+std::vector<Interval> readIntervals(const fractal_testing::Session& session, const std::string& file = "oldints");
+
+void expectNodesNear(const std::vector<Point>& actual, const std::vector<Point>& expected);
+
+// World to screen as the program maps it (640 x 480, halves away from zero).
+int screenX(const common::WorldWindow& w, double x);
+int screenY(const common::WorldWindow& w, double y);
+
+struct ScreenSegment {
+    double x1, y1, x2, y2;
+};
+// The segments of the polygon through the points, in screen coordinates.
+std::vector<ScreenSegment> polygonOnScreen(const common::WorldWindow& w, const std::vector<Point>& points);
+
+// For every segment whose midpoint lies more than 2 pixels from all other
+// segments: the pixels around the midpoint show colourOf(j) (j from 1) and
+// no other colour. Returns the number of segments checked.
+int expectSegmentColours(const fractal_testing::Session& session, const std::vector<ScreenSegment>& segments,
+                         const std::function<int(int)>& colourOf);
+
+// Set pixels of the picture area (above the status lines) farther than
+// 1.5 pixels from every segment.
+long pixelsOffSegments(const fractal_testing::Session& session, const std::vector<ScreenSegment>& segments);
+
+// Whether the pixels of the cell row at (x, y) equal glyph text drawn by
+// the common library on a cleared screen (code page 437 text).
+::testing::AssertionResult showsGlyphText(const fractal_testing::Session& session, std::string_view text, int x,
+                                          int y, int colour);
+
+}  // namespace generator_tests

@@ -1,0 +1,76 @@
+// The Lebesgue function by interval lifting and by linear approximation.
+#include <gtest/gtest.h>
+
+#include "generator_fixture.hpp"
+
+using namespace generator_tests;
+
+namespace {
+
+const common::WorldWindow kWindow17{-0.7, 1.7, -0.4, 1.4};
+int sx(double x) { return screenX(kWindow17, x); }
+int sy(double y) { return screenY(kWindow17, y); }
+const int kAxisRow = sy(0);  // 373
+
+TEST(Lebesgue, LiftingStage1RaisesTheGapToOneHalfAfterAKey) {
+    const auto s = runGenerator("li ");
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_EQ(s.virtualMs, 133000u);  // one second per row from 373 up to 240
+    EXPECT_EQ(s.pixel(sx(0.5), sy(0.5)), 1);
+    EXPECT_EQ(s.countPixels(1, sx(0.5), sy(0.5) + 1, sx(0.5), kAxisRow), 0);
+    EXPECT_EQ(s.pixel(sx(0.5), kAxisRow), 15);   // the axis under the gap is erased
+    EXPECT_EQ(s.pixel(sx(1.0 / 6), kAxisRow), 1);  // the Cantor set stays blue
+    EXPECT_EQ(s.pixel(sx(1), sy(0.5)), 7);         // the frame line x = 1
+    EXPECT_EQ(readIntervals(s).size(), 2u);
+}
+
+TEST(Lebesgue, LiftingWaitsForAKeyBeforeStage1) {
+    const auto s = runGenerator("li");
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_EQ(s.virtualMs, 0u);
+    EXPECT_EQ(s.pixel(sx(0.5), kAxisRow), 1);
+}
+
+TEST(Lebesgue, LiftingStage2AddsQuarterAndThreeQuarterGaps) {
+    const auto s = runGenerator("li j");
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_EQ(s.virtualMs, (133u + 67u + 200u) * 1000u);
+    EXPECT_EQ(s.pixel(sx(1.5 / 9), sy(0.25)), 1);
+    EXPECT_EQ(s.pixel(sx(7.5 / 9), sy(0.75)), 1);
+    EXPECT_EQ(s.pixel(sx(0.5), sy(0.5)), 1);  // stage 1 stays
+    EXPECT_EQ(s.pixel(sx(1.5 / 9), kAxisRow), 15);
+    EXPECT_EQ(readIntervals(s).size(), 4u);
+}
+
+TEST(Lebesgue, LinearStage1PiecesAndPlateau) {
+    const auto s = runGenerator("ls");
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_EQ(s.virtualMs, 0u);
+    const auto pieces = polygonOnScreen(kWindow17, {{0, 0}, {1.0 / 3, 0.5}, {2.0 / 3, 0.5}, {1, 1}});
+    EXPECT_EQ(expectSegmentColours(s, pieces, [](int) { return 1; }), 3);
+    EXPECT_EQ(s.pixel(sx(0.5), kAxisRow), 15);
+    EXPECT_EQ(s.pixel(sx(1.0 / 6), kAxisRow), 1);
+}
+
+TEST(Lebesgue, LinearStage2DrawsAFreshApproximation) {
+    const auto s = runGenerator("lsj");
+    ASSERT_TRUE(s.exhausted);
+    const auto pieces = polygonOnScreen(kWindow17, {{0, 0},
+                                                    {1.0 / 9, 0.25},
+                                                    {2.0 / 9, 0.25},
+                                                    {1.0 / 3, 0.5},
+                                                    {2.0 / 3, 0.5},
+                                                    {7.0 / 9, 0.75},
+                                                    {8.0 / 9, 0.75},
+                                                    {1, 1}});
+    EXPECT_EQ(expectSegmentColours(s, pieces, [](int) { return 1; }), 7);
+    EXPECT_EQ(s.pixel(sx(1.0 / 12), sy(1.0 / 8)), 0);  // on the stage-1 piece, gone
+    for (double gap : {1.5 / 9, 0.5, 7.5 / 9}) EXPECT_EQ(s.pixel(sx(gap), kAxisRow), 15) << gap;
+    EXPECT_EQ(s.pixel(sx(0.05), kAxisRow), 1);
+    const auto intervals = readIntervals(s);
+    ASSERT_EQ(intervals.size(), 4u);
+    EXPECT_NEAR(intervals[2].first, 2.0 / 3, 1e-10);
+    EXPECT_NEAR(intervals[2].second, 7.0 / 9, 1e-10);
+}
+
+}  // namespace
