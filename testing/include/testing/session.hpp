@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,7 +53,24 @@ public:
     void savePng(const std::filesystem::path& path) const;
 
 private:
-    bool ownsDirectory_ = false;
+    friend Session runSession(const platform::ProgramEntry& entry, std::string_view keys, const SessionOptions& options);
+
+    // A flag that a move takes along: only one Session removes the directory.
+    struct OwnedDirectory {
+        bool owned = false;
+        OwnedDirectory() = default;
+        OwnedDirectory(OwnedDirectory&& other) noexcept : owned(other.owned) { other.owned = false; }
+        OwnedDirectory& operator=(OwnedDirectory&& other) noexcept {
+            owned = other.owned;
+            other.owned = false;
+            return *this;
+        }
+    };
+
+    void saveArtifacts() const;
+
+    OwnedDirectory ownsDirectory_;
+    std::filesystem::path artifactRoot_;  // the working directory the test started in
 };
 
 // keys: UTF-8 (converted to code page 437, so "ä" types the German letter);

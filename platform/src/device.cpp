@@ -1,0 +1,71 @@
+// The current device, its refresh pacing and the standard palette.
+#include "platform/device.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+Device* currentDevice = nullptr;
+
+constexpr auto kRefreshInterval = std::chrono::milliseconds(30);
+
+}  // namespace
+
+const std::array<Rgb, 16> kPalette = {{
+    {0x00, 0x00, 0x00},  // 0 black
+    {0x00, 0x00, 0xAA},  // 1 blue
+    {0x00, 0xAA, 0x00},  // 2 green
+    {0x00, 0xAA, 0xAA},  // 3 cyan
+    {0xAA, 0x00, 0x00},  // 4 red
+    {0xAA, 0x00, 0xAA},  // 5 magenta
+    {0xAA, 0x55, 0x00},  // 6 brown
+    {0xAA, 0xAA, 0xAA},  // 7 light grey
+    {0x55, 0x55, 0x55},  // 8 dark grey
+    {0x55, 0x55, 0xFF},  // 9 light blue
+    {0x55, 0xFF, 0x55},  // 10 light green
+    {0x55, 0xFF, 0xFF},  // 11 light cyan
+    {0xFF, 0x55, 0x55},  // 12 light red
+    {0xFF, 0x55, 0xFF},  // 13 light magenta
+    {0xFF, 0xFF, 0x55},  // 14 yellow
+    {0xFF, 0xFF, 0xFF},  // 15 white
+}};
+
+Device::Device(std::unique_ptr<Backend> backend)
+    : backend_(std::move(backend)), lastRefresh_(std::chrono::steady_clock::now()) {
+    text.cells.fill(' ');
+}
+
+Device::~Device() = default;
+
+void Device::refreshNow() {
+    opsSinceCheck_ = 0;
+    lastRefresh_ = std::chrono::steady_clock::now();
+    backend_->refresh(*this);
+}
+
+void Device::checkRefresh() {
+    opsSinceCheck_ = 0;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastRefresh_ < kRefreshInterval) return;
+    lastRefresh_ = now;
+    backend_->refresh(*this);
+}
+
+Device& device() {
+    if (currentDevice == nullptr) {
+        // A program's code ran outside a runner; there is no screen to use.
+        std::fputs("platform: no current device (program code called outside runInWindow/runHeadless)\n", stderr);
+        std::abort();
+    }
+    return *currentDevice;
+}
+
+DeviceScope::DeviceScope(Device& device) : previous_(currentDevice) { currentDevice = &device; }
+
+DeviceScope::~DeviceScope() { currentDevice = previous_; }
+
+}  // namespace platform

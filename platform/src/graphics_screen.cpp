@@ -1,0 +1,114 @@
+// Screen switching, colours, line style, viewport, clearing and single
+// pixels of the graphics screen.
+#include <algorithm>
+
+#include "graphics_internal.hpp"
+#include "platform/graphics.hpp"
+
+namespace platform {
+
+using detail::clipRect;
+using detail::paletteIndex;
+
+void showGraphics() {
+    Device& d = device();
+    d.graphicsModeEntered = true;
+    d.frame.pixels.fill(0);
+    GraphicsState& g = d.graphics;
+    g.viewportX1 = 0;
+    g.viewportY1 = 0;
+    g.viewportX2 = kMaxX;
+    g.viewportY2 = kMaxY;
+    g.clip = true;
+    g.lineStyle = LineStyle::solid;
+    g.thickness = 1;
+    g.currentX = 0;
+    g.currentY = 0;
+    d.shown = ScreenKind::graphics;
+    d.refreshNow();
+}
+
+void showText() {
+    Device& d = device();
+    d.shown = ScreenKind::text;
+    d.refreshNow();
+}
+
+bool graphicsShown() { return device().shown == ScreenKind::graphics; }
+
+void setBackgroundColour(int colour) {
+    Device& d = device();
+    d.graphics.background = paletteIndex(colour);
+    d.tick();
+}
+
+int backgroundColour() { return device().graphics.background; }
+
+void setColour(int colour) { device().graphics.colour = paletteIndex(colour); }
+
+int colour() { return device().graphics.colour; }
+
+// Thickness 2 draws two pixels wide; anything below 2 is normal width and
+// anything above 3 is thick (3).
+void setLineStyle(LineStyle style, int thickness) {
+    GraphicsState& g = device().graphics;
+    g.lineStyle = style;
+    g.thickness = std::clamp(thickness, 1, 3);
+}
+
+void putPixel(int x, int y, int colour) {
+    Device& d = device();
+    d.tick();
+    const GraphicsState& g = d.graphics;
+    detail::plotClipped(d.frame, clipRect(g), static_cast<std::int64_t>(x) + g.viewportX1,
+                        static_cast<std::int64_t>(y) + g.viewportY1, paletteIndex(colour));
+}
+
+int getPixel(int x, int y) {
+    Device& d = device();
+    d.tick();
+    const std::int64_t ax = static_cast<std::int64_t>(x) + d.graphics.viewportX1;
+    const std::int64_t ay = static_cast<std::int64_t>(y) + d.graphics.viewportY1;
+    if (ax < 0 || ax > kMaxX || ay < 0 || ay > kMaxY) return 0;
+    return d.frame.pixels[static_cast<std::size_t>(ay * kScreenWidth + ax)];
+}
+
+// The corners are limited to the screen and put in order, so the viewport
+// is never empty and never reaches outside the screen. The current point
+// moves to the viewport's origin.
+void setViewport(int x1, int y1, int x2, int y2, bool clip) {
+    GraphicsState& g = device().graphics;
+    x1 = std::clamp(x1, 0, kMaxX);
+    x2 = std::clamp(x2, 0, kMaxX);
+    y1 = std::clamp(y1, 0, kMaxY);
+    y2 = std::clamp(y2, 0, kMaxY);
+    g.viewportX1 = std::min(x1, x2);
+    g.viewportX2 = std::max(x1, x2);
+    g.viewportY1 = std::min(y1, y2);
+    g.viewportY2 = std::max(y1, y2);
+    g.clip = clip;
+    g.currentX = 0;
+    g.currentY = 0;
+}
+
+void clearViewport() {
+    Device& d = device();
+    GraphicsState& g = d.graphics;
+    for (int y = g.viewportY1; y <= g.viewportY2; ++y) {
+        auto row = d.frame.pixels.begin() + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
+        std::fill(row + g.viewportX1, row + g.viewportX2 + 1, std::uint8_t{0});
+    }
+    g.currentX = 0;
+    g.currentY = 0;
+    d.tick();
+}
+
+void clearGraphics() {
+    Device& d = device();
+    d.frame.pixels.fill(0);
+    d.graphics.currentX = 0;
+    d.graphics.currentY = 0;
+    d.tick();
+}
+
+}  // namespace platform

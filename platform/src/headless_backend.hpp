@@ -1,0 +1,37 @@
+// The back end of headless runs: keys from a script, typed one at a time
+// when the program asks for a key, and a virtual clock.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/device.hpp"
+
+namespace platform {
+
+class HeadlessBackend final : public Backend {
+public:
+    // The clock starts at 10:00:00 and only moves when the program waits.
+    static constexpr std::uint64_t kStartOfDayMs = 10ull * 60 * 60 * 1000;
+
+    explicit HeadlessBackend(std::string_view keyScript) : script_(keyScript) {}
+
+    void waitForKey(Device& device) override;
+    bool keyWaiting(Device& device) override;
+    void refresh(Device&) override {}
+    void sleepMs(Device& device, int ms) override;
+    std::uint64_t timeOfDayMs(Device& device) override;
+    void discardTypedAhead(Device&) override {}
+    void acknowledgeFatalMessage(Device&) override {}
+
+    std::uint64_t virtualMs() const { return virtualMs_; }
+    std::size_t keysLeft() const { return script_.size() - next_; }
+
+private:
+    std::string script_;
+    std::size_t next_ = 0;
+    std::uint64_t virtualMs_ = 0;
+};
+
+}  // namespace platform

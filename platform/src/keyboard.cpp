@@ -1,0 +1,105 @@
+// Key reads and the echoed line read of the text console.
+#include "platform/keyboard.hpp"
+
+#include <cstdint>
+#include <limits>
+
+#include "platform/console.hpp"
+#include "platform/device.hpp"
+
+namespace platform {
+
+char readKey() {
+    Device& d = device();
+    if (d.keys.empty()) {
+        // Show everything drawn so far before blocking.
+        d.refreshNow();
+        while (d.keys.empty()) d.backend().waitForKey(d);
+    }
+    const std::uint8_t key = d.keys.front();
+    d.keys.pop_front();
+    return static_cast<char>(key);
+}
+
+bool keyWaiting() {
+    Device& d = device();
+    // A polling loop that draws nothing still lets the window refresh.
+    d.tick();
+    return d.backend().keyWaiting(d);
+}
+
+void discardTypedAhead() {
+    Device& d = device();
+    d.backend().discardTypedAhead(d);
+}
+
+namespace {
+
+// Backspace: the cursor steps back one cell (to column 80 of the row above
+// when it stands in column 1) and that cell is blanked.
+void eraseLastEcho(TextBuffer& text) {
+    if (text.cursorColumn > 1) {
+        --text.cursorColumn;
+    } else if (text.cursorRow > 1) {
+        text.cursorColumn = kTextColumns;
+        --text.cursorRow;
+    } else {
+        return;  // the echo has scrolled off the top
+    }
+    text.at(text.cursorColumn, text.cursorRow) = ' ';
+}
+
+}  // namespace
+
+// While the line is read, device().lineEdit holds the typed text, so the
+// window can show it over a picture. If the run ends inside the read (the
+// window closes, a script runs out), the state is left as it was: the
+// device then shows the line that was being typed.
+std::string readLine(std::size_t maxLength) {
+    Device& d = device();
+    d.lineEdit.active = true;
+    d.lineEdit.text.clear();
+    std::string& line = d.lineEdit.text;
+    for (;;) {
+        const auto key = static_cast<std::uint8_t>(readKey());
+        if (key == kEnter) break;
+        if (key == kBackspace) {
+            if (!line.empty()) {
+                line.pop_back();
+                eraseLastEcho(d.text);
+            }
+        } else if (key >= 32 && line.size() < maxLength) {
+            line.push_back(static_cast<char>(key));
+            writeChar(static_cast<char>(key));
+        }
+    }
+    lineEnd();
+    std::string result = std::move(line);
+    d.lineEdit.active = false;
+    d.lineEdit.text.clear();
+    return result;
+}
+
+std::optional<long> readIntegerLine() {
+    const std::string line = readLine();
+    std::size_t i = 0;
+    while (i < line.size() && line[i] == ' ') ++i;
+    bool negative = false;
+    if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
+    const std::size_t digitsStart = i;
+    long long magnitude = 0;
+    constexpr long long kLimit = static_cast<long long>(std::numeric_limits<std::int32_t>::max()) + 1;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
+        magnitude = magnitude * 10 + (line[i] - '0');
+        if (magnitude > kLimit) return std::nullopt;
+        ++i;
+    }
+    if (i == digitsStart) return std::nullopt;
+    while (i < line.size() && line[i] == ' ') ++i;
+    if (i != line.size()) return std::nullopt;
+    const long long value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    return static_cast<long>(value);
+}
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+// PNG files through libpng's simplified interface.
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "atomic_file.hpp"
+#include "png_internal.hpp"
+#include "platform/image.hpp"
+
+namespace platform {
+
+namespace {
+
+// Larger images are refused on reading, so a damaged or hostile file cannot
+// make us allocate gigabytes.
+constexpr png_uint_32 kMaxReadPixels = 64u * 1024u * 1024u;
+
+bool validImage(const RgbImage& image) {
+    return image.width > 0 && image.height > 0 && image.width <= 65535 && image.height <= 65535 &&
+           image.rgb.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3;
+}
+
+}  // namespace
+
+namespace detail {
+
+bool encodePng(std::FILE* file, const RgbImage& image) {
+    if (!validImage(image)) return false;
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGB;
+    const int ok = png_image_write_to_stdio(&png, file, 0, image.rgb.data(), 0, nullptr);
+    png_image_free(&png);
+    return ok != 0;
+}
+
+}  // namespace detail
+
+bool writePng(const std::string& path, const RgbImage& image) {
+    if (!validImage(image)) return false;
+    return detail::writeFileAtomically(path, true, [&](std::FILE* file) { return detail::encodePng(file, image); }) ==
+           detail::PublishResult::written;
+}
+
+bool readPng(const std::string& path, RgbImage& image) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&png, path.c_str()) == 0) return false;
+    if (png.width == 0 || png.height == 0 || png.width > kMaxReadPixels / png.height) {
+        png_image_free(&png);
+        return false;
+    }
+    // Read as RGBA and drop the alpha channel: the colour values stay
+    // exactly as stored, without any composition.
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(png));
+    if (png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr) == 0) {
+        png_image_free(&png);
+        return false;
+    }
+    RgbImage result;
+    result.width = static_cast<int>(png.width);
+    result.height = static_cast<int>(png.height);
+    result.rgb.resize(static_cast<std::size_t>(png.width) * png.height * 3);
+    for (std::size_t i = 0, j = 0; i < result.rgb.size(); i += 3, j += 4) {
+        result.rgb[i] = rgba[j];
+        result.rgb[i + 1] = rgba[j + 1];
+        result.rgb[i + 2] = rgba[j + 2];
+    }
+    png_image_free(&png);
+    image = std::move(result);
+    return true;
+}
+
+}  // namespace platform

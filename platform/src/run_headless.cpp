@@ -1,0 +1,32 @@
+// Headless runs of a program or of a piece of one.
+#include <memory>
+#include <utility>
+
+#include "headless_backend.hpp"
+#include "platform/clock.hpp"
+#include "platform/run.hpp"
+
+namespace platform {
+
+HeadlessResult runHeadless(const ProgramEntry& entry, std::string_view keyScript, std::uint32_t randomSeed) {
+    auto backend = std::make_unique<HeadlessBackend>(keyScript);
+    const HeadlessBackend& headless = *backend;
+    HeadlessResult result;
+    result.device = std::make_unique<Device>(std::move(backend));
+    {
+        const DeviceScope scope(*result.device);
+        seedRandom(randomSeed);
+        try {
+            result.exitStatus = entry();
+        } catch (const ProgramExit& exit) {
+            result.exitStatus = exit.status;
+        } catch (const ScriptExhausted&) {
+            result.exhausted = true;
+            result.exitStatus = 0;
+        }
+    }
+    result.virtualMs = headless.virtualMs();
+    return result;
+}
+
+}  // namespace platform

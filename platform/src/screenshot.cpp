@@ -1,0 +1,69 @@
+// Screenshots under fresh names: <stem>-001.png, <stem>-002.png, ...
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "atomic_file.hpp"
+#include "platform/image.hpp"
+#include "png_internal.hpp"
+
+namespace platform {
+
+namespace {
+
+std::string numberedName(const std::string& directory, const std::string& stem, int number, const std::string& extension) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", number);
+    const std::string dotted = extension.empty() || extension.front() == '.' ? extension : "." + extension;
+    const std::string name = stem + "-" + digits + dotted;
+    return directory.empty() ? name : (std::filesystem::path(directory) / name).string();
+}
+
+bool exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+constexpr int kMaxNumber = 999999;
+
+}  // namespace
+
+std::string freshScreenshotName(const std::string& directory, const std::string& stem, const std::string& extension) {
+    for (int number = 1; number <= kMaxNumber; ++number) {
+        const std::string path = numberedName(directory, stem, number, extension);
+        if (!exists(path)) return path;
+    }
+    return {};
+}
+
+// The PNG and the text file share their number; a number is taken only when
+// both names are free, and a name that appears meanwhile is skipped rather
+// than overwritten.
+std::string saveScreenshot(const Device& device, const std::string& directory, const std::string& stem) {
+    const RgbImage image = renderShown(device);
+    const bool withText = device.shown == ScreenKind::text;
+    const std::string text = withText ? textAsUtf8(device.text) : std::string();
+    for (int number = 1; number <= kMaxNumber; ++number) {
+        const std::string pngPath = numberedName(directory, stem, number, ".png");
+        const std::string textPath = numberedName(directory, stem, number, ".txt");
+        if (exists(pngPath) || (withText && exists(textPath))) continue;
+        const auto png = detail::writeFileAtomically(pngPath, false, [&](std::FILE* file) { return detail::encodePng(file, image); });
+        if (png == detail::PublishResult::exists) continue;
+        if (png == detail::PublishResult::failed) return {};
+        if (withText) {
+            const auto written = detail::writeFileAtomically(textPath, false, [&](std::FILE* file) {
+                return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+            });
+            if (written != detail::PublishResult::written) {
+                // Keep the pair consistent: without its text the PNG goes too.
+                std::remove(pngPath.c_str());
+                if (written == detail::PublishResult::exists) continue;
+                return {};
+            }
+        }
+        return pngPath;
+    }
+    return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,191 @@
+// Whole-program runs for the tests: a fresh directory, a key script into the
+// headless back end, and read-outs of what the program left behind.
+#include "testing/session.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/cp437.hpp"
+#include "platform/image.hpp"
+
+namespace fractal_testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path makeTemporaryDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "fractal-session-XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory from " + pattern);
+    return fs::path(name.data());
+}
+
+// Changes the working directory for its lifetime.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const fs::path& directory) : previous_(fs::current_path()) { fs::current_path(directory); }
+    ~WorkingDirectory() {
+        std::error_code error;
+        fs::current_path(previous_, error);
+    }
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+private:
+    fs::path previous_;
+};
+
+std::string rowBytes(const platform::TextBuffer& text, int row) {
+    std::string bytes;
+    for (int column = 1; column <= platform::kTextColumns; ++column) {
+        const std::uint8_t cell = text.at(column, row);
+        bytes += static_cast<char>(cell == 0 ? ' ' : cell);
+    }
+    return bytes;
+}
+
+std::string withoutTrailingBlanks(std::string text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    return text;
+}
+
+std::string currentTestStem() {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string stem = info == nullptr ? std::string("session") : std::string(info->test_suite_name()) + "." + info->name();
+    std::replace(stem.begin(), stem.end(), '/', '_');
+    return stem;
+}
+
+}  // namespace
+
+Session::~Session() {
+    try {
+        const bool failed = ::testing::Test::HasFailure();
+        if (failed && device) saveArtifacts();
+        if (ownsDirectory_.owned && !directory.empty()) {
+            if (failed) {
+                std::cerr << "[session] kept the run's directory " << directory.string() << '\n';
+            } else {
+                std::error_code error;
+                fs::remove_all(directory, error);
+            }
+        }
+    } catch (...) {
+        // A destructor reports nothing more; the test result stands.
+    }
+}
+
+void Session::saveArtifacts() const {
+    const fs::path folder = (artifactRoot_.empty() ? fs::current_path() : artifactRoot_) / "test-artifacts";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const std::string pngPath = platform::freshScreenshotName(folder.string(), currentTestStem(), ".png");
+    if (pngPath.empty() || !platform::writePng(pngPath, platform::renderShown(*device))) {
+        std::cerr << "[session] could not save a screenshot in " << folder.string() << '\n';
+        return;
+    }
+    const fs::path textPath = fs::path(pngPath).replace_extension(".txt");
+    std::ofstream(textPath, std::ios::binary) << platform::textAsUtf8(device->text);
+    std::cerr << "[session] screen saved as " << pngPath << " (console text: " << textPath.string() << ")\n";
+}
+
+std::string Session::textRow(int row) const {
+    if (!device || row < 1 || row > platform::kTextRows) return {};
+    return withoutTrailingBlanks(platform::fromCp437(rowBytes(device->text, row)));
+}
+
+std::string Session::screenText() const {
+    std::string text;
+    for (int row = 1; row <= platform::kTextRows; ++row) {
+        if (row > 1) text += '\n';
+        text += textRow(row);
+    }
+    return text;
+}
+
+bool Session::textContains(std::string_view utf8) const {
+    for (int row = 1; row <= platform::kTextRows; ++row) {
+        if (textRow(row).find(utf8) != std::string::npos) return true;
+    }
+    return false;
+}
+
+int Session::pixel(int x, int y) const {
+    if (!device || x < 0 || x > platform::kMaxX || y < 0 || y > platform::kMaxY) return 0;
+    return device->frame.at(x, y);
+}
+
+long Session::countPixels(int value, int x1, int y1, int x2, int y2) const {
+    if (!device) return 0;
+    const int left = std::max(std::min(x1, x2), 0);
+    const int right = std::min(std::max(x1, x2), platform::kMaxX);
+    const int top = std::max(std::min(y1, y2), 0);
+    const int bottom = std::min(std::max(y1, y2), platform::kMaxY);
+    long count = 0;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            const int p = device->frame.at(x, y);
+            if (value < 0 ? p != 0 : p == value) ++count;
+        }
+    }
+    return count;
+}
+
+bool Session::graphicsShown() const { return device && device->shown == platform::ScreenKind::graphics; }
+
+bool Session::fileExists(const std::string& name) const {
+    std::error_code error;
+    return fs::exists(directory / name, error);
+}
+
+std::vector<std::uint8_t> Session::fileBytes(const std::string& name) const {
+    std::ifstream file(directory / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void Session::savePng(const fs::path& path) const {
+    if (device) platform::writePng(path.string(), platform::renderShown(*device));
+}
+
+Session runSession(const platform::ProgramEntry& entry, std::string_view keys, const SessionOptions& options) {
+    Session session;
+    session.artifactRoot_ = fs::current_path();
+    if (options.directory.empty()) {
+        session.directory = makeTemporaryDirectory();
+        session.ownsDirectory_.owned = true;
+    } else {
+        fs::create_directories(options.directory);
+        session.directory = fs::absolute(options.directory);
+    }
+    platform::HeadlessResult result;
+    {
+        const WorkingDirectory inside(session.directory);
+        result = platform::runHeadless(entry, platform::toCp437(keys), options.randomSeed);
+    }
+    session.exitStatus = result.exitStatus;
+    session.exhausted = result.exhausted;
+    session.virtualMs = result.virtualMs;
+    session.device = std::move(result.device);
+    return session;
+}
+
+Session runWithDevice(const std::function<void()>& body, std::string_view keys, const SessionOptions& options) {
+    return runSession(
+        [&body] {
+            body();
+            return 0;
+        },
+        keys, options);
+}
+
+}  // namespace fractal_testing
