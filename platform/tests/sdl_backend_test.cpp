@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/console.hpp"
+#include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
 #include "platform/image.hpp"
 #include "platform/keyboard.hpp"
@@ -15,6 +16,7 @@
 
 namespace {
 
+using namespace platform::literals;
 using sdl_test::keyDownEvent;
 using sdl_test::push;
 using sdl_test::textEvent;
@@ -53,7 +55,7 @@ TEST_F(SdlWindowBackend, F12SavesAFreshPictureEachTimeAndTouchesNothing) {
     EXPECT_EQ(rig.device->text.cells, textBefore);
 
     platform::showText();
-    platform::writeText("Gewählt wird g = ");
+    platform::writeText("Gewählt wird g = "_cp);
     const auto textShown = rig.device->text.cells;
     push(keyDownEvent(SDLK_F12));
     rig.backend->refresh(*rig.device);

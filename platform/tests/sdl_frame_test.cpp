@@ -126,8 +126,14 @@ TEST_F(SdlFrame, InputBandCoversOnlyTheBottomOfAPictureAndLeavesTheDeviceAlone) 
     const auto changed = differences(withText, picture);
     ASSERT_FALSE(changed.empty());
     for (const auto& [x, y] : changed) EXPECT_GE(y, platform::sdl::kOverlayTop) << x << "," << y;
-    // The whole band is marked, not just the glyphs.
-    EXPECT_EQ(changed.size(), static_cast<std::size_t>(kScreenWidth * platform::sdl::kOverlayHeight));
+    // The whole band is marked, not just the glyphs: every pixel of it
+    // changed, except where the (yellow) ink lands on yellow.
+    const std::uint32_t ink = platform::sdl::toArgb(platform::kPalette[14]);
+    for (int y = platform::sdl::kOverlayTop; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+            if (at(withText, x, y) == at(picture, x, y)) {
+                EXPECT_EQ(at(withText, x, y), ink) << x << "," << y;
+            }
 
     // The typed text shows: a different text gives a different band.
     device.lineEdit.text = "-0.76";
@@ -161,7 +167,7 @@ struct ScaleCase {
 TEST(SdlWindowSize, UsesTheLargestWholeFactorThatFits) {
     const ScaleCase cases[] = {
         {1920, 1080, 2}, {1920, 1200, 2}, {1280, 1024, 2}, {1280, 960, 1},  // the frame needs room too
-        {1366, 768, 1},  {2560, 1440, 2}, {3840, 2160, 4}, {800, 600, 1},   {320, 200, 1},
+        {1279, 1200, 1}, {1366, 768, 1},  {2560, 1440, 2}, {3840, 2160, 4}, {800, 600, 1}, {320, 200, 1},
     };
     for (const ScaleCase& c : cases) {
         EXPECT_EQ(platform::sdl::windowScale(c.usableWidth, c.usableHeight), c.scale)

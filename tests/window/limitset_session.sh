@@ -74,7 +74,7 @@ press_key F12
 saved=""
 screenshot_saved() { saved="$(compgen -G "$PROGRAM_DIR/limitset-*.png" | head -n 1)"; [ -n "$saved" ]; }
 poll 5 "the F12 screenshot" screenshot_saved
-differing="$(compare -metric AE "$saved" "$SHOTS/$stage1-screen.png" null: 2>&1)"
+differing="$(differing_pixels "$saved" "$(shot_file "$stage1")")"
 [ "$differing" = "0" ] || fail "the F12 picture differs from the window in $differing pixels"
 title_names_file() { [[ "$(window_title)" == "limitset — gespeichert: $(basename "$saved")" ]]; }
 poll 2 "the window title to name the saved file" title_names_file

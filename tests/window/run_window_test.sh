@@ -17,21 +17,25 @@
 #   WINDOW_TEST_SCREEN       Xvfb screen geometry (default 1280x1024x24)
 #
 # Helpers for test scripts (screen coordinates are the program's own
-# 640x480 pixels, whatever the window's scale):
+# 640x480 pixels, whatever the window's scale; NAME is a screenshot's name
+# or the path of an image file such as a saved F12 picture):
 #   log TEXT                         progress line with the elapsed time
 #   fail TEXT                        stop the test as failed
 #   poll TIMEOUT DESCRIPTION CMD...  run CMD until it succeeds, fail after TIMEOUT seconds
 #   type_keys TEXT                   type TEXT key by key (a newline or "\n" in TEXT is Enter)
 #   press_key KEYSYM...              press X key symbols (Return, BackSpace, Escape, F12, ...)
-#   take_screenshot NAME             $SHOTS/NAME.png (the whole X screen) and
-#                                    $SHOTS/NAME-screen.png (the program's 640x480 picture)
+#   take_screenshot NAME             $SHOTS/NAME-screen.png: the program's 640x480 picture cut
+#                                    from the X screen (with WINDOW_TEST_KEEP=1 also the whole
+#                                    screen as $SHOTS/NAME.png)
 #   screen_pixel NAME X Y            colour (#RRGGBB) of a pixel of NAME-screen.png
 #   count_colour NAME COLOUR [GEOM]  pixels of that colour in NAME-screen.png (GEOM: WxH+X+Y)
 #   count_other NAME COLOUR [GEOM]   pixels of any other colour
 #   shot_signature NAME              hash of the pixels of NAME-screen.png
+#   shot_file NAME                   the path of NAME-screen.png
+#   differing_pixels FILE FILE [GEOM]  number of pixels in which two images differ
 #   wait_for_screenshot_match TIMEOUT DESCRIPTION CHECK [ARGS...]
 #                                    screenshots until `CHECK SHOT ARGS...` succeeds on two
-#                                    equal screenshots in a row; sets MATCHED_SHOT
+#                                    screenshots in a row; MATCHED_SHOT is the second
 #   expect_file NAME [TIMEOUT]       file NAME appears in the program's directory
 #   file_size NAME                   its size in bytes
 #   window_title                     the window's current title
@@ -236,17 +240,23 @@ send_close_signal() { require_running; kill -TERM "$PROGRAM_PID"; }
 take_screenshot() {  # NAME
     local name="$1" geometry
     geometry="$(picture_geometry)" || fail "cannot read the window's geometry"
-    xwd -root -silent | convert xwd:- -write "$SHOTS/$name.png" -crop "$geometry" +repage -sample 640x480! \
+    local keep_root=()
+    [ "${WINDOW_TEST_KEEP:-0}" = 1 ] && keep_root=(-write "$SHOTS/$name.png")
+    xwd -root -silent | convert xwd:- "${keep_root[@]}" -crop "$geometry" +repage -sample 640x480! \
         "$SHOTS/$name-screen.png" || fail "screenshot $name failed"
     LAST_SHOT="$name"
 }
 
+image_of() {  # NAME: a screenshot's 640x480 picture, or any image file given by its path
+    if [[ "$1" == */* ]]; then echo "$1"; else echo "$SHOTS/$1-screen.png"; fi
+}
+
 screen_pixel() {  # NAME X Y
-    convert "$SHOTS/$1-screen.png" -format "%[hex:p{$2,$3}]" info:- | sed 's/^/#/' | cut -c1-7
+    convert "$(image_of "$1")" -format "%[hex:p{$2,$3}]" info:- | sed 's/^/#/' | cut -c1-7
 }
 
 colour_histogram() {  # NAME [GEOMETRY]: "count #RRGGBB" lines
-    convert "$SHOTS/$1-screen.png" -crop "${2:-640x480+0+0}" +repage -depth 8 -format %c histogram:info:- |
+    convert "$(image_of "$1")" -crop "${2:-640x480+0+0}" +repage -depth 8 -format %c histogram:info:- |
         awk '{ n = $1; sub(":", "", n); for (i = 2; i <= NF; i++) if ($i ~ /^#/) { print n, substr($i, 1, 7); break } }'
 }
 
@@ -260,6 +270,15 @@ count_other() {  # NAME COLOUR [GEOMETRY]
 
 shot_signature() { identify -format '%#' "$SHOTS/$1-screen.png"; }
 
+shot_file() { echo "$SHOTS/$1-screen.png"; }
+
+differing_pixels() {  # IMAGE_A IMAGE_B [GEOMETRY]: number of pixels that differ (in the region)
+    local a="$WORK/compare-a.png" b="$WORK/compare-b.png" region="${3:-640x480+0+0}"
+    convert "$1" -crop "$region" +repage "$a" && convert "$2" -crop "$region" +repage "$b" ||
+        fail "cannot read $1 or $2"
+    compare -metric AE "$a" "$b" null: 2>&1
+}
+
 wait_for_screenshot_match() {  # TIMEOUT DESCRIPTION CHECK [ARGS...]
     local timeout="$1" description="$2"
     shift 2
@@ -271,9 +290,10 @@ wait_for_screenshot_match() {  # TIMEOUT DESCRIPTION CHECK [ARGS...]
         shift
         take_screenshot "$shot"
         if "$check" "$shot" "$@"; then
-            # A picture can be shown half drawn; it counts once a second
-            # screenshot shows exactly the same.
-            if [ -n "$candidate" ] && [ "$(shot_signature "$candidate")" = "$(shot_signature "$shot")" ]; then
+            # A picture can be caught half drawn; it counts once the next
+            # screenshot matches as well (they need not be equal: the text
+            # cursor blinks).
+            if [ -n "$candidate" ]; then
                 MATCHED_SHOT="$shot"
                 return 0
             fi

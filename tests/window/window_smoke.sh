@@ -27,24 +27,28 @@ wait_for_screenshot_match 10 "the picture" picture_shown
 picture="$MATCHED_SHOT"
 
 # While a number is typed over the picture, the band at the bottom (rows
-# 464..479) shows it; the rest of the window is the picture unchanged.
+# 464..479) shows it (it is there from the start of the line read, so the
+# picture shot has it too); the rest of the window is the picture unchanged.
 type_keys "12"
 band_shown() {  # SHOT PICTURE
+    # The band is dark, with "> 12" in yellow: the glyph rows (468..475) of
+    # the text cells of "12" (from x = 20) have ink.
     picture_shown "$1" &&
         [ "$(screen_pixel "$1" 0 470)" != "#FFFFFF" ] &&
-        [ "$(colour_histogram "$1" 640x16+0+464 | wc -l)" -ge 2 ] &&
-        [ "$(compare -metric AE <(convert "$SHOTS/$1-screen.png" -crop 640x464+0+0 +repage png:-) \
-              <(convert "$SHOTS/$2-screen.png" -crop 640x464+0+0 +repage png:-) null: 2>&1)" = "0" ]
+        [ "$(count_colour "$1" "#FFFF55" 16x8+20+468)" -gt 0 ] &&
+        [ "$(differing_pixels "$(shot_file "$1")" "$(shot_file "$2")" 640x464+0+0)" = "0" ]
 }
 wait_for_screenshot_match 10 "the input band over the picture" band_shown "$picture"
 
-# F12 saves the picture itself: no band in it.
+# F12 saves the picture itself: what the window shows above the band, and
+# plain background where the band is.
 press_key F12
 saved=""
 screenshot_saved() { saved="$(compgen -G "$PROGRAM_DIR/fenstertest-*.png" | head -n 1)"; [ -n "$saved" ]; }
 poll 5 "the F12 screenshot" screenshot_saved
-differing="$(compare -metric AE "$saved" "$SHOTS/$picture-screen.png" null: 2>&1)"
-[ "$differing" = "0" ] || fail "the F12 picture differs from the picture in $differing pixels"
+differing="$(differing_pixels "$saved" "$(shot_file "$MATCHED_SHOT")" 640x464+0+0)"
+[ "$differing" = "0" ] || fail "the F12 picture differs from the window in $differing pixels above the band"
+[ "$(count_other "$saved" "#FFFFFF" 640x16+0+464)" = "0" ] || fail "the F12 picture contains the input band"
 [ -z "$(compgen -G "$PROGRAM_DIR/fenstertest-*.txt")" ] || fail "F12 on a picture wrote a text file"
 title_names_file() { [[ "$(window_title)" == "fenstertest — gespeichert: $(basename "$saved")" ]]; }
 poll 2 "the window title to name the saved file" title_names_file

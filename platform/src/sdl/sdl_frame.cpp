@@ -15,7 +15,8 @@ namespace {
 constexpr int kCellWidth = 8;
 constexpr int kCursorFirstRow = 14;  // the underline: the two bottom rows of a cell
 constexpr int kBandTextTop = kOverlayTop + 4;
-constexpr int kBandColumns = kScreenWidth / kCellWidth;
+constexpr int kBandLeft = 4;
+constexpr int kBandColumns = (kScreenWidth - kBandLeft) / kCellWidth;
 constexpr Rgb kBandColour{16, 16, 40};
 
 std::uint32_t* row(std::uint32_t* pixels, int pitch, int y) {
@@ -71,7 +72,7 @@ std::uint32_t darken(std::uint32_t pixel) {
 void drawBandChar(unsigned char code, int cell, std::uint32_t ink, std::uint32_t* pixels, int pitch) {
     const Glyph8x8& glyph = fontGlyph(code);
     for (int line = 0; line < 8; ++line) {
-        std::uint32_t* out = row(pixels, pitch, kBandTextTop + line) + cell * kCellWidth;
+        std::uint32_t* out = row(pixels, pitch, kBandTextTop + line) + kBandLeft + cell * kCellWidth;
         const std::uint8_t bits = glyph[static_cast<std::size_t>(line)];
         for (int bit = 0; bit < kCellWidth; ++bit)
             if ((bits & (0x80u >> bit)) != 0) out[bit] = ink;
@@ -94,7 +95,7 @@ void composeOverlay(const Device& device, bool cursor, std::uint32_t* pixels, in
     for (const char code : shown) drawBandChar(static_cast<unsigned char>(code), cell++, ink, pixels, pitch);
     if (!cursor) return;
     for (int y = kBandTextTop + 9; y < kBandTextTop + 11; ++y)
-        std::fill_n(row(pixels, pitch, y) + cell * kCellWidth, kCellWidth, ink);
+        std::fill_n(row(pixels, pitch, y) + kBandLeft + cell * kCellWidth, kCellWidth, ink);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "sdl/sdl_window.hpp"
 
 #include <algorithm>
+#include <clocale>
 
 namespace platform::sdl {
 
@@ -96,6 +97,15 @@ void Window::toggleFullScreen() {
     SDL_SetWindowFullscreen(window_, full ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
 }
 
-void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+void Window::setTitle(const std::string& title) {
+    // The X11 driver converts the title through the character type locale
+    // and drops a title it cannot convert; the programs run in the "C"
+    // locale, so a UTF-8 one is lent for the call.
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    const std::string previous = current != nullptr ? current : "C";
+    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "");
+    SDL_SetWindowTitle(window_, title.c_str());
+    std::setlocale(LC_CTYPE, previous.c_str());
+}
 
 }  // namespace platform::sdl

@@ -14,8 +14,9 @@
 
 namespace platform::sdl {
 
-// Room left for the window's frame and title bar when the size is chosen.
-inline constexpr int kFrameAllowanceX = 16;
+// Room left for the window's title bar when the size is chosen (side
+// borders are thin enough to ignore).
+inline constexpr int kFrameAllowanceX = 0;
 inline constexpr int kFrameAllowanceY = 48;
 
 // The largest whole factor at which 640x480 fits the usable desktop area
