@@ -1,8 +1,8 @@
 // Renders the README picture of limitset: the program runs headless from a
 // key script and the screen it leaves is written as a PNG.
 //   limitset_render_picture OUTPUT.png [KEYS]
-// KEYS defaults to Barnsley-Fan from the full square at stage 6; "\r" in
-// KEYS may be written as "|".
+// KEYS defaults to Barnsley-Fan from the unit interval at stage 20; "\r"
+// in KEYS may be written as "|".
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT.png [KEYS]\n", argv[0]);
         return 1;
     }
-    std::string keys = argc > 2 ? argv[2] : "14|i2| jjjjj";
+    std::string keys = argc > 2 ? argv[2] : "14|i10| jjjjjjjjjjjjjjjjjjj";
     std::replace(keys.begin(), keys.end(), '|', '\r');
     const platform::HeadlessResult result = platform::runHeadless(limitset::runLimitSetProgram, keys);
     if (!result.device || !platform::writePng(argv[1], platform::renderShown(*result.device))) {

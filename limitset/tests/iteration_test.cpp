@@ -1,11 +1,14 @@
 // Whole runs through the iteration: initial sets, stages and the keys of
 // the stage loop.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 
+#include "common/fatal_error.hpp"
 #include "common/glyph_text.hpp"
 #include "limitset_session.hpp"
 
@@ -173,6 +176,23 @@ TEST(Iteration, DensityFieldStartsFromTheLastStageNumber) {
     EXPECT_TRUE(runLimitSet("3\ri7\r").textContains(" Dichte der Menge 1/n: n =  2"));
     // Three stages, back to the menu, same system, the random set again.
     EXPECT_TRUE(runLimitSet(firstStage(3, 2) + "jjm\ri7\r").textContains(" Dichte der Menge 1/n: n =  3"));
+}
+
+// A directory named "screen0" in the way: the initial set cannot create the
+// stage file, and the program ends with the input/output error report.
+TEST(Iteration, StageFileThatCannotBeCreatedEndsTheProgram) {
+    namespace fs = std::filesystem;
+    const fs::path directory = fs::temp_directory_path() / ("limitset-blocked-" + std::to_string(::getpid()));
+    fs::create_directories(directory / common::kStageFileName);
+    fractal_testing::SessionOptions options;
+    options.directory = directory;
+    {
+        const Session s = fractal_testing::runSession(limitset::runLimitSetProgram, firstStage(3, 2), options);
+        EXPECT_EQ(s.exitStatus, common::kIoErrorStatus);
+        EXPECT_FALSE(s.graphicsShown());
+        EXPECT_TRUE(s.textContains("screen0")) << s.screenText();
+    }
+    fs::remove_all(directory);
 }
 
 }  // namespace
