@@ -74,7 +74,7 @@ void drawInitialSet(InitialShape shape, int n, const WorldWindow& window, const 
     const double dy = (window.ymax - window.ymin) / m.maxY;
     platform::seedRandomFromClock();
     RecordFile file(kStageFileName, kPixelRecordSize);
-    file.create();
+    file.rewrite();
     detail::RecordBatch batch(file);
     const int lastRow = m.maxY - 2 * m.charHeight;
     for (int i = 0; i <= m.maxX; ++i) {

@@ -19,6 +19,26 @@ namespace {
 
 constexpr std::size_t kBufferBytes = std::size_t{1} << 20;
 
+// One record: short records (the usual 6 to 16 bytes) as two overlapping
+// fixed-size moves instead of a library call.
+inline void copyRecord(std::uint8_t* to, const std::uint8_t* from, std::size_t size) {
+    if (size >= 8 && size <= 16) {
+        std::uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + size - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + size - 8, &tail, 8);
+    } else if (size >= 4 && size < 8) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + size - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + size - 4, &tail, 4);
+    } else {
+        std::memcpy(to, from, size);
+    }
+}
+
 }  // namespace
 
 RecordFile::RecordFile(std::string name, std::size_t recordSize)
@@ -35,10 +55,15 @@ RecordFile::~RecordFile() {
         if (n <= 0) break;
         done += static_cast<std::size_t>(n);
     }
+    if (cutOnClose_) {
+        [[maybe_unused]] const int ignored =
+            ::ftruncate(fd_, static_cast<off_t>(fileRecords_) * static_cast<off_t>(recordSize_));
+    }
     ::close(fd_);
 }
 
 void RecordFile::resetState(std::int64_t records) {
+    cutOnClose_ = false;
     position_ = 0;
     fileRecords_ = records;
     bufferUsed_ = 0;
@@ -52,6 +77,16 @@ void RecordFile::create() {
     fd_ = ::open(name_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd_ < 0) reportIoError("Anlegen", name_, errno);
     resetState(0);
+}
+
+void RecordFile::rewrite() {
+    if (fd_ >= 0) close();
+    fd_ = ::open(name_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd_ < 0) reportIoError("Anlegen", name_, errno);
+    struct stat info {};
+    const bool regular = ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
+    resetState(0);
+    cutOnClose_ = regular && info.st_size > 0;
 }
 
 void RecordFile::openExisting() {
@@ -77,6 +112,11 @@ void RecordFile::openExisting() {
 void RecordFile::close() {
     if (fd_ < 0) return;
     flushWrites();
+    if (cutOnClose_) {
+        cutOnClose_ = false;
+        if (::ftruncate(fd_, static_cast<off_t>(fileRecords_) * static_cast<off_t>(recordSize_)) != 0)
+            reportIoError("Schreiben", name_, errno);
+    }
     const int fd = fd_;
     fd_ = -1;
     mode_ = Mode::idle;
@@ -88,12 +128,11 @@ void RecordFile::requireOpen(const char* operation) const {
     if (fd_ < 0) reportIoError(operation, name_, EBADF);
 }
 
-void RecordFile::flushWrites() {
-    if (mode_ != Mode::writing || bufferUsed_ == 0) return;
+void RecordFile::writeThrough(const std::uint8_t* bytes, std::size_t count) {
     const auto offset = static_cast<off_t>(bufferStart_) * static_cast<off_t>(recordSize_);
     std::size_t done = 0;
-    while (done < bufferUsed_) {
-        const ssize_t n = ::pwrite(fd_, buffer_.data() + done, bufferUsed_ - done, offset + static_cast<off_t>(done));
+    while (done < count) {
+        const ssize_t n = ::pwrite(fd_, bytes + done, count - done, offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             const int error = n < 0 ? errno : ENOSPC;
@@ -103,6 +142,11 @@ void RecordFile::flushWrites() {
         }
         done += static_cast<std::size_t>(n);  // a short write is continued
     }
+}
+
+void RecordFile::flushWrites() {
+    if (mode_ != Mode::writing || bufferUsed_ == 0) return;
+    writeThrough(buffer_.data(), bufferUsed_);
     bufferStart_ += static_cast<std::int64_t>(bufferRecords());
     bufferUsed_ = 0;
 }
@@ -127,7 +171,7 @@ void RecordFile::startWriting() {
 void RecordFile::write(const void* record) {
     requireOpen("Schreiben");
     if (mode_ != Mode::writing || bufferUsed_ == buffer_.size()) startWriting();
-    std::memcpy(buffer_.data() + bufferUsed_, record, recordSize_);
+    copyRecord(buffer_.data() + bufferUsed_, static_cast<const std::uint8_t*>(record), recordSize_);
     bufferUsed_ += recordSize_;
     ++position_;
     if (position_ > fileRecords_) fileRecords_ = position_;
@@ -136,6 +180,17 @@ void RecordFile::write(const void* record) {
 void RecordFile::writeRecords(const void* records, std::size_t count) {
     requireOpen("Schreiben");
     const auto* from = static_cast<const std::uint8_t*>(records);
+    if (count * recordSize_ >= buffer_.size()) {
+        // A batch at least as large as the buffer goes straight to the file.
+        stopWriting();
+        mode_ = Mode::writing;
+        bufferStart_ = position_;
+        writeThrough(from, count * recordSize_);
+        position_ += static_cast<std::int64_t>(count);
+        bufferStart_ = position_;
+        if (position_ > fileRecords_) fileRecords_ = position_;
+        return;
+    }
     while (count > 0) {
         if (mode_ != Mode::writing || bufferUsed_ == buffer_.size()) startWriting();
         const std::size_t room = (buffer_.size() - bufferUsed_) / recordSize_;
@@ -149,16 +204,12 @@ void RecordFile::writeRecords(const void* records, std::size_t count) {
     if (position_ > fileRecords_) fileRecords_ = position_;
 }
 
-void RecordFile::fillReadBuffer() {
-    const std::int64_t wanted =
-        std::min<std::int64_t>(static_cast<std::int64_t>(buffer_.size() / recordSize_), fileRecords_ - position_);
-    const std::size_t wantedBytes = static_cast<std::size_t>(wanted) * recordSize_;
+std::size_t RecordFile::readThrough(std::uint8_t* to, std::size_t records) {
+    const std::size_t wantedBytes = records * recordSize_;
     const auto offset = static_cast<off_t>(position_) * static_cast<off_t>(recordSize_);
     std::size_t got = 0;
-    mode_ = Mode::idle;
-    bufferUsed_ = 0;
     while (got < wantedBytes) {
-        const ssize_t n = ::pread(fd_, buffer_.data() + got, wantedBytes - got, offset + static_cast<off_t>(got));
+        const ssize_t n = ::pread(fd_, to + got, wantedBytes - got, offset + static_cast<off_t>(got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) reportIoError("Lesen", name_, errno);
         if (n == 0) break;  // the file got shorter than it was
@@ -168,20 +219,31 @@ void RecordFile::fillReadBuffer() {
         fileRecords_ = position_;
         reportReadPastEnd(name_);
     }
+    return got / recordSize_;
+}
+
+void RecordFile::fillReadBuffer() {
+    const std::int64_t wanted =
+        std::min<std::int64_t>(static_cast<std::int64_t>(buffer_.size() / recordSize_), fileRecords_ - position_);
+    mode_ = Mode::idle;
+    bufferUsed_ = 0;
+    const std::size_t got = readThrough(buffer_.data(), static_cast<std::size_t>(wanted));
     mode_ = Mode::reading;
     bufferStart_ = position_;
-    bufferUsed_ = (got / recordSize_) * recordSize_;
+    bufferUsed_ = got * recordSize_;
 }
 
 void RecordFile::read(void* record) {
-    requireOpen("Lesen");
-    stopWriting();
-    if (position_ >= fileRecords_) reportReadPastEnd(name_);
+    // The common case first: the record is in the read-ahead.
     if (mode_ != Mode::reading || position_ < bufferStart_ ||
-        position_ >= bufferStart_ + static_cast<std::int64_t>(bufferRecords()))
+        static_cast<std::size_t>(position_ - bufferStart_) * recordSize_ >= bufferUsed_) {
+        requireOpen("Lesen");
+        stopWriting();
+        if (position_ >= fileRecords_) reportReadPastEnd(name_);
         fillReadBuffer();
-    std::memcpy(record, buffer_.data() + static_cast<std::size_t>(position_ - bufferStart_) * recordSize_,
-                recordSize_);
+    }
+    copyRecord(static_cast<std::uint8_t*>(record),
+               buffer_.data() + static_cast<std::size_t>(position_ - bufferStart_) * recordSize_, recordSize_);
     ++position_;
 }
 
@@ -191,9 +253,19 @@ std::size_t RecordFile::readRecords(void* records, std::size_t maxCount) {
     auto* to = static_cast<std::uint8_t*>(records);
     std::size_t total = 0;
     while (total < maxCount && position_ < fileRecords_) {
-        if (mode_ != Mode::reading || position_ < bufferStart_ ||
-            position_ >= bufferStart_ + static_cast<std::int64_t>(bufferRecords()))
-            fillReadBuffer();
+        const bool buffered = mode_ == Mode::reading && position_ >= bufferStart_ &&
+                              position_ < bufferStart_ + static_cast<std::int64_t>(bufferRecords());
+        const std::size_t wanted =
+            std::min<std::size_t>(maxCount - total, static_cast<std::size_t>(fileRecords_ - position_));
+        if (!buffered && wanted * recordSize_ >= buffer_.size()) {
+            // A request at least as large as the buffer is read straight into place.
+            const std::size_t got = readThrough(to, wanted);
+            to += got * recordSize_;
+            total += got;
+            position_ += static_cast<std::int64_t>(got);
+            continue;
+        }
+        if (!buffered) fillReadBuffer();
         const auto index = static_cast<std::size_t>(position_ - bufferStart_);
         const std::size_t chunk = std::min(bufferRecords() - index, maxCount - total);
         std::memcpy(to, buffer_.data() + index * recordSize_, chunk * recordSize_);
@@ -242,6 +314,18 @@ double getReal(const std::uint8_t* at) {
     Real48 stored;
     std::memcpy(stored.bytes.data(), at, stored.bytes.size());
     return decodeReal48(stored);
+}
+
+void putText(std::uint8_t* at, std::size_t capacity, std::string_view text) {
+    const std::size_t length = std::min({text.size(), capacity, std::size_t{255}});
+    at[0] = static_cast<std::uint8_t>(length);
+    std::memcpy(at + 1, text.data(), length);
+    std::memset(at + 1 + length, 0, capacity - length);
+}
+
+std::string getText(const std::uint8_t* at, std::size_t capacity) {
+    const std::size_t length = std::min<std::size_t>(at[0], capacity);
+    return std::string(reinterpret_cast<const char*>(at + 1), length);
 }
 
 }  // namespace common

@@ -3,7 +3,10 @@
 #include "common/stage_engine.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
+#include <chrono>
+#include <cstdio>
 
 #include "common/record_file.hpp"
 #include "platform/device.hpp"
@@ -26,12 +29,24 @@ void writeImages(const StageMap* maps, int mapCount, const StageColours& colours
     const double dy = (window.ymax - window.ymin) / m.maxY;
     const int lastColumn = std::min<int>(m.maxX, platform::kMaxX);
     const int lastRow = std::min<int>(m.maxY - 10, platform::kMaxY);
-    const int maxX = m.maxX;
-    const int maxY = m.maxY;
+    const detail::AxisMapper columns(m.maxX, window.xmin, window.xmax);
+    const detail::AxisMapper rows(m.maxY, window.ymin, window.ymax);
 
-    std::vector<std::int16_t> mapColours(static_cast<std::size_t>(std::max(mapCount, 0)));
+    const auto count = static_cast<std::size_t>(std::max(mapCount, 0));
+    std::vector<std::int16_t> mapColours(count);
     for (int k = 1; k <= mapCount; ++k)
         mapColours[static_cast<std::size_t>(k - 1)] = colours[static_cast<std::size_t>(std::min(k, 9))];
+
+    // Many maps keep one image coordinate independent of the other world
+    // coordinate (no rotation or shear), so the same image x recurs all
+    // down a column and the same image y along a row. The screen position
+    // of the last image value is kept per map (x) and per map and row (y);
+    // an equal value gives the equal position, so nothing changes but time.
+    const auto rowCount = static_cast<std::size_t>(std::max(lastRow + 1, 0));
+    std::vector<double> lastImageX(count, std::numeric_limits<double>::quiet_NaN());
+    std::vector<std::int16_t> lastColumnOf(count, 0);
+    std::vector<double> lastImageY(count * rowCount, std::numeric_limits<double>::quiet_NaN());
+    std::vector<std::int16_t> lastRowOf(count * rowCount, 0);
 
     detail::RecordBatch batch(file);
     for (int i = 0; i <= lastColumn; ++i) {
@@ -40,13 +55,20 @@ void writeImages(const StageMap* maps, int mapCount, const StageColours& colours
         for (int j = 0; j <= lastRow; ++j) {
             if (column[static_cast<std::size_t>(j) * platform::kScreenWidth] == 0) continue;
             const double y = (frame.y0s - j) * dy;
-            for (int k = 0; k < mapCount; ++k) {
+            for (std::size_t k = 0; k < count; ++k) {
                 const StageMap& map = maps[k];
                 const double xImage = (map.a11 * x + map.a12 * y) + map.b1;
                 const double yImage = (map.a21 * x + map.a22 * y) + map.b2;
-                batch.add(detail::mapColumn(maxX, window.xmin, window.xmax, xImage),
-                          detail::mapRow(maxY, window.ymin, window.ymax, yImage),
-                          mapColours[static_cast<std::size_t>(k)]);
+                if (xImage != lastImageX[k]) {
+                    lastImageX[k] = xImage;
+                    lastColumnOf[k] = columns.column(xImage);
+                }
+                const std::size_t cell = k * rowCount + static_cast<std::size_t>(j);
+                if (yImage != lastImageY[cell]) {
+                    lastImageY[cell] = yImage;
+                    lastRowOf[cell] = rows.row(yImage);
+                }
+                batch.add(lastColumnOf[k], lastRowOf[cell], mapColours[k]);
             }
         }
         device.tick();
@@ -67,18 +89,27 @@ void plotRecords(RecordFile& file) {
         bottom = std::min(bottom, g.viewportY2);
     }
     std::uint8_t* pixels = device.frame.pixels.data();
-    constexpr std::size_t kChunk = 8192;
+    const int originX = g.viewportX1;
+    const int originY = g.viewportY1;
+    // As unsigned offsets from the clip rectangle's corner, a single compare
+    // per coordinate does the clipping.
+    const auto spanX = static_cast<unsigned>(right - left);
+    const auto spanY = static_cast<unsigned>(bottom - top);
+    const bool empty = right < left || bottom < top;
+    constexpr std::size_t kChunk = detail::RecordBatch::kCapacity;
     std::vector<std::uint8_t> bytes(kChunk * kPixelRecordSize);
     for (;;) {
         const std::size_t count = file.readRecords(bytes.data(), kChunk);
         if (count == 0) break;
+        if (empty) continue;
         const std::uint8_t* at = bytes.data();
         for (std::size_t r = 0; r < count; ++r, at += kPixelRecordSize) {
-            const int x = getInt16(at) + g.viewportX1;
-            const int y = getInt16(at + 2) + g.viewportY1;
-            if (x < left || x > right || y < top || y > bottom) continue;
-            pixels[static_cast<std::size_t>(y) * platform::kScreenWidth + static_cast<std::size_t>(x)] =
-                static_cast<std::uint8_t>(getInt16(at + 4) & 15);
+            const auto dxFromLeft = static_cast<unsigned>(detail::RecordBatch::load(at) + originX - left);
+            const auto dyFromTop = static_cast<unsigned>(detail::RecordBatch::load(at + 2) + originY - top);
+            if (dxFromLeft > spanX || dyFromTop > spanY) continue;
+            pixels[(static_cast<std::size_t>(dyFromTop) + static_cast<std::size_t>(top)) * platform::kScreenWidth +
+                   static_cast<std::size_t>(dxFromLeft) + static_cast<std::size_t>(left)] =
+                static_cast<std::uint8_t>(at[4] & 15);
         }
         device.tick();
     }
@@ -89,7 +120,7 @@ void plotRecords(RecordFile& file) {
 void stageStep(const StageMap* maps, int mapCount, const StageColours& colours, const WorldWindow& window,
                const UnitFrame& frame) {
     RecordFile file(kStageFileName, kPixelRecordSize);
-    file.create();
+    file.rewrite();
     if (mapCount > 0 && maps != nullptr) writeImages(maps, mapCount, colours, window, frame, file);
     file.close();
     platform::clearGraphics();

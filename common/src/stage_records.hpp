@@ -2,8 +2,8 @@
 // large batches.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "common/record_file.hpp"
 #include "common/stage_engine.hpp"
@@ -12,7 +12,10 @@ namespace common::detail {
 
 class RecordBatch {
 public:
-    explicit RecordBatch(RecordFile& file) : file_(file) {}
+    // Larger than the file's own buffer, so full batches go straight to the file.
+    static constexpr std::size_t kCapacity = std::size_t{1} << 18;
+
+    explicit RecordBatch(RecordFile& file) : file_(file), bytes_(kCapacity * kPixelRecordSize) {}
     RecordBatch(const RecordBatch&) = delete;
     RecordBatch& operator=(const RecordBatch&) = delete;
 
@@ -29,6 +32,10 @@ public:
         used_ = 0;
     }
 
+    static std::int16_t load(const std::uint8_t* at) {
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));
+    }
+
 private:
     static void store(std::uint8_t* at, std::int16_t value) {
         const auto bits = static_cast<std::uint16_t>(value);
@@ -36,9 +43,8 @@ private:
         at[1] = static_cast<std::uint8_t>(bits >> 8);
     }
 
-    static constexpr std::size_t kCapacity = 8192;
     RecordFile& file_;
-    std::array<std::uint8_t, kCapacity * kPixelRecordSize> bytes_{};
+    std::vector<std::uint8_t> bytes_;
     std::size_t used_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace common {
@@ -18,6 +19,11 @@ public:
     RecordFile& operator=(const RecordFile&) = delete;
 
     void create();        // create or truncate, open for reading and writing, position 0
+    // create() for scratch files rewritten over and over: the result is the
+    // same, but the old blocks are overwritten in place and what is left of
+    // the old contents is cut off at close(). (Truncating a file to zero and
+    // writing it again makes some file systems flush it on every close.)
+    void rewrite();
     void openExisting();  // open for reading and writing, position 0; error if missing
                           // (a file without write permission is opened for reading)
     void close();
@@ -43,6 +49,8 @@ private:
     void requireOpen(const char* operation) const;
     void startWriting();     // buffer set up for writes at the position (flushes a full one)
     void flushWrites();
+    void writeThrough(const std::uint8_t* bytes, std::size_t count);  // at bufferStart_
+    std::size_t readThrough(std::uint8_t* to, std::size_t records);     // at the position; records read
     void stopWriting();
     void fillReadBuffer();   // read ahead from the position
     std::size_t bufferRecords() const { return bufferUsed_ / recordSize_; }
@@ -57,6 +65,7 @@ private:
     std::size_t bufferUsed_ = 0;      // bytes of pending writes, or of read-ahead data
     std::int64_t bufferStart_ = 0;    // record number of buffer_[0]
     enum class Mode { idle, writing, reading } mode_ = Mode::idle;
+    bool cutOnClose_ = false;  // rewrite(): cut the file to fileRecords_ at close
 };
 
 // Field helpers for record layouts: little-endian int16, Real48.
@@ -64,5 +73,10 @@ void putInt16(std::uint8_t* at, std::int16_t value);
 std::int16_t getInt16(const std::uint8_t* at);
 void putReal(std::uint8_t* at, double value, const char* fileName);  // encodeReal48
 double getReal(const std::uint8_t* at);
+// A text field of capacity N: a length byte and N bytes, the unused ones
+// written as zeros; texts longer than N are cut. getText trusts no length
+// byte beyond N.
+void putText(std::uint8_t* at, std::size_t capacity, std::string_view text);
+std::string getText(const std::uint8_t* at, std::size_t capacity);
 
 }  // namespace common

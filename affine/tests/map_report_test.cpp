@@ -1,0 +1,117 @@
+#include "affine/map_report.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/graphics.hpp"
+#include "platform/image.hpp"
+#include "testing/session.hpp"
+
+namespace affine {
+namespace {
+
+using fractal_testing::runWithDevice;
+
+const AffineMap kQuarterTurn{{0, -0.5, 0.5, 0}, {1, 0.5}};  // limit-set system 2, map 2
+
+MapReportContext limitSetContext() {
+    MapReportContext context;
+    const common::UnitWindow w = common::setUnitWindow(1);
+    context.window = w.window;
+    context.frame = w.frame;
+    return context;
+}
+
+TEST(MapReportText, LimitSetForm) {
+    auto s = runWithDevice([] { writeMapReportText(kQuarterTurn, ReportForm::limitSet, 0); });
+    EXPECT_EQ(s.textRow(1), "");
+    EXPECT_EQ(s.textRow(2), "     ┌ 0.000   -0.500 ┐           ┌ 1.000 ┐");
+    EXPECT_EQ(s.textRow(3), " A = │                │;     b  = │       │");
+    EXPECT_EQ(s.textRow(4), "     └ 0.500    0.000 ┘           └ 0.500 ┘");
+    EXPECT_EQ(s.textRow(5), "");
+    EXPECT_EQ(s.textRow(6), " det(A) =  0.250");
+    EXPECT_EQ(s.textRow(7), " Verkürzungsfaktor s =  0.500");
+    EXPECT_EQ(s.textRow(8), " Fixpunkt z0 = [ 0.600, 0.800]");
+}
+
+TEST(MapReportText, CollageFormWithAWideEntry) {
+    const AffineMap map{{1.0 / 3, 0, 0, 1.0 / 3}, {-12, 0.5}};
+    auto s = runWithDevice([&] { writeMapReportText(map, ReportForm::collage, 3); });
+    EXPECT_EQ(s.textRow(1), "");
+    EXPECT_EQ(s.textRow(2), " Collage-Abbildung Nummer h = 3");
+    EXPECT_EQ(s.textRow(3), "");
+    EXPECT_EQ(s.textRow(4), "");
+    EXPECT_EQ(s.textRow(5), "     ┌ 0.33    0.00 ┐           ┌-12.00 ┐");
+    EXPECT_EQ(s.textRow(6), " A = │              │ ;    b  = │      │");
+    EXPECT_EQ(s.textRow(7), "     └ 0.00    0.33 ┘           └ 0.50 ┘");
+    EXPECT_EQ(s.textRow(9), " det(A) = 0.11");
+    EXPECT_EQ(s.textRow(10), " Verkürzungsfaktor s = 0.33");
+    EXPECT_EQ(s.textRow(11), " Fixpunkt zf = [-18.000,0.750]");
+}
+
+TEST(MapReportText, MapWithoutFixedPoint) {
+    const AffineMap shift{{1, 0, 0, 1}, {0.25, 0}};
+    auto s = runWithDevice([&] { writeMapReportText(shift, ReportForm::limitSet, 0); });
+    EXPECT_EQ(s.textRow(8), " Fixpunkt z0: keiner (die Abbildung hat keinen eindeutigen Fixpunkt)");
+}
+
+// The graphics page as rendered, against the reference picture.
+void expectMatchesReference(const fractal_testing::Session& s, const std::string& name) {
+    const platform::RgbImage actual = platform::renderGraphics(*s.device);
+    const std::string reference = std::string(FRACTAL_SOURCE_DIR) + "/affine/tests/reference/" + name + ".png";
+    platform::RgbImage expected;
+    const bool loaded = platform::readPng(reference, expected);
+    const bool same = loaded && expected.width == actual.width && expected.height == actual.height &&
+                      expected.rgb == actual.rgb;
+    if (!same) {
+        std::filesystem::create_directories("test-artifacts");
+        const std::string path = "test-artifacts/" + name + "-actual.png";
+        platform::writePng(path, actual);
+        ADD_FAILURE() << (loaded ? "picture differs from " : "no reference picture ") << reference
+                      << "; actual picture written to " << std::filesystem::absolute(path);
+    }
+}
+
+TEST(MapReportGraphics, LimitSetPage) {
+    MapReportResult result;
+    auto s = runWithDevice([&] { result = showMapReport(kQuarterTurn, limitSetContext()); }, "xy");
+    EXPECT_FALSE(s.exhausted);
+    EXPECT_EQ(result.lastKey, 'y');
+    ASSERT_TRUE(result.fixedPoint);
+    EXPECT_NEAR(result.fixedPoint->x, 0.6, 1e-12);
+    EXPECT_FALSE(s.graphicsShown());  // back on the console
+    // Cross at the fixed point (0.6, 0.8) in colour 2.
+    const int xf = common::worldToScreenX(-0.6, 1.2, 0.6), yf = common::worldToScreenY(-0.2, 1.2, 0.8);
+    EXPECT_EQ(s.pixel(xf - 3, yf), 2);
+    EXPECT_EQ(s.pixel(xf, yf + 3), 2);
+    // Reference triangle in colour 3 over the x axis; the axis beyond it in colour 7.
+    EXPECT_EQ(s.pixel(400, 411), 3);
+    EXPECT_EQ(s.pixel(600, 411), 7);
+    EXPECT_EQ(s.pixel(213, 300), 3);
+    // Image triangle c' = (1, 0.5), a' = (1, 1), b' = (0.5, 0.5) in colour 4: its side c'a' is the column of x = 1.
+    EXPECT_EQ(s.countPixels(4, 568, 69, 568, 238), 238 - 69 + 1);
+    EXPECT_EQ(s.pixel(500, common::worldToScreenY(-0.2, 1.2, 0.5)), 4);
+    expectMatchesReference(s, "map_report_limitset");
+}
+
+TEST(MapReportGraphics, CollageLabelsAndNoCrossWithoutFixedPoint) {
+    const AffineMap shift{{1, 0, 0, 1}, {0.25, 0.25}};
+    MapReportContext context = limitSetContext();
+    context.form = ReportForm::collage;
+    context.mapNumber = 1;
+    common::GlyphTable table;
+    context.glyphs = &table;
+    MapReportResult result;
+    auto s = runWithDevice([&] { result = showMapReport(shift, context); }, "  ");
+    EXPECT_FALSE(result.fixedPoint);
+    EXPECT_EQ(s.countPixels(2), 0);
+    // Image labels in colour 1 (glyph text), e.g. "c" left of and above c' = (0.25, 0.25).
+    const int xc = common::worldToScreenX(-0.6, 1.2, 0.25), yc = common::worldToScreenY(-0.2, 1.2, 0.25);
+    EXPECT_GT(s.countPixels(1, xc - 8, yc - 8, xc - 1, yc - 1), 5);
+    // The collage axes carry the label 0 below the origin.
+    EXPECT_GT(s.countPixels(7, 203, 419, 210, 426), 10);
+}
+
+}  // namespace
+}  // namespace affine

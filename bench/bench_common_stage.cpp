@@ -1,0 +1,78 @@
+// One stage of the stage engine on the headless device: the Sierpinski
+// carpet's eight maps of factor 1/3 applied to the full unit square (about
+// 122 000 lit pixels, 980 000 records, 5.9 MB through "screen0").
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "common/screen.hpp"
+#include "common/stage_engine.hpp"
+#include "common/unit_frame.hpp"
+#include "platform/device.hpp"
+#include "platform/run.hpp"
+
+namespace {
+
+// "screen0" is written to the current directory: run in a fresh one.
+class ScratchDirectory {
+public:
+    ScratchDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bench-common-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        path_ = pattern;
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(path_);
+    }
+    ~ScratchDirectory() {
+        std::error_code ignored;
+        std::filesystem::current_path(previous_, ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::path previous_;
+};
+
+void carpetStageFromTheFullSquare(benchmark::State& state) {
+    ScratchDirectory scratch;
+    platform::runHeadless(
+        [&] {
+            common::startGraphics();
+            common::showGraphicsScreen();
+            const common::UnitWindow unit = common::setUnitWindow(1.0);
+            std::vector<common::StageMap> maps;
+            for (int by = 0; by < 3; ++by)
+                for (int bx = 0; bx < 3; ++bx)
+                    if (bx != 1 || by != 1) maps.push_back({1.0 / 3, 0, 0, 1.0 / 3, bx / 3.0, by / 3.0});
+            const common::StageColours colours = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+            common::drawInitialSet(common::InitialShape::fullSquare, 1, unit.window, unit.frame);
+            const auto before = std::make_unique<platform::Framebuffer>(platform::device().frame);
+            long lit = 0;
+            for (const auto value : before->pixels) lit += value != 0 ? 1 : 0;
+            for (auto _ : state) {
+                state.PauseTiming();
+                platform::device().frame = *before;
+                state.ResumeTiming();
+                common::stageStep(maps.data(), static_cast<int>(maps.size()), colours, unit.window, unit.frame);
+                benchmark::ClobberMemory();
+            }
+            state.counters["lit_pixels"] = static_cast<double>(lit);
+            state.counters["records"] = static_cast<double>(lit * 8);
+            return 0;
+        },
+        "");
+}
+
+}  // namespace
+
+BENCHMARK(carpetStageFromTheFullSquare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,173 @@
+#include "common/input_fields.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/console.hpp"
+#include "testing/session.hpp"
+
+namespace common {
+namespace {
+
+using fractal_testing::runWithDevice;
+
+// Runs one real field at (1, 5) over a row of '#' and returns the value.
+struct RealFieldRun {
+    double value;
+    fractal_testing::Session session;
+};
+
+RealFieldRun runRealField(double start, int width, int decimals, std::string_view keys) {
+    double value = start;
+    auto session = runWithDevice(
+        [&] {
+            platform::setCursor(1, 5);
+            platform::writeText("##########");
+            readRealField(1, 5, width, decimals, value);
+        },
+        keys);
+    return {value, std::move(session)};
+}
+
+TEST(RealField, EnterKeepsTheShownValue) {
+    auto run = runRealField(1.0, 6, 4, "\r");
+    EXPECT_EQ(run.value, 1.0);
+    EXPECT_EQ(run.session.textRow(5), "1.0000####");
+    EXPECT_FALSE(run.session.exhausted);
+}
+
+TEST(RealField, UnparsableEntryBecomesZeroAndIsAskedAgain) {
+    auto again = runRealField(1.0, 6, 4, "x\r");
+    EXPECT_TRUE(again.session.exhausted);  // waiting for the next entry
+    EXPECT_EQ(again.value, 0.0);
+    EXPECT_EQ(again.session.textRow(5), "0.0000####");
+
+    auto kept = runRealField(1.0, 6, 4, "x\r\r");
+    EXPECT_FALSE(kept.session.exhausted);
+    EXPECT_EQ(kept.value, 0.0);
+}
+
+TEST(RealField, FirstKeyAndRestOfLineMakeTheEntry) {
+    auto run = runRealField(1.0, 6, 4, "2.5\r");
+    EXPECT_EQ(run.value, 2.5);
+    EXPECT_EQ(run.session.textRow(5), "2.5000####");
+    auto retry = runRealField(1.0, 6, 4, "1.2.\r2.5\r");
+    EXPECT_EQ(retry.value, 2.5);
+    auto scientific = runRealField(0, 12, -1, "-1.5e-3\r");
+    EXPECT_EQ(scientific.value, -1.5e-3);
+}
+
+TEST(RealField, NewKeyWipesAsManyColumnsAsTheShownText) {
+    // -1.2500 is seven characters in a field of width 6: seven columns go.
+    auto run = runRealField(-1.25, 6, 4, "3\r");
+    EXPECT_EQ(run.value, 3.0);
+    EXPECT_EQ(run.session.textRow(5), "3.0000 ###");
+    // At the end the typed text is wiped before the value is written.
+    auto longEntry = runRealField(0, 6, 4, "000000003\r");
+    EXPECT_EQ(longEntry.session.textRow(5), "3.0000   #");
+}
+
+struct IntFieldRun {
+    std::int16_t value;
+    fractal_testing::Session session;
+};
+
+IntFieldRun runIntField(std::int16_t start, int width, std::string_view keys) {
+    std::int16_t value = start;
+    auto session = runWithDevice(
+        [&] {
+            platform::setCursor(3, 7);
+            platform::writeText("########");
+            readIntField(3, 7, width, value);
+        },
+        keys);
+    return {value, std::move(session)};
+}
+
+TEST(IntField, ShowsKeepsAndWipesExactlyTheWidth) {
+    auto kept = runIntField(12, 1, "\r");
+    EXPECT_EQ(kept.value, 12);
+    EXPECT_EQ(kept.session.textRow(7), "  12######");
+    // A new key wipes one column only: the old second digit stays visible.
+    auto typed = runIntField(12, 1, "5\r");
+    EXPECT_EQ(typed.value, 5);
+    EXPECT_EQ(typed.session.textRow(7), "  52######");
+    auto wide = runIntField(7, 4, "-3\r");
+    EXPECT_EQ(wide.value, -3);
+    EXPECT_EQ(wide.session.textRow(7), "    -3####");
+}
+
+TEST(IntField, BadOrOversizedEntriesAreAskedAgain) {
+    const std::vector<std::pair<std::string, std::int16_t>> cases = {
+        {"abc\r7\r", 7}, {"70000\r\r", 0}, {"$1F\r", 31}, {"-32768\r", -32768}, {"1 2\r9\r", 9},
+    };
+    for (const auto& [keys, expected] : cases) {
+        auto run = runIntField(4, 2, keys);
+        EXPECT_EQ(run.value, expected) << keys;
+        EXPECT_FALSE(run.session.exhausted) << keys;
+    }
+}
+
+TEST(TextField, EnterKeepsAndATypedLineReplaces) {
+    std::string kept = "Farn";
+    auto keep = runWithDevice([&] { readTextField(2, 3, kept); }, "\r");
+    EXPECT_EQ(kept, "Farn");
+    EXPECT_EQ(keep.textRow(3), " Farn");
+
+    std::string replaced = "Farnkraut";
+    auto replace = runWithDevice([&] { readTextField(2, 3, replaced); }, "Ei\r");
+    EXPECT_EQ(replaced, "Ei");
+    EXPECT_EQ(replace.textRow(3), " Ei");
+}
+
+TEST(RealAtCursor, RepeatsUntilParsedAndMovesToTheTopRow) {
+    double value = 9;
+    auto top = runWithDevice(
+        [&] {
+            platform::setCursor(10, 8);
+            readRealAtCursor(value, true);
+        },
+        "abc\r1.5\r");
+    EXPECT_EQ(value, 1.5);
+    EXPECT_EQ(top.textRow(1), "         1.5");
+    EXPECT_EQ(top.textRow(8), "");
+
+    auto stays = runWithDevice(
+        [&] {
+            platform::setCursor(10, 8);
+            readRealAtCursor(value, false);
+        },
+        "-2\r");
+    EXPECT_EQ(value, -2);
+    EXPECT_EQ(stays.textRow(8), "         -2");
+
+    auto high = runWithDevice(
+        [&] {
+            platform::setCursor(4, 3);
+            readRealAtCursor(value, true);
+        },
+        "0.25\r");
+    EXPECT_EQ(value, 0.25);
+    EXPECT_EQ(high.textRow(3), "   0.25");
+}
+
+TEST(NumberSyntax, RealsAndIntegers) {
+    const std::vector<std::pair<std::string, std::optional<double>>> reals = {
+        {"2.5", 2.5},   {"  -0.125", -0.125}, {"+3", 3.0},        {"1e3", 1000.0}, {"1.5E-2", 0.015},
+        {"7", 7.0},     {".5", std::nullopt}, {"2.", std::nullopt}, {"", std::nullopt}, {"1 ", std::nullopt},
+        {"1e", std::nullopt}, {"1,5", std::nullopt}, {"--1", std::nullopt}, {"1e39", std::nullopt},
+        {"x", std::nullopt},
+    };
+    for (const auto& [text, expected] : reals) EXPECT_EQ(parseReal(text), expected) << '"' << text << '"';
+
+    const std::vector<std::pair<std::string, std::optional<std::int16_t>>> ints = {
+        {"12", 12},   {" -7", -7},  {"+5", 5},    {"$ff", 255},  {"$7FFF", 32767}, {"32767", 32767},
+        {"-32768", -32768}, {"32768", std::nullopt}, {"$8000", std::nullopt}, {"1.0", std::nullopt},
+        {"", std::nullopt}, {"$", std::nullopt}, {"12 ", std::nullopt}, {"99999999999", std::nullopt},
+    };
+    for (const auto& [text, expected] : ints) EXPECT_EQ(parseInt16(text), expected) << '"' << text << '"';
+}
+
+}  // namespace
+}  // namespace common

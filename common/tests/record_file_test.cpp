@@ -1,0 +1,178 @@
+#include "common/record_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "testing/session.hpp"
+
+namespace common {
+namespace {
+
+using fractal_testing::runWithDevice;
+
+std::array<std::uint8_t, 12> record12(std::uint32_t n) {
+    std::array<std::uint8_t, 12> r{};
+    for (int i = 0; i < 12; ++i) r[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((n >> (i % 4 * 8)) + i);
+    return r;
+}
+
+TEST(RecordFile, SizesPositionsAndMixedReadWrite) {
+    auto session = runWithDevice([] {
+        RecordFile file("data", 40);
+        file.create();
+        std::array<std::uint8_t, 40> r{};
+        for (std::uint8_t i = 0; i < 3; ++i) {
+            r.fill(i);
+            file.write(r.data());
+        }
+        EXPECT_EQ(file.size(), 3);
+        EXPECT_TRUE(file.atEnd());
+        file.close();
+        EXPECT_EQ(std::filesystem::file_size("data"), 120u);
+
+        file.openExisting();
+        EXPECT_EQ(file.size(), 3);
+        EXPECT_FALSE(file.atEnd());
+        file.seek(2);
+        file.read(r.data());
+        EXPECT_EQ(r[39], 2);
+        EXPECT_TRUE(file.atEnd());
+        // Read record 0, overwrite record 1, read record 2: positions follow.
+        file.seek(0);
+        file.read(r.data());
+        EXPECT_EQ(r[0], 0);
+        r.fill(7);
+        file.write(r.data());
+        EXPECT_EQ(file.position(), 2);
+        file.read(r.data());
+        EXPECT_EQ(r[0], 2);
+        EXPECT_EQ(file.size(), 3);
+        // Append after positioning to the end; read back what was just written.
+        file.seek(file.size());
+        r.fill(9);
+        file.write(r.data());
+        file.seek(1);
+        file.read(r.data());
+        EXPECT_EQ(r[5], 7);
+        file.seek(3);
+        file.read(r.data());
+        EXPECT_EQ(r[5], 9);
+        EXPECT_EQ(file.size(), 4);
+        file.close();
+        EXPECT_EQ(std::filesystem::file_size("data"), 160u);
+    });
+    EXPECT_EQ(session.exitStatus, 0);
+}
+
+TEST(RecordFile, StreamsManyRecordsAcrossBufferBoundaries) {
+    auto session = runWithDevice([] {
+        constexpr std::uint32_t kCount = 300000;  // 3.6 MB, several buffer fills
+        RecordFile file("many", 12);
+        file.create();
+        for (std::uint32_t i = 0; i < kCount; ++i) file.write(record12(i).data());
+        // Overwrite a few records in the middle while the writes are pending.
+        file.seek(100000);
+        file.write(record12(1).data());
+        file.close();
+        ASSERT_EQ(std::filesystem::file_size("many"), std::uintmax_t{kCount} * 12);
+
+        file.openExisting();
+        std::array<std::uint8_t, 12> r{};
+        for (std::uint32_t i = 0; i < kCount; ++i) {
+            file.read(r.data());
+            ASSERT_EQ(r, record12(i == 100000 ? 1 : i)) << i;
+        }
+        EXPECT_TRUE(file.atEnd());
+        // Bulk reads from a position inside the read-ahead and beyond it.
+        file.seek(kCount - 5);
+        std::vector<std::uint8_t> block(12 * 10);
+        EXPECT_EQ(file.readRecords(block.data(), 10), 5u);
+        EXPECT_EQ(file.readRecords(block.data(), 10), 0u);
+        file.close();
+    });
+    EXPECT_EQ(session.exitStatus, 0);
+}
+
+TEST(RecordFile, MissingFileEndsTheProgramWithAnIoError) {
+    auto session = runWithDevice([] {
+        RecordFile file("fehlt", 6);
+        file.openExisting();
+        ADD_FAILURE() << "openExisting returned";
+    });
+    EXPECT_EQ(session.exitStatus, 2);
+    EXPECT_FALSE(session.graphicsShown());
+    EXPECT_TRUE(session.textContains("Öffnen der Datei \"fehlt\""));
+    EXPECT_TRUE(session.textContains("nicht gefunden"));
+}
+
+TEST(RecordFile, ReadingBehindTheEndOfATruncatedFileIsAnError) {
+    auto session = runWithDevice([] {
+        std::ofstream("kurz", std::ios::binary).write("0123456789", 10);  // one record and a piece
+        RecordFile file("kurz", 6);
+        file.openExisting();
+        EXPECT_EQ(file.size(), 1);
+        std::array<std::uint8_t, 6> r{};
+        file.read(r.data());
+        EXPECT_EQ(r[5], '5');
+        file.read(r.data());
+        ADD_FAILURE() << "read past the end returned";
+    });
+    EXPECT_EQ(session.exitStatus, 2);
+    EXPECT_TRUE(session.textContains("Lesen der Datei \"kurz\": Lesen hinter dem Dateiende"));
+}
+
+TEST(RecordFile, WriteErrorIsReported) {
+    auto session = runWithDevice([] {
+        RecordFile file("/dev/full", 6);
+        file.create();
+        const std::array<std::uint8_t, 6> r{1, 2, 3, 4, 5, 6};
+        file.write(r.data());
+        file.close();  // the pending write fails here
+        ADD_FAILURE() << "close returned";
+    });
+    EXPECT_EQ(session.exitStatus, 2);
+    EXPECT_TRUE(session.textContains("Schreiben der Datei \"/dev/full\": Kein Platz auf dem Gerät"));
+}
+
+TEST(RecordFile, RealOverflowIsReported) {
+    auto session = runWithDevice([] {
+        std::array<std::uint8_t, 6> r{};
+        putReal(r.data(), 1e39, "werte");
+        ADD_FAILURE() << "putReal returned";
+    });
+    EXPECT_EQ(session.exitStatus, 2);
+    EXPECT_TRUE(session.textContains("Datei \"werte\""));
+}
+
+TEST(RecordFields, LittleEndianIntegersRealsAndTexts) {
+    std::array<std::uint8_t, 256> at{};
+    putInt16(at.data(), -2);
+    EXPECT_EQ(at[0], 0xFE);
+    EXPECT_EQ(at[1], 0xFF);
+    EXPECT_EQ(getInt16(at.data()), -2);
+    putInt16(at.data(), 0x1234);
+    EXPECT_EQ(at[0], 0x34);
+    EXPECT_EQ(getInt16(at.data()), 0x1234);
+
+    putReal(at.data(), 0.001, "x");
+    EXPECT_EQ(at[0], 0x77);
+    EXPECT_EQ(at[5], 0x03);
+    EXPECT_DOUBLE_EQ(getReal(at.data()), 0.001);
+
+    at.fill(0xAA);
+    putText(at.data(), 255, "Farn");
+    EXPECT_EQ(at[0], 4);
+    EXPECT_EQ(std::string(at.begin() + 1, at.begin() + 5), "Farn");
+    EXPECT_EQ(at[5], 0);
+    EXPECT_EQ(at[255], 0);
+    EXPECT_EQ(getText(at.data(), 255), "Farn");
+    at[0] = 200;  // a length byte beyond the capacity is cut to it
+    EXPECT_EQ(getText(at.data(), 10).size(), 10u);
+}
+
+}  // namespace
+}  // namespace common
