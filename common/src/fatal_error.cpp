@@ -40,11 +40,30 @@ std::string reasonText(int errnum) {
     }
 }
 
+// Writes the message from column 1, breaking lines between words; every
+// continuation line starts with a blank like the first.
+void writeWrapped(const std::string& bytes) {
+    std::size_t column = 0;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t end = bytes.find(' ', at + 1);
+        if (end == std::string::npos) end = bytes.size();
+        const std::string_view word(bytes.data() + at, end - at);  // with its leading blank
+        if (column > 0 && column + word.size() > static_cast<std::size_t>(platform::kTextColumns)) {
+            platform::lineEnd();
+            column = 0;
+        }
+        platform::writeText(word);
+        column += word.size();
+        at = end;
+    }
+    platform::lineEnd();
+}
+
 [[noreturn]] void endWithMessage(const std::string& utf8Message) {
     platform::showText();
     if (platform::cursorColumn() != 1) platform::lineEnd();
-    platform::writeText(platform::toCp437(utf8Message));
-    platform::lineEnd();
+    writeWrapped(platform::toCp437(utf8Message));
     std::cerr << utf8Message << std::endl;
     platform::Device& device = platform::device();
     device.backend().acknowledgeFatalMessage(device);

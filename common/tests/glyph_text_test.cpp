@@ -30,8 +30,11 @@ TEST(GlyphTable, ShapesFollowTheTableAndTheColour) {
     // Comma and semicolon have descenders in row 7; the others not.
     EXPECT_EQ(glyphShape(',')[7], 0x60);
     EXPECT_EQ(glyphShape(';')[7], 0x60);
-    for (int code = 32; code <= 63; ++code)
-        if (code != ',' && code != ';') EXPECT_EQ(glyphShape(code)[7], 0) << code;
+    for (int code = 32; code <= 63; ++code) {
+        if (code != ',' && code != ';') {
+            EXPECT_EQ(glyphShape(code)[7], 0) << code;
+        }
+    }
     fillGlyphTable(0, table);
     for (const auto v : table.values) ASSERT_EQ(v, 0);
 }

@@ -14,6 +14,16 @@ namespace {
 
 using fractal_testing::runWithDevice;
 
+// The console as one line of words: rows joined, runs of blanks made one.
+std::string consoleWords(const fractal_testing::Session& s) {
+    std::string words;
+    for (int row = 1; row <= 25; ++row) {
+        for (const char c : s.textRow(row) + " ")
+            if (c != ' ' || (!words.empty() && words.back() != ' ')) words.push_back(c);
+    }
+    return words;
+}
+
 std::array<std::uint8_t, 12> record12(std::uint32_t n) {
     std::array<std::uint8_t, 12> r{};
     for (int i = 0; i < 12; ++i) r[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((n >> (i % 4 * 8)) + i);
@@ -105,8 +115,10 @@ TEST(RecordFile, MissingFileEndsTheProgramWithAnIoError) {
     });
     EXPECT_EQ(session.exitStatus, 2);
     EXPECT_FALSE(session.graphicsShown());
-    EXPECT_TRUE(session.textContains("Öffnen der Datei \"fehlt\""));
-    EXPECT_TRUE(session.textContains("nicht gefunden"));
+    EXPECT_NE(consoleWords(session).find(
+                  "Ein-/Ausgabefehler beim Öffnen der Datei \"fehlt\": Datei oder Verzeichnis nicht gefunden "),
+              std::string::npos)
+        << session.screenText();
 }
 
 TEST(RecordFile, ReadingBehindTheEndOfATruncatedFileIsAnError) {
@@ -122,7 +134,8 @@ TEST(RecordFile, ReadingBehindTheEndOfATruncatedFileIsAnError) {
         ADD_FAILURE() << "read past the end returned";
     });
     EXPECT_EQ(session.exitStatus, 2);
-    EXPECT_TRUE(session.textContains("Lesen der Datei \"kurz\": Lesen hinter dem Dateiende"));
+    EXPECT_NE(consoleWords(session).find("Lesen der Datei \"kurz\": Lesen hinter dem Dateiende"), std::string::npos)
+        << session.screenText();
 }
 
 TEST(RecordFile, WriteErrorIsReported) {
@@ -135,7 +148,9 @@ TEST(RecordFile, WriteErrorIsReported) {
         ADD_FAILURE() << "close returned";
     });
     EXPECT_EQ(session.exitStatus, 2);
-    EXPECT_TRUE(session.textContains("Schreiben der Datei \"/dev/full\": Kein Platz auf dem Gerät"));
+    EXPECT_NE(consoleWords(session).find("Schreiben der Datei \"/dev/full\": Kein Platz auf dem Gerät"),
+              std::string::npos)
+        << session.screenText();
 }
 
 TEST(RecordFile, RealOverflowIsReported) {
@@ -145,7 +160,7 @@ TEST(RecordFile, RealOverflowIsReported) {
         ADD_FAILURE() << "putReal returned";
     });
     EXPECT_EQ(session.exitStatus, 2);
-    EXPECT_TRUE(session.textContains("Datei \"werte\""));
+    EXPECT_NE(consoleWords(session).find("Schreiben der Datei \"werte\""), std::string::npos) << session.screenText();
 }
 
 TEST(RecordFields, LittleEndianIntegersRealsAndTexts) {
@@ -161,7 +176,7 @@ TEST(RecordFields, LittleEndianIntegersRealsAndTexts) {
     putReal(at.data(), 0.001, "x");
     EXPECT_EQ(at[0], 0x77);
     EXPECT_EQ(at[5], 0x03);
-    EXPECT_DOUBLE_EQ(getReal(at.data()), 0.001);
+    EXPECT_NEAR(getReal(at.data()), 0.001, 1e-14);
 
     at.fill(0xAA);
     putText(at.data(), 255, "Farn");

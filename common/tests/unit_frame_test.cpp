@@ -24,8 +24,9 @@ TEST(Axes, CollageFormLinesTicksAndLabels) {
     EXPECT_EQ(s.pixel(213, 8), 7);
     EXPECT_EQ(s.pixel(213, 471), 7);
     EXPECT_EQ(s.pixel(213, 7), 0);
-    // Unit marks.
-    EXPECT_EQ(s.pixel(209, 68), 7);
+    // Unit marks; the opaque label cell at (203, 68) covers the tick's left end.
+    EXPECT_EQ(s.pixel(209, 68), 0);
+    EXPECT_EQ(s.pixel(211, 68), 7);
     EXPECT_EQ(s.pixel(217, 68), 7);
     EXPECT_EQ(s.pixel(568, 407), 7);
     EXPECT_EQ(s.pixel(568, 415), 7);
