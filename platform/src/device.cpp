@@ -1,15 +1,23 @@
 // The current device, its refresh pacing and the standard palette.
 #include "platform/device.hpp"
 
+#include "current_device.hpp"
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 namespace platform {
 
-namespace {
+namespace detail {
 
 Device* currentDevice = nullptr;
+
+}  // namespace detail
+
+using detail::currentDevice;
+
+namespace {
 
 constexpr auto kRefreshInterval = std::chrono::milliseconds(30);
 
@@ -55,14 +63,16 @@ void Device::checkRefresh() {
     backend_->refresh(*this);
 }
 
-Device& device() {
-    if (currentDevice == nullptr) {
-        // A program's code ran outside a runner; there is no screen to use.
-        std::fputs("platform: no current device (program code called outside runInWindow/runHeadless)\n", stderr);
-        std::abort();
-    }
-    return *currentDevice;
+namespace detail {
+
+void noCurrentDevice() {
+    std::fputs("platform: no current device (program code called outside runInWindow/runHeadless)\n", stderr);
+    std::abort();
 }
+
+}  // namespace detail
+
+Device& device() { return detail::activeDevice(); }
 
 DeviceScope::DeviceScope(Device& device) : previous_(currentDevice) { currentDevice = &device; }
 

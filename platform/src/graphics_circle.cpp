@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "current_device.hpp"
 #include "graphics_internal.hpp"
 #include "platform/graphics.hpp"
 
@@ -54,7 +55,7 @@ constexpr std::array<Mirror, 8> kMirrors = {{
 
 // Circles are always solid and one pixel wide, whatever the line style.
 void circle(int x, int y, int radius) {
-    Device& d = device();
+    Device& d = detail::activeDevice();
     d.tick();
     if (radius < 0) return;
     const GraphicsState& g = d.graphics;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "current_device.hpp"
 #include "graphics_internal.hpp"
 #include "platform/graphics.hpp"
 
@@ -159,14 +160,14 @@ int clampToInt(std::int64_t value) {
 }  // namespace
 
 void line(int x1, int y1, int x2, int y2) {
-    Device& d = device();
+    Device& d = detail::activeDevice();
     const std::int64_t ox = d.graphics.viewportX1;
     const std::int64_t oy = d.graphics.viewportY1;
     drawLine(d, x1 + ox, y1 + oy, x2 + ox, y2 + oy);
 }
 
 void moveTo(int x, int y) {
-    GraphicsState& g = device().graphics;
+    GraphicsState& g = detail::activeDevice().graphics;
     g.currentX = x;
     g.currentY = y;
 }
@@ -174,13 +175,13 @@ void moveTo(int x, int y) {
 // The current point stays an int: a relative move past the int range stops
 // at its limit.
 void moveRel(int dx, int dy) {
-    GraphicsState& g = device().graphics;
+    GraphicsState& g = detail::activeDevice().graphics;
     g.currentX = clampToInt(static_cast<std::int64_t>(g.currentX) + dx);
     g.currentY = clampToInt(static_cast<std::int64_t>(g.currentY) + dy);
 }
 
 void lineTo(int x, int y) {
-    GraphicsState& g = device().graphics;
+    GraphicsState& g = detail::activeDevice().graphics;
     const int fromX = g.currentX;
     const int fromY = g.currentY;
     g.currentX = x;
@@ -189,7 +190,7 @@ void lineTo(int x, int y) {
 }
 
 void lineRel(int dx, int dy) {
-    GraphicsState& g = device().graphics;
+    GraphicsState& g = detail::activeDevice().graphics;
     lineTo(clampToInt(static_cast<std::int64_t>(g.currentX) + dx), clampToInt(static_cast<std::int64_t>(g.currentY) + dy));
 }
 

@@ -2,6 +2,7 @@
 // pixels of the graphics screen.
 #include <algorithm>
 
+#include "current_device.hpp"
 #include "graphics_internal.hpp"
 #include "platform/graphics.hpp"
 
@@ -11,7 +12,7 @@ using detail::clipRect;
 using detail::paletteIndex;
 
 void showGraphics() {
-    Device& d = device();
+    Device& d = detail::activeDevice();
     d.graphicsModeEntered = true;
     d.frame.pixels.fill(0);
     GraphicsState& g = d.graphics;
@@ -29,7 +30,7 @@ void showGraphics() {
 }
 
 void showText() {
-    Device& d = device();
+    Device& d = detail::activeDevice();
     d.shown = ScreenKind::text;
     d.refreshNow();
 }
@@ -37,47 +38,49 @@ void showText() {
 bool graphicsShown() { return device().shown == ScreenKind::graphics; }
 
 void setBackgroundColour(int colour) {
-    Device& d = device();
+    Device& d = detail::activeDevice();
     d.graphics.background = paletteIndex(colour);
     d.tick();
 }
 
-int backgroundColour() { return device().graphics.background; }
+int backgroundColour() { return detail::activeDevice().graphics.background; }
 
-void setColour(int colour) { device().graphics.colour = paletteIndex(colour); }
+void setColour(int colour) { detail::activeDevice().graphics.colour = paletteIndex(colour); }
 
-int colour() { return device().graphics.colour; }
+int colour() { return detail::activeDevice().graphics.colour; }
 
 // Thickness 2 draws two pixels wide; anything below 2 is normal width and
 // anything above 3 is thick (3).
 void setLineStyle(LineStyle style, int thickness) {
-    GraphicsState& g = device().graphics;
+    GraphicsState& g = detail::activeDevice().graphics;
     g.lineStyle = style;
     g.thickness = std::clamp(thickness, 1, 3);
 }
 
+// The hot paths of the pixel scans: tick() comes last, so its rare call to
+// the clock is a tail call and the fast path needs no saved registers.
 void putPixel(int x, int y, int colour) {
-    Device& d = device();
-    d.tick();
+    Device& d = detail::activeDevice();
     const GraphicsState& g = d.graphics;
     detail::plotClipped(d.frame, clipRect(g), static_cast<std::int64_t>(x) + g.viewportX1,
                         static_cast<std::int64_t>(y) + g.viewportY1, paletteIndex(colour));
+    d.tick();
 }
 
 int getPixel(int x, int y) {
-    Device& d = device();
-    d.tick();
+    Device& d = detail::activeDevice();
     const std::int64_t ax = static_cast<std::int64_t>(x) + d.graphics.viewportX1;
     const std::int64_t ay = static_cast<std::int64_t>(y) + d.graphics.viewportY1;
-    if (ax < 0 || ax > kMaxX || ay < 0 || ay > kMaxY) return 0;
-    return d.frame.pixels[static_cast<std::size_t>(ay * kScreenWidth + ax)];
+    const int value = ax < 0 || ax > kMaxX || ay < 0 || ay > kMaxY ? 0 : d.frame.pixels[static_cast<std::size_t>(ay * kScreenWidth + ax)];
+    d.tick();
+    return value;
 }
 
 // The corners are limited to the screen and put in order, so the viewport
 // is never empty and never reaches outside the screen. The current point
 // moves to the viewport's origin.
 void setViewport(int x1, int y1, int x2, int y2, bool clip) {
-    GraphicsState& g = device().graphics;
+    GraphicsState& g = detail::activeDevice().graphics;
     x1 = std::clamp(x1, 0, kMaxX);
     x2 = std::clamp(x2, 0, kMaxX);
     y1 = std::clamp(y1, 0, kMaxY);
@@ -92,7 +95,7 @@ void setViewport(int x1, int y1, int x2, int y2, bool clip) {
 }
 
 void clearViewport() {
-    Device& d = device();
+    Device& d = detail::activeDevice();
     GraphicsState& g = d.graphics;
     for (int y = g.viewportY1; y <= g.viewportY2; ++y) {
         auto row = d.frame.pixels.begin() + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
@@ -104,7 +107,7 @@ void clearViewport() {
 }
 
 void clearGraphics() {
-    Device& d = device();
+    Device& d = detail::activeDevice();
     d.frame.pixels.fill(0);
     d.graphics.currentX = 0;
     d.graphics.currentY = 0;

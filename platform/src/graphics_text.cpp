@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "current_device.hpp"
 #include "graphics_internal.hpp"
 #include "platform/font.hpp"
 #include "platform/graphics.hpp"
@@ -10,7 +11,7 @@
 namespace platform {
 
 void outTextXY(int x, int y, std::string_view bytes) {
-    Device& d = device();
+    Device& d = detail::activeDevice();
     const GraphicsState& g = d.graphics;
     const detail::ClipRect clip = detail::clipRect(g);
     const auto colour = detail::paletteIndex(g.colour);

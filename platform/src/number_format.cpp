@@ -107,7 +107,7 @@ std::string formatFixed(double value, int width, int decimals) {
 // decimals, 'E', the exponent's sign and at least two exponent digits.
 std::string formatScientific(double value, int width) {
     if (!std::isfinite(value)) return nonFinite(value, width);
-    const std::size_t places = static_cast<std::size_t>(std::clamp(width - 7, 1, 10));
+    const std::size_t places = static_cast<std::size_t>(std::clamp(std::clamp(width, 0, kMaxWidth) - 7, 1, 10));
 
     std::string mantissa(places + 1, '0');
     int exponent = 0;

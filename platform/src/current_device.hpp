@@ -1,0 +1,20 @@
+// The current device for the hot drawing paths, without a function call.
+#pragma once
+
+#include "platform/device.hpp"
+
+namespace platform::detail {
+
+extern Device* currentDevice;
+
+// Program code ran outside a runner: reports it and aborts.
+[[noreturn]] void noCurrentDevice();
+
+// device() as an inline load.
+inline Device& activeDevice() {
+    Device* current = currentDevice;
+    if (current == nullptr) [[unlikely]] noCurrentDevice();
+    return *current;
+}
+
+}  // namespace platform::detail
