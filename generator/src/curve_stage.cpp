@@ -39,6 +39,31 @@ std::int64_t segmentClass(std::int64_t drawnCount, std::int64_t total, int colou
     return ((drawnCount - 1) % q) / run;
 }
 
+ColourClassCounter::ColourClassCounter(std::int64_t total, int colourCount, bool detailed)
+    : q_(colourCount >= 1 ? total / colourCount : 0),
+      run_(colourCount >= 1 ? q_ / colourCount : 0),
+      detailed_(detailed) {}
+
+std::int64_t ColourClassCounter::next() {
+    const std::int64_t result = class_;
+    if (!detailed_) {
+        if (q_ > 0 && ++inClass_ == q_) {
+            inClass_ = 0;
+            ++class_;
+        }
+    } else if (q_ > 0 && run_ > 0) {
+        if (++inCycle_ == q_) {
+            inCycle_ = 0;
+            inClass_ = 0;
+            class_ = 0;
+        } else if (++inClass_ == run_) {
+            inClass_ = 0;
+            ++class_;
+        }
+    }
+    return result;
+}
+
 void advanceOpenEndCounter(int n, OpenEndCounter& counter, bool& drawNext) {
     auto& d = counter.digits;
     drawNext = true;
@@ -65,6 +90,8 @@ struct CurveStageRun {
     const GeneratorState& state;
     std::array<NodeRecord, kMaxGeneratorSegments + 1> generator;
     int n = 0;
+    bool endsAtOne = true;  // generator node n is (1, 0), so Bn = Q
+    ColourClassCounter classes;
     std::int64_t drawnCount = 0;
     bool drawNext = true;
     OpenEndCounter counter;
@@ -77,37 +104,47 @@ struct CurveStageRun {
 };
 
 void drawDivisionMark(ScreenPoint at) {
-    const int colour = platform::colour();
-    common::drawThickCross(at.x, at.y, 6);
-    platform::setColour(colour);
-    platform::setLineStyle(platform::LineStyle::solid, 1);
+    common::drawThickCross(at.x, at.y, 6);  // restores colour and line style
     platform::readKey();
 }
 
+// A node of "oldnodes": its value, its stored bytes and its screen position.
+struct StoredNode {
+    NodeRecord point;
+    std::array<std::uint8_t, kNodeRecordSize> bytes{};
+    ScreenPoint screen;
+};
+
 // Replaces the segment PQ by the generator (mirrored when flip), draws the
-// drawable new segments and appends the new nodes B1..Bn.
-void replaceSegment(CurveStageRun& run, const NodeRecord& p, const NodeRecord& q, bool flip) {
+// drawable new segments and appends the new nodes B1..Bn. When the
+// generator ends at (1, 0), Bn is Q itself: it is stored with Q's bytes and
+// drawn at Q's screen position, so the polygon closes exactly at every node.
+void replaceSegment(CurveStageRun& run, const StoredNode& p, const StoredNode& q, bool flip) {
     const GeneratorState& state = run.state;
-    const double dx = q.x - p.x;
-    const double dy = q.y - p.y;
+    const double dx = q.point.x - p.point.x;
+    const double dy = q.point.y - p.point.y;
     const double length = std::sqrt(dy * dy + dx * dx);
     // A segment of length 0 is replaced by copies of its point.
     const double cosine = length > 0 ? dx / length : 1.0;
     const double sine = length > 0 ? dy / length : 0.0;
-    std::array<NodeRecord, kMaxGeneratorSegments + 1> b{};
-    b[0] = p;
-    ScreenPoint previous = run.toScreen(p);
+    ScreenPoint previous = p.screen;
     for (int i = 1; i <= run.n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const double gx = run.generator[k].x;
-        const double gy = flip ? -run.generator[k].y : run.generator[k].y;
-        b[k] = NodeRecord{p.x + length * (gx * cosine - gy * sine), p.y + length * (gx * sine + gy * cosine)};
-        const ScreenPoint current = run.toScreen(b[k]);
+        ScreenPoint current = q.screen;
+        if (i < run.n || !run.endsAtOne) {
+            const double gx = run.generator[k].x;
+            const double gy = flip ? -run.generator[k].y : run.generator[k].y;
+            const NodeRecord b{p.point.x + length * (gx * cosine - gy * sine),
+                               p.point.y + length * (gx * sine + gy * cosine)};
+            writeNode(run.newNodes, b);
+            current = run.toScreen(b);
+        } else {
+            run.newNodes.write(q.bytes.data());
+        }
         if (run.drawNext) {
             ++run.drawnCount;
             if (state.stage > 1) {
-                const int colour = classColour(
-                    segmentClass(run.drawnCount, state.segmentTotal, state.colourCount, state.detailedPattern));
+                const int colour = classColour(run.classes.next());
                 if (colour >= 0) platform::setColour(colour);
             }
             platform::line(previous.x, previous.y, current.x, current.y);
@@ -116,7 +153,6 @@ void replaceSegment(CurveStageRun& run, const NodeRecord& p, const NodeRecord& q
         if (state.openEnd) advanceOpenEndCounter(run.n, run.counter, run.drawNext);
         previous = current;
     }
-    for (int i = 1; i <= run.n; ++i) writeNode(run.newNodes, b[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace
@@ -137,13 +173,27 @@ void drawCurveStage(GeneratorState& state) {
         oldNodes.openExisting();
         common::RecordFile newNodes(kNewNodesFile, kNodeRecordSize);
         newNodes.create();
-        CurveStageRun run{state, state.generatorNodes, std::clamp<int>(state.segmentCount, 0, kMaxGeneratorSegments),
-                          0, true, {}, newNodes};
+        CurveStageRun run{state,
+                          state.generatorNodes,
+                          std::clamp<int>(state.segmentCount, 0, kMaxGeneratorSegments),
+                          true,
+                          ColourClassCounter(state.segmentTotal, state.colourCount, state.detailedPattern),
+                          0,
+                          true,
+                          {},
+                          newNodes};
+        const NodeRecord& last = run.generator[static_cast<std::size_t>(run.n)];
+        run.endsAtOne = (last.x == 1 && last.y == 0);
         bool flip = state.dragonMode && state.stage > 1;
-        NodeRecord p = kCurveStart;
+        StoredNode p;
+        p.point = kCurveStart;
+        p.screen = run.toScreen(p.point);
+        StoredNode q;
         const std::int64_t count = oldNodes.size();
         for (std::int64_t i = 0; i < count; ++i) {
-            const NodeRecord q = readNode(oldNodes);
+            oldNodes.read(q.bytes.data());
+            q.point = NodeRecord{common::getReal(q.bytes.data()), common::getReal(q.bytes.data() + 6)};
+            q.screen = run.toScreen(q.point);
             replaceSegment(run, p, q, flip);
             if (state.dragonMode) flip = !flip;
             p = q;

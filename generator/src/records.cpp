@@ -2,16 +2,31 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "common/fatal_error.hpp"
+#include "common/real48.hpp"
 
 namespace generator {
 
 namespace {
 
+// common::putReal with one call less: the stages write a million reals and
+// more, and each level of return-by-value packing costs a store stall.
+void putStoredReal(std::uint8_t* at, double value, const std::string& fileName) {
+    const std::optional<common::Real48> stored = common::tryEncodeReal48(value);
+    if (!stored) common::reportRealOverflow(fileName);
+    std::memcpy(at, stored->bytes.data(), stored->bytes.size());
+}
+
 template <std::size_t N>
 void writeReals(common::RecordFile& file, const std::array<double, N>& values) {
     std::array<std::uint8_t, N * 6> bytes{};
-    for (std::size_t i = 0; i < N; ++i) common::putReal(bytes.data() + 6 * i, values[i], file.name().c_str());
+    for (std::size_t i = 0; i < N; ++i) putStoredReal(bytes.data() + 6 * i, values[i], file.name());
     file.write(bytes.data());
 }
 
@@ -52,18 +67,18 @@ IntervalRecord readInterval(common::RecordFile& file) {
 }
 
 void copyRecordFile(const char* from, const char* to, std::size_t recordSize) {
-    common::RecordFile target(to, recordSize);
-    target.create();
-    common::RecordFile source(from, recordSize);
-    source.openExisting();
-    std::vector<std::uint8_t> record(recordSize);
-    const std::int64_t count = source.size();
-    for (std::int64_t i = 0; i < count; ++i) {
-        source.read(record.data());
-        target.write(record.data());
+    // Opening both through RecordFile gives the usual reports for a missing
+    // source or a target that cannot be created; the bytes are then copied
+    // by the system in one go.
+    {
+        common::RecordFile source(from, recordSize);
+        source.openExisting();
+        common::RecordFile target(to, recordSize);
+        target.create();
     }
-    source.close();
-    target.close();
+    std::error_code error;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) common::reportIoError("Schreiben", to, error.value());
 }
 
 }  // namespace generator

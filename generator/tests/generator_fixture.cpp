@@ -41,7 +41,12 @@ fractal_testing::Session runGenerator(std::string_view keys) {
 }
 
 std::string catalogueKeys(int k, int colours) {
-    return "a" + std::to_string(k) + "\r" + std::to_string(colours) + "\rn";
+    std::string keys("a");
+    keys += std::to_string(k);
+    keys += '\r';
+    keys += std::to_string(colours);
+    keys += "\rn";
+    return keys;
 }
 
 std::vector<Point> readNodes(const fractal_testing::Session& session, const std::string& file) {

@@ -69,11 +69,13 @@ TEST(Program, CantorUsesTheWindowOfTheLastCatalogueGenerator) {
     EXPECT_EQ(s.pixel(screenX(kWindow15, 1.1), 200), 0);
 }
 
-const std::string kWindowKeys = "bl1.2\r-1\rr2\ru-1\ro1\rn";  // l = 1.2 = r is refused
+// l = 1.2 = r is refused; the window becomes -1..2 x -1..1.
+const std::string kWindowEdits = "bl1.2\r-1\rr2\ru-1\ro1\r";
+const std::string kWindowKeys = kWindowEdits + "n";
 const common::WorldWindow kTypedWindow{-1, 2, -1, 1};
 
 TEST(Program, WindowDialogueListsBoundsAndRefusesAnEmptyWidth) {
-    const auto s = runGenerator(kWindowKeys);
+    const auto s = runGenerator(kWindowEdits);
     ASSERT_TRUE(s.exhausted);
     const char* expected[] = {"",
                               " links:      -1.2 ... l",
@@ -85,8 +87,14 @@ TEST(Program, WindowDialogueListsBoundsAndRefusesAnEmptyWidth) {
                               " links = -1.0",
                               "",
                               " Änderung (l,r,u,o,n)?",
-                              " rechts = 2.0"};
-    for (int i = 0; i < 11; ++i) EXPECT_EQ(s.textRow(2 + i), expected[i]) << "row " << 2 + i;
+                              " rechts =2.0",  // every bound is edited at column 10
+                              "",
+                              " Änderung (l,r,u,o,n)?",
+                              " unten = -1.0",
+                              "",
+                              " Änderung (l,r,u,o,n)?",
+                              " oben =  1.0"};
+    for (int i = 0; i < 17; ++i) EXPECT_EQ(s.textRow(2 + i), expected[i]) << "row " << 2 + i;
 }
 
 TEST(Program, TypedWindowAppliesOnlyToConstructedGenerators) {

@@ -25,6 +25,20 @@ int classColour(std::int64_t c);
 // gives class 0.
 std::int64_t segmentClass(std::int64_t drawnCount, std::int64_t total, int colourCount, bool detailed);
 
+// The same classes for drawnCount = 1, 2, 3, ... one after the other,
+// without a division per segment.
+class ColourClassCounter {
+public:
+    ColourClassCounter(std::int64_t total, int colourCount, bool detailed);
+    std::int64_t next();  // the class of the next drawn segment
+
+private:
+    std::int64_t q_ = 0;    // segments per class (per cycle when detailed)
+    std::int64_t run_ = 0;  // segments per class within a cycle (detailed)
+    bool detailed_ = false;
+    std::int64_t class_ = 0, inClass_ = 0, inCycle_ = 0;
+};
+
 // The base-n counter of an open-end stage: after each segment, whether the
 // next one is drawn (none of its base-n digits is n - 1).
 struct OpenEndCounter {
