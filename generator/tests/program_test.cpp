@@ -2,7 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 
+#include "common/fatal_error.hpp"
+
+#include "generator/generator_program.hpp"
 #include "generator/main_menu.hpp"
 #include "generator_fixture.hpp"
 #include "platform/cp437.hpp"
@@ -107,6 +113,24 @@ TEST(Program, TypedWindowAppliesOnlyToConstructedGenerators) {
 
 TEST(Program, WindowDialogueAnsweredNLeavesTheWindow) {
     expectKochStage1In(runGenerator("bn" + kConstructKochKeys), kWindow1);
+}
+
+TEST(Program, FullDiskEndsWithTheWriteErrorReport) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    std::string pattern = (std::filesystem::temp_directory_path() / "generator-full-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path directory(pattern);
+    std::filesystem::create_symlink("/dev/full", directory / "newnodes");  // every write: no space
+    {
+        fractal_testing::SessionOptions options;
+        options.directory = directory;
+        const auto s = fractal_testing::runSession(generator::runGeneratorProgram, catalogueKeys(1, 2) + "j", options);
+        EXPECT_EQ(s.exitStatus, common::kIoErrorStatus);
+        EXPECT_FALSE(s.graphicsShown());
+        EXPECT_TRUE(s.textContains(" Ein-/Ausgabefehler beim Schreiben der Datei \"newnodes\": Kein Platz"))
+            << s.screenText();
+    }
+    std::filesystem::remove_all(directory);
 }
 
 }  // namespace
