@@ -1,5 +1,5 @@
 // Helpers shared by the drawing primitives: the clip rectangle in absolute
-// screen coordinates and the unchecked-by-caller pixel store.
+// screen coordinates and the clipped pixel store.
 #pragma once
 
 #include <cstdint>

@@ -26,7 +26,6 @@ public:
     void acknowledgeFatalMessage(Device&) override {}
 
     std::uint64_t virtualMs() const { return virtualMs_; }
-    std::size_t keysLeft() const { return script_.size() - next_; }
 
 private:
     std::string script_;
