@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/real48.hpp"
+#include "common/record_file.hpp"
 
 namespace {
 
@@ -25,6 +26,17 @@ void encode(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
 }
 
+// The path of a record file field: straight into the record bytes.
+void putRealIntoRecords(benchmark::State& state) {
+    const auto values = sampleDoubles();
+    std::vector<std::uint8_t> record(values.size() * 6);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < values.size(); ++i) common::putReal(&record[i * 6], values[i], "bench");
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
+}
+
 void decode(benchmark::State& state) {
     std::vector<common::Real48> stored;
     for (const double v : sampleDoubles()) stored.push_back(*common::tryEncodeReal48(v));
@@ -36,6 +48,7 @@ void decode(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(encode);
+BENCHMARK(putRealIntoRecords);
 BENCHMARK(decode);
 
 BENCHMARK_MAIN();

@@ -32,15 +32,15 @@ double decodeReal48(const Real48& value) {
     return (b[5] & 0x80u) ? -magnitude : magnitude;
 }
 
-std::optional<Real48> tryEncodeReal48(double value) {
-    if (std::isnan(value) || std::isinf(value)) return std::nullopt;
-    Real48 result;
-    if (value == 0.0) return result;
+bool encodeReal48Word(double value, std::uint64_t& word) {
+    word = 0;
+    if (std::isnan(value) || std::isinf(value)) return false;
+    if (value == 0.0) return true;
 
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const int biasedExponent = static_cast<int>((bits >> kDoubleMantissaBits) & 0x7FF);
-    if (biasedExponent == 0) return result;  // subnormal double: far below 2^-128
+    if (biasedExponent == 0) return true;  // subnormal double: far below 2^-128
 
     int exponent = biasedExponent - kDoubleExponentBias;
     const std::uint64_t mantissa = bits & kDoubleMantissaMask;
@@ -54,12 +54,21 @@ std::optional<Real48> tryEncodeReal48(double value) {
     const int stored = exponent + kExponentBias;
     // Below 2^-128 after rounding: zero. A value that rounds up to 2^-128 is
     // stored as 2^-128.
-    if (stored < 1) return result;
-    if (stored > 255) return std::nullopt;
+    if (stored < 1) return true;
+    if (stored > 255) return false;
+    word = static_cast<std::uint64_t>(stored) | (fraction << 8) | (static_cast<std::uint64_t>(negative) << 47);
+    return true;
+}
 
-    result.bytes[0] = static_cast<std::uint8_t>(stored);
-    for (int i = 0; i < 5; ++i) result.bytes[1 + i] = static_cast<std::uint8_t>(fraction >> (8 * i));
-    if (negative) result.bytes[5] = static_cast<std::uint8_t>(result.bytes[5] | 0x80u);
+std::optional<Real48> tryEncodeReal48(double value) {
+    std::uint64_t word = 0;
+    if (!encodeReal48Word(value, word)) return std::nullopt;
+    Real48 result;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(result.bytes.data(), &word, result.bytes.size());
+    } else {
+        for (std::size_t i = 0; i < 6; ++i) result.bytes[i] = static_cast<std::uint8_t>(word >> (8 * i));
+    }
     return result;
 }
 

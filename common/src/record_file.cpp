@@ -306,8 +306,9 @@ std::int16_t getInt16(const std::uint8_t* at) {
 }
 
 void putReal(std::uint8_t* at, double value, const char* fileName) {
-    const Real48 stored = encodeReal48(value, fileName);
-    std::memcpy(at, stored.bytes.data(), stored.bytes.size());
+    std::uint64_t word = 0;
+    if (!encodeReal48Word(value, word)) reportRealOverflow(fileName ? fileName : "");
+    for (std::size_t i = 0; i < 6; ++i) at[i] = static_cast<std::uint8_t>(word >> (8 * i));
 }
 
 double getReal(const std::uint8_t* at) {

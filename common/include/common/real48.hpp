@@ -22,6 +22,10 @@ double decodeReal48(const Real48& value);
 // too large for the format or the value is not a number.
 std::optional<Real48> tryEncodeReal48(double value);
 
+// The same as the six bytes of a little-endian 48-bit word (byte i is
+// bits 8i..8i+7); false when the value cannot be stored.
+bool encodeReal48Word(double value, std::uint64_t& word);
+
 // As tryEncodeReal48, but an unrepresentable value ends the program with the
 // overflow report (fatal_error.hpp) naming the file being written.
 Real48 encodeReal48(double value, const char* fileName);
