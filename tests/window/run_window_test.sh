@@ -9,12 +9,14 @@
 # focus, and then sources TEST_SCRIPT, which drives the program with the
 # helpers below. Everything started here is stopped by process id on exit.
 # Exit status 0 when the test script ran to its end, 1 on any failure (with
-# the reason, the program's output and the last screenshot's path).
+# the reason, the program's output and the last screenshot's path; the work
+# directory with test.log, the program's output and the screenshots is kept).
 #
 # Environment:
 #   WINDOW_TEST_KEEP=1       keep the work directory (screenshots, logs) on success too
 #   WINDOW_TEST_KEY_DELAY    seconds between two typed keys (default 0.08)
 #   WINDOW_TEST_SCREEN       Xvfb screen geometry (default 1280x1024x24)
+#   WINDOW_TEST_TIME_LIMIT   seconds the whole test may take (default 120)
 #
 # Helpers for test scripts (screen coordinates are the program's own
 # 640x480 pixels, whatever the window's scale; NAME is a screenshot's name
@@ -63,6 +65,7 @@ for tool in Xvfb xdotool setxkbmap xwd convert identify; do
 done
 
 KEY_DELAY="${WINDOW_TEST_KEY_DELAY:-0.08}"
+TIME_LIMIT="${WINDOW_TEST_TIME_LIMIT:-120}"
 SCREEN_GEOMETRY="${WINDOW_TEST_SCREEN:-1280x1024x24}"
 TEST_NAME="$(basename "$TEST_SCRIPT" .sh)"
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/window-test-$TEST_NAME.XXXXXX")"
@@ -70,6 +73,7 @@ PROGRAM_DIR="$WORK/run"
 SHOTS="$WORK/shots"
 mkdir -p "$PROGRAM_DIR" "$SHOTS"
 XVFB_PID=""
+WATCHDOG_PID=""
 PROGRAM_PID=""
 PROGRAM_STATUS=""
 WINDOW_ID=""
@@ -80,7 +84,7 @@ FAILED=1
 START_SECONDS="$(date +%s.%N)"
 
 elapsed() { awk -v s="$START_SECONDS" -v n="$(date +%s.%N)" 'BEGIN { printf "%6.2f", n - s }'; }
-log() { echo "[$(elapsed)s] $TEST_NAME: $*"; }
+log() { echo "[$(elapsed)s] $TEST_NAME: $*" | tee -a "$WORK/test.log"; }
 
 stop_process() {  # PID: TERM, then KILL if it does not end within 2 s
     local pid="$1"
@@ -99,6 +103,8 @@ stop_process() {  # PID: TERM, then KILL if it does not end within 2 s
 cleanup() {
     stop_process "$PROGRAM_PID"
     stop_process "$XVFB_PID"
+    rm -f "$WORK/pids"
+    stop_process "$WATCHDOG_PID"
     if [ "$FAILED" -eq 0 ] && [ "${WINDOW_TEST_KEEP:-0}" != 1 ]; then
         rm -rf "$WORK"
     else
@@ -106,10 +112,30 @@ cleanup() {
     fi
 }
 trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
+trap 'fail "interrupted (by a signal, or after the time limit of ${TIME_LIMIT}s)"' INT TERM HUP
+
+# The whole test has a time limit of its own, so nothing it started is left
+# behind even when a caller kills it without waiting.
+# After the limit it asks the test to stop, and if that does not happen
+# within 3 s (the test blocked, or was killed outright) it stops the
+# processes listed in $WORK/pids itself.
+(
+    trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+    sleep "$TIME_LIMIT" &
+    sleeper=$!
+    wait "$sleeper" || exit 0
+    kill -TERM $$ 2>/dev/null
+    sleep 3 &
+    sleeper=$!
+    wait "$sleeper" || exit 0
+    if [ -f "$WORK/pids" ]; then
+        while read -r pid; do kill -KILL "$pid" 2>/dev/null; done <"$WORK/pids"
+    fi
+) &
+WATCHDOG_PID=$!
 
 fail() {
-    echo "FAIL [$(elapsed)s] $TEST_NAME: $*" >&2
+    echo "FAIL [$(elapsed)s] $TEST_NAME: $*" | tee -a "$WORK/test.log" >&2
     if [ -n "$LAST_SHOT" ]; then echo "  last screenshot: $SHOTS/$LAST_SHOT-screen.png" >&2; fi
     for stream in out err; do
         if [ -s "$WORK/program.$stream" ]; then
@@ -158,6 +184,7 @@ start_x_server() {
     # number once it accepts connections, so there is no race for a display.
     Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "$SCREEN_GEOMETRY" 3>"$fd_file" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
+    echo "$XVFB_PID" >>"$WORK/pids"
     x_server_ready() {
         kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(tail -n 5 "$WORK/xvfb.log")"
         grep -qE '^[0-9]+$' "$fd_file"
@@ -173,9 +200,14 @@ start_x_server() {
 
 start_program() {
     # FRACTAL_WINDOW_TEST lets the window test program of platform_tests run.
-    (cd "$PROGRAM_DIR" && SDL_VIDEODRIVER=x11 FRACTAL_WINDOW_TEST=1 exec "$PROGRAM" "${PROGRAM_ARGS[@]}") \
+    # A sanitizer build still checks memory errors, but not leaks: the X11
+    # and D-Bus libraries SDL loads keep allocations until the process ends.
+    (cd "$PROGRAM_DIR" &&
+        SDL_VIDEODRIVER=x11 FRACTAL_WINDOW_TEST=1 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+            exec "$PROGRAM" "${PROGRAM_ARGS[@]}") \
         </dev/null >"$WORK/program.out" 2>"$WORK/program.err" &
     PROGRAM_PID=$!
+    echo "$PROGRAM_PID" >>"$WORK/pids"
     window_visible() {
         require_running
         WINDOW_ID="$(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | head -n 1)"
