@@ -1,6 +1,6 @@
 #include "limitset/dimension_page.hpp"
 
-#include <limits>
+#include <optional>
 #include <vector>
 
 #include "affine/dimension.hpp"
@@ -29,16 +29,19 @@ void runDimensionPage(LimitSetState& state) {
     for (const auto& map : systemMaps(state.systemNumber, state.paramT, state.paramPhi)) {
         factors.push_back(affine::contractionFactor(map.A));
     }
-    // A system with a map that does not contract (Ziergarten stretches by 1
-    // in one direction) has no solution; the value is then shown as NaN.
-    const double dimension =
-        affine::similarityDimension(factors, state.eps).value_or(std::numeric_limits<double>::quiet_NaN());
+    // A system with a map that does not contract (Ziergarten keeps lengths
+    // in one direction) has no solution; the page says so instead of a number.
+    const std::optional<double> dimension = affine::similarityDimension(factors, state.eps);
 
     platform::lineEnd();
     platform::writeText(" Wenn diese Bedingungen erfüllt sind, ergibt sich für den Attraktor A"_cp);
     platform::lineEnd();
-    platform::writeText(" dieser Collage die Dimension dim(A) = "_cp);
-    platform::writeReal(dimension, 4, 2);
+    if (dimension) {
+        platform::writeText(" dieser Collage die Dimension dim(A) = "_cp);
+        platform::writeReal(*dimension, 4, 2);
+    } else {
+        platform::writeText(" dieser Collage keine Dimension (ein Verkürzungsfaktor ist nicht < 1)."_cp);
+    }
     platform::lineEnd();
     state.lastKey = platform::readKey();
 }

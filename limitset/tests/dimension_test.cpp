@@ -37,9 +37,10 @@ TEST(DimensionPage, CautionThenTheDimension) {
 }
 
 // Ziergarten has two maps that keep lengths in one direction: Moran's
-// equation has no solution, and the page says so by "NaN".
+// equation has no solution, and the page says so in words.
 TEST(DimensionPage, SystemWithoutASolution) {
-    EXPECT_EQ(runLimitSet("10\rd").textRow(8), " dieser Collage die Dimension dim(A) =  NaN");
+    EXPECT_EQ(runLimitSet("10\rd").textRow(8),
+              " dieser Collage keine Dimension (ein Verkürzungsfaktor ist nicht < 1).");
 }
 
 }  // namespace
