@@ -43,11 +43,6 @@ std::array<double, N> readReals(common::RecordFile& file) {
 
 void writeNode(common::RecordFile& file, const NodeRecord& node) { writeReals<2>(file, {node.x, node.y}); }
 
-NodeRecord readNode(common::RecordFile& file) {
-    const auto v = readReals<2>(file);
-    return {v[0], v[1]};
-}
-
 void writeSegment(common::RecordFile& file, const SegmentRecord& segment) {
     writeReals<4>(file, {segment.x1, segment.y1, segment.x2, segment.y2});
 }

@@ -33,7 +33,6 @@ inline constexpr const char* kNewSegmentsFile = "newsegs";
 
 // Write at / read from the file's position (which then advances).
 void writeNode(common::RecordFile& file, const NodeRecord& node);
-NodeRecord readNode(common::RecordFile& file);
 void writeSegment(common::RecordFile& file, const SegmentRecord& segment);
 SegmentRecord readSegment(common::RecordFile& file);
 void writeInterval(common::RecordFile& file, const IntervalRecord& interval);
