@@ -92,4 +92,18 @@ TEST_F(SdlWindowBackend, PresentingTheInputBandLeavesTheFramebufferAlone) {
     EXPECT_EQ(rig.device->frame.pixels, frameBefore);
 }
 
+TEST_F(SdlWindowBackend, F11SwitchesFullScreenOnAndOff) {
+    ASSERT_TRUE(rig.ready());
+    const auto fullScreen = [&] {
+        return (SDL_GetWindowFlags(rig.window->handle()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    };
+    ASSERT_FALSE(fullScreen());
+    push(keyDownEvent(SDLK_F11));
+    EXPECT_FALSE(platform::keyWaiting());
+    EXPECT_TRUE(fullScreen());
+    push(keyDownEvent(SDLK_F11));
+    rig.backend->refresh(*rig.device);
+    EXPECT_FALSE(fullScreen());
+}
+
 }  // namespace

@@ -32,6 +32,7 @@
 #   screen_pixel NAME X Y            colour (#RRGGBB) of a pixel of NAME-screen.png
 #   count_colour NAME COLOUR [GEOM]  pixels of that colour in NAME-screen.png (GEOM: WxH+X+Y)
 #   count_other NAME COLOUR [GEOM]   pixels of any other colour
+#   colour_histogram NAME [GEOM]     "COUNT #RRGGBB" per colour
 #   shot_signature NAME              hash of the pixels of NAME-screen.png
 #   shot_file NAME                   the path of NAME-screen.png
 #   differing_pixels FILE FILE [GEOM]  number of pixels in which two images differ
@@ -45,7 +46,8 @@
 #   send_close_signal                SIGTERM to the program (SDL turns it into a quit)
 #   expect_exit_code CODE [TIMEOUT]  the program ends with this status
 # Variables: PROGRAM_DIR (the program's working directory), SHOTS, WORK,
-# PROGRAM_PID, WINDOW_ID.
+# PROGRAM_PID, WINDOW_ID. The program also gets FRACTAL_WINDOW_TEST=1, which
+# the window test program in platform_tests waits for.
 
 set -u
 

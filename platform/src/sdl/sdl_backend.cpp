@@ -31,6 +31,7 @@ FrameExtras SdlBackend::extras(bool cursorOn) const {
 
 void SdlBackend::present(Device& device, const FrameExtras& frameExtras) {
     lastExtras_ = frameExtras;
+    presentedScreen_ = device.shown;
     window_.present(device, frameExtras);
     lastPresentEnd_ = Clock::now();
 }
@@ -112,10 +113,10 @@ void SdlBackend::refresh(Device& device) {
     pumpEvents(device);
     // Presenting must not slow the drawing down much: when a present is
     // slow (software rendering of a large window), wait at least twice as
-    // long as it took before the next one. Screen switches and waits present
-    // unconditionally.
+    // long as it took before the next one. A screen switch is shown at once,
+    // and the waits present anyway.
     const auto sinceLast = Clock::now() - lastPresentEnd_;
-    if (sinceLast < 2 * window_.lastPresentCost()) return;
+    if (device.shown == presentedScreen_ && sinceLast < 2 * window_.lastPresentCost()) return;
     present(device, extras(false));
 }
 

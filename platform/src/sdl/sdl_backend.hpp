@@ -52,6 +52,7 @@ private:
     std::string programName_;
     FrameExtras lastExtras_{};
     Clock::time_point lastPresentEnd_{};
+    ScreenKind presentedScreen_ = ScreenKind::text;
     std::optional<Clock::time_point> titleRestoreAt_;
     bool fatalMessageShown_ = false;
 };
