@@ -2,25 +2,20 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <system_error>
 
 #include "common/fatal_error.hpp"
-#include "common/real48.hpp"
+#include "generator/stored_real.hpp"
 
 namespace generator {
 
 namespace {
 
-// common::putReal with one call less: the stages write a million reals and
-// more, and each level of return-by-value packing costs a store stall.
+// common::putReal, at stage speed.
 void putStoredReal(std::uint8_t* at, double value, const std::string& fileName) {
-    const std::optional<common::Real48> stored = common::tryEncodeReal48(value);
-    if (!stored) common::reportRealOverflow(fileName);
-    std::memcpy(at, stored->bytes.data(), stored->bytes.size());
+    if (!packReal48(value, at)) common::reportRealOverflow(fileName);
 }
 
 template <std::size_t N>
