@@ -3,25 +3,18 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <string>
 #include <system_error>
 
 #include "common/fatal_error.hpp"
-#include "generator/stored_real.hpp"
 
 namespace generator {
 
 namespace {
 
-// common::putReal, at stage speed.
-void putStoredReal(std::uint8_t* at, double value, const std::string& fileName) {
-    if (!packReal48(value, at)) common::reportRealOverflow(fileName);
-}
-
 template <std::size_t N>
 void writeReals(common::RecordFile& file, const std::array<double, N>& values) {
     std::array<std::uint8_t, N * 6> bytes{};
-    for (std::size_t i = 0; i < N; ++i) putStoredReal(bytes.data() + 6 * i, values[i], file.name());
+    for (std::size_t i = 0; i < N; ++i) common::putReal(bytes.data() + 6 * i, values[i], file.name().c_str());
     file.write(bytes.data());
 }
 
