@@ -15,34 +15,12 @@
 #include "common/unit_frame.hpp"
 #include "platform/device.hpp"
 #include "platform/run.hpp"
+#include "scratch_directory.hpp"
 
 namespace {
 
-// "screen0" is written to the current directory: run in a fresh one.
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bench-common-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        path_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(path_);
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        std::filesystem::current_path(previous_, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-private:
-    std::filesystem::path path_;
-    std::filesystem::path previous_;
-};
-
 void carpetStageFromTheFullSquare(benchmark::State& state) {
-    ScratchDirectory scratch;
+    bench_support::ScratchDirectory scratch("bench-common");
     platform::runHeadless(
         [&] {
             common::startGraphics();

@@ -17,36 +17,15 @@
 #include "generator/cantor.hpp"
 #include "platform/graphics.hpp"
 #include "platform/run.hpp"
+#include "scratch_directory.hpp"
 
 namespace {
 
 using namespace generator;
 
-// The scratch files go to a fresh directory, removed afterwards.
-class ScratchDirectory {
-public:
-    ScratchDirectory() : previous_(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "generator-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        path_ = pattern;
-        std::filesystem::current_path(path_);
-    }
-    ~ScratchDirectory() {
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
-
 template <class Body>
 void runOnHeadlessDevice(const Body& body) {
-    ScratchDirectory directory;
+    bench_support::ScratchDirectory directory("generator-bench");
     platform::runHeadless(
         [&] {
             common::startGraphics();

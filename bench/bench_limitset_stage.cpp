@@ -19,31 +19,9 @@
 #include "limitset/stage_loop.hpp"
 #include "platform/device.hpp"
 #include "platform/run.hpp"
+#include "scratch_directory.hpp"
 
 namespace {
-
-// The stage file is written to the current directory: run in a fresh one.
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bench-limitset-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        path_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(path_);
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        std::filesystem::current_path(previous_, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-private:
-    std::filesystem::path path_;
-    std::filesystem::path previous_;
-};
 
 std::vector<common::StageMap> stageMapsOf(int g) {
     std::vector<common::StageMap> maps;
@@ -54,7 +32,7 @@ std::vector<common::StageMap> stageMapsOf(int g) {
 // Runs stagesBefore stages once, then times the next one, each iteration
 // starting again from the same picture.
 void stageOfSystem(benchmark::State& state, int g, int stagesBefore) {
-    ScratchDirectory scratch;
+    bench_support::ScratchDirectory scratch("bench-limitset");
     platform::runHeadless(
         [&] {
             common::startGraphics();
