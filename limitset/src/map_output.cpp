@@ -1,8 +1,8 @@
 #include "limitset/map_output.hpp"
 
 #include "affine/dimension.hpp"
+#include "affine/map_choice.hpp"
 #include "affine/map_report.hpp"
-#include "common/input_fields.hpp"
 #include "limitset/catalogue.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
@@ -13,22 +13,8 @@ namespace limitset {
 using namespace platform::literals;
 
 std::int16_t chooseMapToShow(LimitSetState& state, double sc) {
-    platform::clearText();
-    platform::lineEnd();
-    catalogueMap(state, state.mapIndex);
-    platform::writeText(" Verkürzungsfaktor der Collage: sc ≤ "_cp);
-    platform::writeReal(sc, 4, 2);
-    platform::lineEnd();
-    platform::writeText(" Anzahl der Collage-Abbildungen hg = "_cp);
-    platform::writeInt(state.mapCount);
-    platform::lineEnd();
-    platform::writeText(" Ausgegeben wird die Abbildung mit der Nummer h = "_cp);
-    const int column = platform::cursorColumn();
-    const int row = platform::cursorRow();
-    do {
-        common::readIntField(column, row, 1, state.mapIndex);
-    } while (state.mapIndex < 1 || state.mapIndex > state.mapCount);
-    platform::lineEnd();
+    catalogueMap(state, state.mapIndex);  // the count of the system
+    affine::chooseMap(affine::MapChoiceForm::limitSet, sc, state.mapCount, 0, state.mapIndex);
     return state.mapIndex;
 }
 
