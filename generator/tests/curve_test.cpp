@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "generator_fixture.hpp"
 #include "platform/cp437.hpp"
@@ -35,6 +36,8 @@ struct ColourCase {
     std::function<int(int)> colourOf;  // of drawn segment j (from 1)
     int minChecked;
 };
+// Test listings and failures name the case instead of dumping its bytes.
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 
 class CurveColours : public ::testing::TestWithParam<ColourCase> {};
 

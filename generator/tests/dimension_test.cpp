@@ -1,6 +1,8 @@
 // The dimension dialogue and its result line.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "generator_fixture.hpp"
 
 using namespace generator_tests;
@@ -12,6 +14,8 @@ struct DimensionCase {
     std::string factorKeys;  // after "d", the note key
     const char* shown;
 };
+// Test listings and failures name the case instead of dumping its bytes.
+void PrintTo(const DimensionCase& c, std::ostream* os) { *os << c.name << " (dim = " << c.shown << ")"; }
 
 class Dimension : public ::testing::TestWithParam<DimensionCase> {};
 
