@@ -3,11 +3,6 @@
 // 122 000 lit pixels, 980 000 records, 5.9 MB through "screen0").
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <system_error>
 #include <vector>
 
 #include "common/screen.hpp"
@@ -16,6 +11,7 @@
 #include "platform/device.hpp"
 #include "platform/run.hpp"
 #include "scratch_directory.hpp"
+#include "stage_timing.hpp"
 
 namespace {
 
@@ -32,18 +28,7 @@ void carpetStageFromTheFullSquare(benchmark::State& state) {
                     if (bx != 1 || by != 1) maps.push_back({1.0 / 3, 0, 0, 1.0 / 3, bx / 3.0, by / 3.0});
             const common::StageColours colours = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
             common::drawInitialSet(common::InitialShape::fullSquare, 1, unit.window, unit.frame);
-            const auto before = std::make_unique<platform::Framebuffer>(platform::device().frame);
-            long lit = 0;
-            for (const auto value : before->pixels) lit += value != 0 ? 1 : 0;
-            for (auto _ : state) {
-                state.PauseTiming();
-                platform::device().frame = *before;
-                state.ResumeTiming();
-                common::stageStep(maps.data(), static_cast<int>(maps.size()), colours, unit.window, unit.frame);
-                benchmark::ClobberMemory();
-            }
-            state.counters["lit_pixels"] = static_cast<double>(lit);
-            state.counters["records"] = static_cast<double>(lit * 8);
+            bench_support::timeStageStep(state, maps, colours, unit);
             return 0;
         },
         "");

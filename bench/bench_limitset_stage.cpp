@@ -4,11 +4,6 @@
 //   fan:       Barnsley-Fan (4 maps), stage 5 from the full square
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <system_error>
 #include <vector>
 
 #include "common/screen.hpp"
@@ -20,6 +15,7 @@
 #include "platform/device.hpp"
 #include "platform/run.hpp"
 #include "scratch_directory.hpp"
+#include "stage_timing.hpp"
 
 namespace {
 
@@ -45,18 +41,7 @@ void stageOfSystem(benchmark::State& state, int g, int stagesBefore) {
             for (int i = 0; i < stagesBefore; ++i) {
                 common::stageStep(maps.data(), count, colours, unit.window, unit.frame);
             }
-            const auto before = std::make_unique<platform::Framebuffer>(platform::device().frame);
-            long lit = 0;
-            for (const auto value : before->pixels) lit += value != 0 ? 1 : 0;
-            for (auto _ : state) {
-                state.PauseTiming();
-                platform::device().frame = *before;
-                state.ResumeTiming();
-                common::stageStep(maps.data(), count, colours, unit.window, unit.frame);
-                benchmark::ClobberMemory();
-            }
-            state.counters["lit_pixels"] = static_cast<double>(lit);
-            state.counters["records"] = static_cast<double>(lit * count);
+            bench_support::timeStageStep(state, maps, colours, unit);
             return 0;
         },
         "");
