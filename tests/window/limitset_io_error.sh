@@ -21,12 +21,9 @@ poll 10 "the error report on standard error" message_reported
 wait_for_screenshot_match 10 "the console with the message" console_with_text
 
 # The console as text, through F12.
-press_key F12
-text_file=""
-console_saved() { text_file="$(compgen -G "$PROGRAM_DIR/limitset-*.txt" | head -n 1)"; [ -n "$text_file" ]; }
-poll 5 "the F12 text of the console" console_saved
-grep -q 'Ein-/Ausgabefehler.*"screen0"' "$text_file" ||
-    fail "the console does not show the error: $(grep -v '^ *$' "$text_file" | tail -n 3)"
+save_with_f12 limitset txt
+grep -q 'Ein-/Ausgabefehler.*"screen0"' "$SAVED" ||
+    fail "the console does not show the error: $(grep -v '^ *$' "$SAVED" | tail -n 3)"
 program_running || fail "the program ended before a key was pressed"
 
 type_keys " "

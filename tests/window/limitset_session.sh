@@ -70,14 +70,10 @@ colours="$(colour_histogram "$stage1" 640x463+0+0 | wc -l)"
 [ "$colours" -ge 9 ] || fail "stage 1 shows $colours colours, expected white and the 8 map colours"
 
 # F12 saves exactly what the window shows.
-press_key F12
-saved=""
-screenshot_saved() { saved="$(compgen -G "$PROGRAM_DIR/limitset-*.png" | head -n 1)"; [ -n "$saved" ]; }
-poll 5 "the F12 screenshot" screenshot_saved
-differing="$(differing_pixels "$saved" "$(shot_file "$stage1")")"
+save_with_f12 limitset png
+differing="$(differing_pixels "$SAVED" "$(shot_file "$stage1")")"
 [ "$differing" = "0" ] || fail "the F12 picture differs from the window in $differing pixels"
-title_names_file() { [[ "$(window_title)" == "limitset — gespeichert: $(basename "$saved")" ]]; }
-poll 2 "the window title to name the saved file" title_names_file
+expect_title_names_saved limitset
 
 type_keys "j"     # next stage
 wait_for_screenshot_match 30 "stage 2" stage_with_key_line "$stage1"

@@ -348,6 +348,18 @@ expect_file() {  # NAME [TIMEOUT]
     poll "${2:-10}" "the file $1" file_present "$1"
 }
 
+save_with_f12() {  # STEM EXTENSION: presses F12, waits for STEM-NNN.EXTENSION; SAVED is its path
+    press_key F12
+    SAVED=""
+    f12_file_saved() { SAVED="$(compgen -G "$PROGRAM_DIR/$1-*.$2" | head -n 1)"; [ -n "$SAVED" ]; }
+    poll 5 "the F12 $2 file" f12_file_saved "$1" "$2"
+}
+
+expect_title_names_saved() {  # STEM: the window title names the file F12 saved
+    title_names_file() { [[ "$(window_title)" == "$1 — gespeichert: $(basename "$SAVED")" ]]; }
+    poll 2 "the window title to name the saved file" title_names_file "$1"
+}
+
 file_size() { stat -c %s "$PROGRAM_DIR/$1" 2>/dev/null || fail "no file $1"; }
 
 expect_exit_code() {  # CODE [TIMEOUT]

@@ -42,16 +42,12 @@ wait_for_screenshot_match 10 "the input band over the picture" band_shown "$pict
 
 # F12 saves the picture itself: what the window shows above the band, and
 # plain background where the band is.
-press_key F12
-saved=""
-screenshot_saved() { saved="$(compgen -G "$PROGRAM_DIR/fenstertest-*.png" | head -n 1)"; [ -n "$saved" ]; }
-poll 5 "the F12 screenshot" screenshot_saved
-differing="$(differing_pixels "$saved" "$(shot_file "$MATCHED_SHOT")" 640x464+0+0)"
+save_with_f12 fenstertest png
+differing="$(differing_pixels "$SAVED" "$(shot_file "$MATCHED_SHOT")" 640x464+0+0)"
 [ "$differing" = "0" ] || fail "the F12 picture differs from the window in $differing pixels above the band"
-[ "$(count_other "$saved" "#FFFFFF" 640x16+0+464)" = "0" ] || fail "the F12 picture contains the input band"
+[ "$(count_other "$SAVED" "#FFFFFF" 640x16+0+464)" = "0" ] || fail "the F12 picture contains the input band"
 [ -z "$(compgen -G "$PROGRAM_DIR/fenstertest-*.txt")" ] || fail "F12 on a picture wrote a text file"
-title_names_file() { [[ "$(window_title)" == "fenstertest — gespeichert: $(basename "$saved")" ]]; }
-poll 2 "the window title to name the saved file" title_names_file
+expect_title_names_saved fenstertest
 
 type_keys "\n"
 expect_file number.txt 5
