@@ -41,6 +41,8 @@
 #                                    screenshots in a row; MATCHED_SHOT is the second
 #   expect_file NAME [TIMEOUT]       file NAME appears in the program's directory
 #   file_size NAME                   its size in bytes
+#   save_with_f12 STEM EXTENSION     press F12, wait for STEM-NNN.EXTENSION; SAVED is its path
+#   expect_title_names_saved STEM    the window title names the file in SAVED
 #   window_title                     the window's current title
 #   program_running                  whether the program is still running
 #   send_close_signal                SIGTERM to the program (SDL turns it into a quit)
