@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "cp437_internal.hpp"
+
 namespace platform {
 
 namespace {
@@ -141,13 +143,17 @@ char32_t codePointFromCp437(unsigned char byte) {
     return kHigh[byte - 0x80u];
 }
 
+int detail::nextCp437Byte(std::string_view text, std::size_t& i) {
+    const long codePoint = decodeUtf8(text, i);
+    return codePoint < 0 ? -1 : cp437FromCodePoint(static_cast<char32_t>(codePoint));
+}
+
 std::string toCp437(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const long codePoint = decodeUtf8(utf8, i);
-        const int byte = codePoint < 0 ? -1 : cp437FromCodePoint(static_cast<char32_t>(codePoint));
+        const int byte = detail::nextCp437Byte(utf8, i);
         out += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return out;

@@ -9,7 +9,6 @@
 // images. Instead of stepping along the whole octant, each mirror image only
 // visits the columns (or rows) where it can be visible, so a huge circle
 // crossing the screen costs no more than a small one.
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -72,29 +71,17 @@ void circle(int x, int y, int radius) {
     if (cx + r < clip.x1 || cx - r > clip.x2 || cy + r < clip.y1 || cy - r > clip.y2) return;
 
     const Octant octant{r * r};
-    // The last column of the octant: x <= y(x) holds from 0 up to it.
-    std::int64_t lo = 0;
-    std::int64_t hi = r - 1;
-    while (lo < hi) {
-        const std::int64_t mid = lo + (hi - lo + 1) / 2;
-        if (mid <= octant.heightAt(mid)) {
-            lo = mid;
-        } else {
-            hi = mid - 1;
-        }
-    }
-    const std::int64_t lastX = lo;
+    // The last column of the octant: x <= y(x) holds from 0 up to it and
+    // fails beyond it.
+    const std::int64_t lastX =
+        detail::firstTrue(0, r - 1, [&](std::int64_t column) { return column > octant.heightAt(column); }) - 1;
 
     for (const Mirror& m : kMirrors) {
         // The screen axis that x runs along in this image, and its centre.
         const std::int64_t along = m.swapped ? cy : cx;
         const std::int64_t alongMin = m.swapped ? clip.y1 : clip.x1;
         const std::int64_t alongMax = m.swapped ? clip.y2 : clip.x2;
-        const int step = m.swapped ? m.sy : m.sx;
-        std::int64_t first = step > 0 ? alongMin - along : along - alongMax;
-        std::int64_t last = step > 0 ? alongMax - along : along - alongMin;
-        first = std::max<std::int64_t>(first, 0);
-        last = std::min(last, lastX);
+        const auto [first, last] = detail::stepsInside(along, m.swapped ? m.sy : m.sx, alongMin, alongMax, lastX);
         if (first > last) continue;
 
         std::int64_t h = octant.heightAt(first);

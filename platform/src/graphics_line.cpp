@@ -25,6 +25,7 @@ namespace platform {
 namespace {
 
 using detail::ClipRect;
+using detail::firstTrue;
 
 // Products of two 33-bit coordinate differences need more than 64 bits.
 __extension__ typedef __int128 Wide;
@@ -49,23 +50,6 @@ struct Run {
     }
 };
 
-// The first k in [lo, hi] for which `holds` is true, for a predicate that is
-// false up to some k and true from there on; hi + 1 if it is never true.
-template <class Predicate>
-std::int64_t firstTrue(std::int64_t lo, std::int64_t hi, Predicate holds) {
-    std::int64_t result = hi + 1;
-    while (lo <= hi) {
-        const std::int64_t mid = lo + (hi - lo) / 2;
-        if (holds(mid)) {
-            result = mid;
-            hi = mid - 1;
-        } else {
-            lo = mid + 1;
-        }
-    }
-    return result;
-}
-
 // Draws the visible steps of the run; returns how many steps it visited.
 template <bool XMajor>
 std::int64_t drawRun(Framebuffer& frame, const ClipRect& clip, const Run& run, std::uint8_t colour, bool dashed) {
@@ -75,10 +59,7 @@ std::int64_t drawRun(Framebuffer& frame, const ClipRect& clip, const Run& run, s
     const std::int64_t minorMax = XMajor ? clip.y2 : clip.x2;
 
     // Steps whose major coordinate is visible.
-    std::int64_t kLo = run.majorStep > 0 ? majorMin - run.majorStart : run.majorStart - majorMax;
-    std::int64_t kHi = run.majorStep > 0 ? majorMax - run.majorStart : run.majorStart - majorMin;
-    kLo = std::max<std::int64_t>(kLo, 0);
-    kHi = std::min(kHi, run.n);
+    auto [kLo, kHi] = detail::stepsInside(run.majorStart, run.majorStep, majorMin, majorMax, run.n);
     if (kLo > kHi) return 0;
 
     // The minor coordinate is monotonic in k, so the steps where it is

@@ -15,16 +15,11 @@ void showGraphics() {
     Device& d = detail::activeDevice();
     d.graphicsModeEntered = true;
     d.frame.pixels.fill(0);
-    GraphicsState& g = d.graphics;
-    g.viewportX1 = 0;
-    g.viewportY1 = 0;
-    g.viewportX2 = kMaxX;
-    g.viewportY2 = kMaxY;
-    g.clip = true;
-    g.lineStyle = LineStyle::solid;
-    g.thickness = 1;
-    g.currentX = 0;
-    g.currentY = 0;
+    // Everything but the two colours goes back to its initial value.
+    GraphicsState reset;
+    reset.background = d.graphics.background;
+    reset.colour = d.graphics.colour;
+    d.graphics = reset;
     d.shown = ScreenKind::graphics;
     d.refreshNow();
 }

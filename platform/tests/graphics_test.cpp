@@ -1,12 +1,12 @@
 // Pixels, colours, viewports, circles, text and the screen switch.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
-#include <set>
+#include <cstdint>
 #include <utility>
 
 #include "headless_fixture.hpp"
+#include "lit_pixels.hpp"
 #include "platform/console.hpp"
 #include "platform/font.hpp"
 #include "platform/graphics.hpp"
@@ -14,17 +14,8 @@
 namespace {
 
 using namespace platform;
-using Pixels = std::set<std::pair<int, int>>;
-
-Pixels lit(const Device& d) {
-    Pixels pixels;
-    for (int y = 0; y < kScreenHeight; ++y) {
-        for (int x = 0; x < kScreenWidth; ++x) {
-            if (d.frame.at(x, y) != 0) pixels.insert({x, y});
-        }
-    }
-    return pixels;
-}
+using platform_test::lit;
+using platform_test::Pixels;
 
 TEST(Graphics, ColoursAreTakenModulo16AndPixelsOffTheScreenAreIgnored) {
     platform_test::HeadlessDevice d;
@@ -105,15 +96,7 @@ Pixels drawnCircle(int cx, int cy, int r) {
     circle(cx, cy, r);
     if (r < 0 || r > 1000) return lit(*d);
     // Only the bounding box needs a look, as long as nothing is lit outside it.
-    Pixels pixels;
-    for (int y = std::max(cy - r, 0); y <= std::min(cy + r, kMaxY); ++y) {
-        for (int x = std::max(cx - r, 0); x <= std::min(cx + r, kMaxX); ++x) {
-            if (d->frame.at(x, y) != 0) pixels.insert({x, y});
-        }
-    }
-    const auto total = std::count_if(d->frame.pixels.begin(), d->frame.pixels.end(), [](std::uint8_t p) { return p != 0; });
-    EXPECT_EQ(static_cast<std::size_t>(total), pixels.size());
-    return pixels;
+    return lit(*d, std::int64_t{cx} - r, std::int64_t{cy} - r, std::int64_t{cx} + r, std::int64_t{cy} + r);
 }
 
 TEST(Circle, MatchesTheMidpointAlgorithmInsideAndAcrossTheEdges) {

@@ -5,42 +5,34 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <set>
 #include <utility>
 #include <vector>
 
 #include "headless_fixture.hpp"
+#include "lit_pixels.hpp"
 #include "platform/graphics.hpp"
 
 namespace {
 
 using namespace platform;
-using Pixels = std::set<std::pair<int, int>>;
-
-// The lit pixels inside a box of the screen; fails the test when any pixel
-// outside the box is lit.
-Pixels lit(const Device& d, std::int64_t x1 = 0, std::int64_t y1 = 0, std::int64_t x2 = kMaxX, std::int64_t y2 = kMaxY) {
-    Pixels pixels;
-    const int left = static_cast<int>(std::clamp<std::int64_t>(std::min(x1, x2), 0, kMaxX));
-    const int right = static_cast<int>(std::clamp<std::int64_t>(std::max(x1, x2), 0, kMaxX));
-    const int top = static_cast<int>(std::clamp<std::int64_t>(std::min(y1, y2), 0, kMaxY));
-    const int bottom = static_cast<int>(std::clamp<std::int64_t>(std::max(y1, y2), 0, kMaxY));
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
-            if (d.frame.at(x, y) != 0) pixels.insert({x, y});
-        }
-    }
-    const auto total = std::count_if(d.frame.pixels.begin(), d.frame.pixels.end(), [](std::uint8_t p) { return p != 0; });
-    EXPECT_EQ(static_cast<std::size_t>(total), pixels.size()) << "pixels outside the line's bounding box";
-    return pixels;
-}
+using platform_test::lit;
+using platform_test::Pixels;
 
 __extension__ typedef __int128 Wide;
 
-// The line's definition, pixel by pixel and without clipping: step k of n
-// along the major axis has the minor coordinate minor1 + dMinor * k / n
-// rounded, halves upwards. Only the pixels on the screen are kept.
-Pixels referenceLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int stride = 1) {
+// The line's definition: step k of n along the major axis moves the minor
+// coordinate by dMinor * k / n rounded, halves upwards.
+std::int64_t minorOffset(std::int64_t dMinor, std::int64_t k, std::int64_t n) {
+    const Wide num = Wide{2} * dMinor * k + n;
+    const Wide den = Wide{2} * n;
+    Wide q = num / den;
+    if (num % den != 0 && num < 0) --q;
+    return static_cast<std::int64_t>(q);
+}
+
+// The line pixel by pixel and without clipping; only the pixels on the
+// screen are kept.
+Pixels referenceLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
     Pixels pixels;
     const std::int64_t dx = x2 - x1;
     const std::int64_t dy = y2 - y1;
@@ -53,18 +45,11 @@ Pixels referenceLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int
         keep(x1, y1);
         return pixels;
     }
-    const auto roundedShare = [n](std::int64_t delta, std::int64_t k) {
-        const Wide num = Wide{2} * delta * k + n;
-        const Wide den = Wide{2} * n;
-        Wide q = num / den;
-        if (num % den != 0 && num < 0) --q;
-        return static_cast<std::int64_t>(q);
-    };
-    for (std::int64_t k = 0; k <= n; k += stride) {
+    for (std::int64_t k = 0; k <= n; ++k) {
         if (xMajor) {
-            keep(x1 + (dx > 0 ? k : -k), y1 + roundedShare(dy, k));
+            keep(x1 + (dx > 0 ? k : -k), y1 + minorOffset(dy, k, n));
         } else {
-            keep(x1 + roundedShare(dx, k), y1 + (dy > 0 ? k : -k));
+            keep(x1 + minorOffset(dx, k, n), y1 + (dy > 0 ? k : -k));
         }
     }
     return pixels;
@@ -143,11 +128,7 @@ TEST(Line, EndpointsAtTheIntLimitsStayOnTheScreenAndMatchTheDefinition) {
             const std::int64_t start = xMajor ? c[0] : c[1];
             const std::int64_t k = std::llabs(m - start);
             const std::int64_t n = std::max(std::llabs(dx), std::llabs(dy));
-            const std::int64_t delta = xMajor ? dy : dx;
-            const Wide num = Wide{2} * delta * k + n;
-            Wide q = num / (Wide{2} * n);
-            if (num % (Wide{2} * n) != 0 && num < 0) --q;
-            const std::int64_t minor = (xMajor ? c[1] : c[0]) + static_cast<std::int64_t>(q);
+            const std::int64_t minor = (xMajor ? c[1] : c[0]) + minorOffset(xMajor ? dy : dx, k, n);
             const std::int64_t x = xMajor ? m : minor, y = xMajor ? minor : m;
             if (x >= 0 && x <= kMaxX && y >= 0 && y <= kMaxY) expected.insert({static_cast<int>(x), static_cast<int>(y)});
         }

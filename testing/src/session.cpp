@@ -9,7 +9,9 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/cp437.hpp"
@@ -44,19 +46,20 @@ private:
     fs::path previous_;
 };
 
-std::string rowBytes(const platform::TextBuffer& text, int row) {
-    std::string bytes;
-    for (int column = 1; column <= platform::kTextColumns; ++column) {
-        const std::uint8_t cell = text.at(column, row);
-        bytes += static_cast<char>(cell == 0 ? ' ' : cell);
-    }
-    return bytes;
-}
-
 std::string withoutTrailingBlanks(std::string text) {
     const std::size_t end = text.find_last_not_of(' ');
     text.erase(end == std::string::npos ? 0 : end + 1);
     return text;
+}
+
+// The console rows as the screenshots' text files have them, trailing
+// blanks removed; 25 empty rows without a device.
+std::vector<std::string> consoleRows(const platform::Device* device) {
+    if (device == nullptr) return std::vector<std::string>(platform::kTextRows);
+    std::vector<std::string> rows;
+    std::istringstream lines(platform::textAsUtf8(device->text));
+    for (std::string row; std::getline(lines, row);) rows.push_back(withoutTrailingBlanks(std::move(row)));
+    return rows;
 }
 
 std::string currentTestStem() {
@@ -100,24 +103,20 @@ void Session::saveArtifacts() const {
 }
 
 std::string Session::textRow(int row) const {
-    if (!device || row < 1 || row > platform::kTextRows) return {};
-    return withoutTrailingBlanks(platform::fromCp437(rowBytes(device->text, row)));
+    if (row < 1 || row > platform::kTextRows) return {};
+    return consoleRows(device.get())[static_cast<std::size_t>(row - 1)];
 }
 
 std::string Session::screenText() const {
-    std::string text;
-    for (int row = 1; row <= platform::kTextRows; ++row) {
-        if (row > 1) text += '\n';
-        text += textRow(row);
-    }
+    const std::vector<std::string> rows = consoleRows(device.get());
+    std::string text = rows.front();
+    for (auto row = rows.begin() + 1; row != rows.end(); ++row) text += '\n' + *row;
     return text;
 }
 
 bool Session::textContains(std::string_view utf8) const {
-    for (int row = 1; row <= platform::kTextRows; ++row) {
-        if (textRow(row).find(utf8) != std::string::npos) return true;
-    }
-    return false;
+    const std::vector<std::string> rows = consoleRows(device.get());
+    return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.find(utf8) != std::string::npos; });
 }
 
 int Session::pixel(int x, int y) const {

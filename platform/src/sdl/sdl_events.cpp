@@ -2,61 +2,23 @@
 
 #include <string_view>
 
-#include "platform/cp437.hpp"
+#include "cp437_internal.hpp"
 #include "platform/keyboard.hpp"
 
 namespace platform::sdl {
 
 namespace {
 
-// The next code point of a UTF-8 text, or U+FFFD for a malformed sequence
-// (which then consumes one byte).
-char32_t nextCodePoint(std::string_view text, std::size_t& index) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(index);
-    int length = 0;
-    char32_t value = 0;
-    if (lead < 0x80) {
-        ++index;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        value = lead & 0x1Fu;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        value = lead & 0x0Fu;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        value = lead & 0x07u;
-    } else {
-        ++index;
-        return U'\uFFFD';
-    }
-    if (index + static_cast<std::size_t>(length) > text.size()) {
-        ++index;
-        return U'\uFFFD';
-    }
-    for (int i = 1; i < length; ++i) {
-        const unsigned char next = byte(index + static_cast<std::size_t>(i));
-        if ((next & 0xC0) != 0x80) {
-            ++index;
-            return U'\uFFFD';
-        }
-        value = (value << 6) | (next & 0x3Fu);
-    }
-    index += static_cast<std::size_t>(length);
-    return value;
-}
-
 EventEffect translateText(const char* utf8, SDL_Keymod modifiers, std::deque<std::uint8_t>& keys) {
     if (!textAllowedWith(modifiers)) return EventEffect::none;
     const std::string_view text(utf8);
     bool queued = false;
     for (std::size_t index = 0; index < text.size();) {
-        const int code = cp437FromCodePoint(nextCodePoint(text, index));
-        // Bytes below 32 are the console's control keys; a typed symbol that
-        // happens to share their code (such as U+266A, byte 13) is no key.
-        if (code < 32 || code > 255) continue;
+        const int code = detail::nextCp437Byte(text, index);
+        // Characters without a byte are dropped. Bytes below 32 are the
+        // console's control keys; a typed symbol that happens to share their
+        // code (such as U+266A, byte 13) is no key.
+        if (code < 32) continue;
         keys.push_back(static_cast<std::uint8_t>(code));
         queued = true;
     }
