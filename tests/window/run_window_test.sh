@@ -225,7 +225,7 @@ start_program() {
         xdotool windowfocus "$WINDOW_ID" >/dev/null 2>&1
         return 1
     }
-    poll 10 "the window to get the keyboard focus" window_focused
+    poll 30 "the window to get the keyboard focus" window_focused
     log "program $(basename "$PROGRAM") running (pid $PROGRAM_PID), window $WINDOW_ID \"$(window_title)\""
 }
 
