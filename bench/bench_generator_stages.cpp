@@ -2,19 +2,16 @@
 // segment or interval streamed through the scratch files and drawn.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
+#include <cstddef>
 
 #include "common/screen.hpp"
+#include "generator/cantor.hpp"
 #include "generator/catalogue.hpp"
 #include "generator/curve_stage.hpp"
 #include "generator/generator_state.hpp"
 #include "generator/generator_window.hpp"
 #include "generator/lebesgue.hpp"
 #include "generator/records.hpp"
-#include "generator/cantor.hpp"
 #include "platform/graphics.hpp"
 #include "platform/run.hpp"
 #include "scratch_directory.hpp"
@@ -37,6 +34,19 @@ void runOnHeadlessDevice(const Body& body) {
         "");
 }
 
+// Times drawStage from the scratch file `file` as it is now: a saved copy
+// is put back before every iteration, outside the timing.
+template <class Draw>
+void timeStageFromSavedFile(benchmark::State& run, const char* file, std::size_t recordSize, const Draw& drawStage) {
+    copyRecordFile(file, "previous-stage", recordSize);
+    for (auto _ : run) {
+        run.PauseTiming();
+        copyRecordFile("previous-stage", file, recordSize);
+        run.ResumeTiming();
+        drawStage();
+    }
+}
+
 // Stage `stage` of catalogue generator k, from a saved copy of the stage before.
 void curveStageBenchmark(benchmark::State& run, int k, int stage) {
     runOnHeadlessDevice([&] {
@@ -52,13 +62,7 @@ void curveStageBenchmark(benchmark::State& run, int k, int stage) {
             drawCurveStage(state);
         }
         state.segmentTotal *= state.effectiveSegments;
-        copyRecordFile(kOldNodesFile, "previous-stage", kNodeRecordSize);
-        for (auto _ : run) {
-            run.PauseTiming();
-            copyRecordFile("previous-stage", kOldNodesFile, kNodeRecordSize);
-            run.ResumeTiming();
-            drawCurveStage(state);
-        }
+        timeStageFromSavedFile(run, kOldNodesFile, kNodeRecordSize, [&] { drawCurveStage(state); });
         run.SetItemsProcessed(run.iterations() * state.segmentTotal);
         run.counters["nodes"] = static_cast<double>(state.segmentTotal);
     });
@@ -82,13 +86,7 @@ void BM_LebesgueLinearStage12(benchmark::State& run) {
             drawLebesgueStage(state);
         }
         state.lebesgueScale *= 2;
-        copyRecordFile(kOldIntervalsFile, "previous-stage", kIntervalRecordSize);
-        for (auto _ : run) {
-            run.PauseTiming();
-            copyRecordFile("previous-stage", kOldIntervalsFile, kIntervalRecordSize);
-            run.ResumeTiming();
-            drawLebesgueStage(state);
-        }
+        timeStageFromSavedFile(run, kOldIntervalsFile, kIntervalRecordSize, [&] { drawLebesgueStage(state); });
         run.SetItemsProcessed(run.iterations() * 2048);
     });
 }

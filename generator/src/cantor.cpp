@@ -31,20 +31,9 @@ void enterCantorPattern(GeneratorState& state) {
         platform::lineEnd();
         writeLine(" Relativ-Koordinaten der Intervall-Endpunkte:");
         for (int i = 1; i <= state.segmentCount; ++i) {
-            NodeRecord& interval = state.generatorNodes[static_cast<std::size_t>(i)];
-            platform::writeText(" intv[");
-            platform::writeInt(i);
-            platform::writeText(",1] = ");
-            readRealFieldAtCursor(4, 2, interval.x, [](double) { return true; });
-            platform::lineEnd();
-            platform::writeText(" intv[");
-            platform::writeInt(i);
-            platform::writeText(",2] = ");
-            readRealFieldAtCursor(4, 2, interval.y, [](double) { return true; });
-            platform::lineEnd();
+            readCoordinatePair("intv", i, state.generatorNodes[static_cast<std::size_t>(i)]);
         }
-        writeLine(" akzeptabel (j/n)?");
-        if (readKeyFrom("jn") == 'j') return;
+        if (answeredYes(" akzeptabel (j/n)?")) return;
     }
 }
 
@@ -90,17 +79,13 @@ void cantorIntervalStep(const IntervalRecord& interval, const GeneratorState& st
 }
 
 void drawCantorStage(GeneratorState& state) {
-    {
-        common::RecordFile oldIntervals(kOldIntervalsFile, kIntervalRecordSize);
-        oldIntervals.openExisting();
-        common::RecordFile newIntervals(kNewIntervalsFile, kIntervalRecordSize);
-        newIntervals.create();
-        const std::int64_t count = oldIntervals.size();
-        for (std::int64_t i = 0; i < count; ++i) cantorIntervalStep(readInterval(oldIntervals), state, newIntervals);
-        newIntervals.close();
-        oldIntervals.close();
-    }
-    copyRecordFile(kNewIntervalsFile, kOldIntervalsFile, kIntervalRecordSize);
+    runFileStage(kOldIntervalsFile, kNewIntervalsFile, kIntervalRecordSize,
+                 [&](common::RecordFile& oldIntervals, common::RecordFile& newIntervals) {
+                     const std::int64_t count = oldIntervals.size();
+                     for (std::int64_t i = 0; i < count; ++i) {
+                         cantorIntervalStep(readInterval(oldIntervals), state, newIntervals);
+                     }
+                 });
 }
 
 void cantorStage(GeneratorState& state) {

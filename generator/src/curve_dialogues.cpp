@@ -21,8 +21,7 @@ void chooseGenerator(GeneratorState& state) {
     writeLine(" Teilintervalle");
     if (k == kPeano) {
         platform::lineEnd();
-        writeLine(" Soll die Musterung detailliert sein (j/n)?");
-        state.detailedPattern = (readKeyFrom("jn") == 'j');
+        state.detailedPattern = answeredYes(" Soll die Musterung detailliert sein (j/n)?");
     }
     askColoursAndDivisionPoint(state, state.segmentCount);
 }
@@ -32,8 +31,7 @@ void constructGenerator(GeneratorState& state) {
     std::int16_t m = state.segmentCount;
     for (;;) {
         writeLine(" Der Anfangspunkt ist der Ursprung (0,0).");
-        writeLine(" Endpunkt (1,0) (j/n) ?");
-        state.openEnd = (readKeyFrom("jn") == 'n');
+        state.openEnd = !answeredYes(" Endpunkt (1,0) (j/n) ?");
         platform::writeText(" Anzahl der Teilstrecken: n = ");
         const int largest = state.openEnd ? kMaxGeneratorSegments - 1 : kMaxGeneratorSegments;
         readIntFieldAtCursor(1, m, [largest](std::int16_t value) { return value >= 1 && value <= largest; });
@@ -41,22 +39,9 @@ void constructGenerator(GeneratorState& state) {
         platform::lineEnd();
         writeLine(" Relativ-Koordinaten der Knickpunkte:");
         state.segmentCount = static_cast<std::int16_t>(state.openEnd ? m + 1 : m);
-        for (int i = 1; i <= m; ++i) {
-            NodeRecord& node = state.generatorNodes[static_cast<std::size_t>(i)];
-            platform::writeText(" coeff[");
-            platform::writeInt(i);
-            platform::writeText(",1] = ");
-            readRealFieldAtCursor(4, 2, node.x, [](double) { return true; });
-            platform::lineEnd();
-            platform::writeText(" coeff[");
-            platform::writeInt(i);
-            platform::writeText(",2] = ");
-            readRealFieldAtCursor(4, 2, node.y, [](double) { return true; });
-            platform::lineEnd();
-        }
+        for (int i = 1; i <= m; ++i) readCoordinatePair("coeff", i, state.generatorNodes[static_cast<std::size_t>(i)]);
         platform::lineEnd();
-        writeLine(" akzeptabel (j/n)?");
-        if (readKeyFrom("jn") == 'j') break;
+        if (answeredYes(" akzeptabel (j/n)?")) break;
     }
     state.generatorNodes[0] = NodeRecord{0, 0};
     state.generatorNodes[static_cast<std::size_t>(state.segmentCount)] = NodeRecord{1, 0};

@@ -155,53 +155,52 @@ void replaceSegment(CurveStageRun& run, const StoredNode& p, const StoredNode& q
     }
 }
 
+// Every segment of the polygon in `oldNodes` (from the start point to each
+// stored node in turn) replaced by the generator.
+void replaceEverySegment(const GeneratorState& state, common::RecordFile& oldNodes, common::RecordFile& newNodes) {
+    CurveStageRun run{state,
+                      state.generatorNodes,
+                      std::clamp<int>(state.segmentCount, 0, kMaxGeneratorSegments),
+                      true,
+                      ColourClassCounter(state.segmentTotal, state.colourCount, state.detailedPattern),
+                      0,
+                      true,
+                      {},
+                      newNodes};
+    const NodeRecord& last = run.generator[static_cast<std::size_t>(run.n)];
+    run.endsAtOne = (last.x == 1 && last.y == 0);
+    bool flip = state.dragonMode && state.stage > 1;
+    StoredNode p;
+    p.point = kCurveStart;
+    p.screen = run.toScreen(p.point);
+    StoredNode q;
+    const std::int64_t count = oldNodes.size();
+    for (std::int64_t i = 0; i < count; ++i) {
+        oldNodes.read(q.bytes.data());
+        q.point = NodeRecord{common::getReal(q.bytes.data()), common::getReal(q.bytes.data() + 6)};
+        q.screen = run.toScreen(q.point);
+        replaceSegment(run, p, q, flip);
+        if (state.dragonMode) flip = !flip;
+        p = q;
+    }
+}
+
 }  // namespace
 
 void drawCurveStage(GeneratorState& state) {
     platform::clearGraphics();
     if (state.divisionParameter > 0) {
-        const int base = state.openEnd ? state.segmentCount - 1 : state.segmentCount;
-        NAdicExpansion expansion = nAdicExpansion(state.divisionParameter, base, state.stage);
+        NAdicExpansion expansion = nAdicExpansion(state.divisionParameter, state.effectiveSegments, state.stage);
         state.divisionIndex = expansion.index;
         state.divisionDigits = std::move(expansion.digits);
     } else {
         state.divisionIndex = -1;
         state.divisionDigits.clear();
     }
-    {
-        common::RecordFile oldNodes(kOldNodesFile, kNodeRecordSize);
-        oldNodes.openExisting();
-        common::RecordFile newNodes(kNewNodesFile, kNodeRecordSize);
-        newNodes.create();
-        CurveStageRun run{state,
-                          state.generatorNodes,
-                          std::clamp<int>(state.segmentCount, 0, kMaxGeneratorSegments),
-                          true,
-                          ColourClassCounter(state.segmentTotal, state.colourCount, state.detailedPattern),
-                          0,
-                          true,
-                          {},
-                          newNodes};
-        const NodeRecord& last = run.generator[static_cast<std::size_t>(run.n)];
-        run.endsAtOne = (last.x == 1 && last.y == 0);
-        bool flip = state.dragonMode && state.stage > 1;
-        StoredNode p;
-        p.point = kCurveStart;
-        p.screen = run.toScreen(p.point);
-        StoredNode q;
-        const std::int64_t count = oldNodes.size();
-        for (std::int64_t i = 0; i < count; ++i) {
-            oldNodes.read(q.bytes.data());
-            q.point = NodeRecord{common::getReal(q.bytes.data()), common::getReal(q.bytes.data() + 6)};
-            q.screen = run.toScreen(q.point);
-            replaceSegment(run, p, q, flip);
-            if (state.dragonMode) flip = !flip;
-            p = q;
-        }
-        newNodes.close();
-        oldNodes.close();
-    }
-    copyRecordFile(kNewNodesFile, kOldNodesFile, kNodeRecordSize);
+    runFileStage(kOldNodesFile, kNewNodesFile, kNodeRecordSize,
+                 [&](common::RecordFile& oldNodes, common::RecordFile& newNodes) {
+                     replaceEverySegment(state, oldNodes, newNodes);
+                 });
 }
 
 void curveStage(GeneratorState& state) {

@@ -43,8 +43,7 @@ void enterSimilarityFactors(GeneratorState& state) {
             platform::lineEnd();
         }
         platform::lineEnd();
-        writeLine(" akzeptabel (j/n) ?)");
-        if (readKeyFrom("jn") == 'j') return;
+        if (answeredYes(" akzeptabel (j/n) ?)")) return;
     }
 }
 

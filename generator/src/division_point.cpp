@@ -4,7 +4,6 @@
 #include <limits>
 #include <string>
 
-#include "common/input_fields.hpp"
 #include "generator/console_dialogue.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
@@ -44,8 +43,7 @@ void askColoursAndDivisionPoint(GeneratorState& state, int base) {
     readIntFieldAtCursor(1, state.colourCount, [](std::int16_t fz) { return fz >= 1 && fz <= 9; });
     platform::lineEnd();
     platform::lineEnd();
-    writeLine(" Soll ein Teilungspunkt der Kurve eingezeichnet werden (j/n)?");
-    if (readKeyFrom("jn") == 'n') {
+    if (!answeredYes(" Soll ein Teilungspunkt der Kurve eingezeichnet werden (j/n)?")) {
         state.divisionParameter = 0;
         return;
     }

@@ -93,20 +93,14 @@ void lebesgueIntervalStep(const IntervalRecord& interval, LebesgueProgress& prog
 
 void drawLebesgueStage(GeneratorState& state) {
     if (state.lebesgueLinear) drawLebesgueFrame(state);
-    {
-        common::RecordFile oldIntervals(kOldIntervalsFile, kIntervalRecordSize);
-        oldIntervals.openExisting();
-        common::RecordFile newIntervals(kNewIntervalsFile, kIntervalRecordSize);
-        newIntervals.create();
-        LebesgueProgress progress;
-        const std::int64_t count = oldIntervals.size();
-        for (std::int64_t j = 0; j < count; ++j) {
-            lebesgueIntervalStep(readInterval(oldIntervals), progress, state, j, newIntervals);
-        }
-        newIntervals.close();
-        oldIntervals.close();
-    }
-    copyRecordFile(kNewIntervalsFile, kOldIntervalsFile, kIntervalRecordSize);
+    runFileStage(kOldIntervalsFile, kNewIntervalsFile, kIntervalRecordSize,
+                 [&](common::RecordFile& oldIntervals, common::RecordFile& newIntervals) {
+                     LebesgueProgress progress;
+                     const std::int64_t count = oldIntervals.size();
+                     for (std::int64_t j = 0; j < count; ++j) {
+                         lebesgueIntervalStep(readInterval(oldIntervals), progress, state, j, newIntervals);
+                     }
+                 });
 }
 
 void lebesgueStage(GeneratorState& state) {

@@ -89,24 +89,16 @@ void drawSegmentCurveStage(GeneratorState& state) {
         common::drawAxes(7, state.unitFrame, common::AxesForm::collage, state.glyphs);
     }
     const int n = std::clamp<int>(state.segmentCount, 0, kMaxGeneratorSegments);
-    std::int64_t total = 1;
-    for (int i = 0; i < state.stage; ++i) total = saturatingProduct(total, n);
-    std::int64_t count = 0;
-    {
-        common::RecordFile oldSegments(kOldSegmentsFile, kSegmentRecordSize);
-        oldSegments.openExisting();
-        common::RecordFile newSegments(kNewSegmentsFile, kSegmentRecordSize);
-        newSegments.create();
-        const std::int64_t records = oldSegments.size();
-        for (std::int64_t i = 0; i < records; ++i) {
-            count += n;  // the segments generated so far, this record's included
-            const std::int64_t c = segmentClass(count, total, state.colourCount, false);
-            replaceSegmentBySegments(readSegment(oldSegments), c, state, newSegments);
-        }
-        newSegments.close();
-        oldSegments.close();
-    }
-    copyRecordFile(kNewSegmentsFile, kOldSegmentsFile, kSegmentRecordSize);
+    runFileStage(kOldSegmentsFile, kNewSegmentsFile, kSegmentRecordSize,
+                 [&](common::RecordFile& oldSegments, common::RecordFile& newSegments) {
+                     std::int64_t count = 0;
+                     const std::int64_t records = oldSegments.size();
+                     for (std::int64_t i = 0; i < records; ++i) {
+                         count += n;  // the segments generated so far, this record's included
+                         const std::int64_t c = segmentClass(count, state.segmentTotal, state.colourCount, false);
+                         replaceSegmentBySegments(readSegment(oldSegments), c, state, newSegments);
+                     }
+                 });
 }
 
 void segmentCurveStage(GeneratorState& state) {

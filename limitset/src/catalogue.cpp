@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace limitset {
 namespace {
@@ -161,31 +162,26 @@ MapRow constantRow(int g, int k) {
     }
 }
 
-// Pentagon-Schneeflocke: five copies scaled by s about (0.5, 0.5), moved to
-// the centres of five pentagons.
-MapRow pentagonRow(int k, double t) {
-    constexpr double pi = std::numbers::pi;
-    const double sigma = std::sin(pi / 5.0);
-    const double r = 1.0 / ((sigma + 1.0) * 2.0);
-    const double s = (2.0 * t) * (sigma * r);
-    const double shift = t * (sigma * r);
-    if (k == 4) return {s, 0, 0, s, 0.5 - shift, (0.5 + r) - shift};
-    const std::array<double, 5> theta = {4.0 * pi / 5.0, 6.0 * pi / 5.0, 8.0 * pi / 5.0, 0.0, 2.0 * pi / 5.0};
-    const double angle = theta[static_cast<std::size_t>(k - 1)];
-    return {s, 0, 0, s, (0.5 - std::sin(angle) * r) - shift, (std::cos(angle) * r + 0.5) - shift};
-}
+// Centre angles of the copies of systems 15 and 16 (0: straight above
+// (0.5, 0.5)).
+constexpr double kPi = std::numbers::pi;
+constexpr std::array<double, 5> kPentagonAngles = {4.0 * kPi / 5.0, 6.0 * kPi / 5.0, 8.0 * kPi / 5.0, 0.0,
+                                                   2.0 * kPi / 5.0};
+constexpr std::array<double, 3> kContinentAngles = {2.0 * kPi / 3.0, 4.0 * kPi / 3.0, 0.0};
 
-// Dreifach-Kontinent: three quarter turns clockwise with factor s.
-MapRow continentRow(int k, double t) {
-    constexpr double pi = std::numbers::pi;
-    const double sigma = std::sin(pi / 3.0);
+// Systems 15 (Pentagon-Schneeflocke) and 16 (Dreifach-Kontinent): one copy
+// per angle, scaled by s about (0.5, 0.5) and moved to the point at that
+// angle on the ring of radius r about it. System 16 also turns each copy a
+// quarter clockwise, and its shift goes up instead of down.
+MapRow ringRow(std::span<const double> angles, int k, double t, bool quarterTurn) {
+    const double sigma = std::sin(kPi / static_cast<double>(angles.size()));
     const double r = 1.0 / ((sigma + 1.0) * 2.0);
     const double s = (2.0 * t) * (sigma * r);
     const double shift = t * (sigma * r);
-    if (k == 3) return {0, s, -s, 0, 0.5 - shift, (0.5 + r) + shift};
-    const std::array<double, 3> theta = {2.0 * pi / 3.0, 4.0 * pi / 3.0, 0.0};
-    const double angle = theta[static_cast<std::size_t>(k - 1)];
-    return {0, s, -s, 0, (0.5 - std::sin(angle) * r) - shift, (std::cos(angle) * r + 0.5) + shift};
+    const double angle = angles[static_cast<std::size_t>(k - 1)];
+    const double b1 = (0.5 - std::sin(angle) * r) - shift;
+    if (!quarterTurn) return {s, 0, 0, s, b1, (std::cos(angle) * r + 0.5) - shift};
+    return {0, s, -s, 0, b1, (std::cos(angle) * r + 0.5) + shift};
 }
 
 // Gras im Wind, map 2: the constant matrix (0.6, 0, 0.0324, 0.6984) turned
@@ -205,9 +201,9 @@ void catalogueMap(int g, int k, double t, double phi, std::int16_t& mapCount, af
     mapCount = kMapCounts[static_cast<std::size_t>(g)];
     if (k < 1 || k > mapCount) return;
     if (g == 15) {
-        map = toMap(pentagonRow(k, t));
+        map = toMap(ringRow(kPentagonAngles, k, t, false));
     } else if (g == 16) {
-        map = toMap(continentRow(k, t));
+        map = toMap(ringRow(kContinentAngles, k, t, true));
     } else if (g == 17 && k == 2) {
         map = toMap(grassInWindRow(phi));
     } else {

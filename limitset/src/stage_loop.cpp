@@ -71,13 +71,11 @@ void drawKeyLines(LimitSetState& state) {
     text("Programm-Ende:'e'", 63, y);
 }
 
+// The crosses until a key, then erased: drawn again in colour 0.
 void showFixedPointsUntilKey(LimitSetState& state) {
     drawFixedPoints(state, state.stageColours);
     (void)platform::readKey();
-    state.savedColours = state.stageColours;
-    state.stageColours.fill(0);
-    drawFixedPoints(state, state.stageColours);
-    state.stageColours = state.savedColours;
+    drawFixedPoints(state, common::StageColours{});
 }
 
 // Keys of one stage; returns on e, j or m (kept as lastKey).

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <numbers>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "common/input_fields.hpp"
@@ -38,6 +40,20 @@ void readRealInRange(int width, int decimals, double& value, double lo, double h
     } while (!(value >= lo && value <= hi));
 }
 
+// The shape of both numbered menus: a cleared console, an empty line, the
+// menu lines, an empty line, the prompt with its one-column field (repeated
+// until the value is in lo..hi) and two line ends.
+void runNumberedMenu(std::span<const std::string> lines, std::string_view prompt, std::int16_t& value, int lo, int hi) {
+    platform::clearText();
+    platform::lineEnd();
+    for (const auto& line : lines) writeLine(line);
+    platform::lineEnd();
+    platform::writeText(prompt);
+    readIntInRange(1, value, lo, hi);
+    platform::lineEnd();
+    platform::lineEnd();
+}
+
 void readParameters(LimitSetState& state) {
     switch (state.systemNumber) {
         case 15:
@@ -65,8 +81,6 @@ void readParameters(LimitSetState& state) {
 
 void runSystemMenu(LimitSetState& state) {
     state.paramT = 1.0;
-    platform::clearText();
-    platform::lineEnd();
     static const std::array<std::string, 11> lines = {
         " Grenzmenge:"_cp,
         " Koch-Kurve ................ 1; Zweig ..................11;"_cp,
@@ -80,12 +94,7 @@ void runSystemMenu(LimitSetState& state) {
         " Antenne ................... 9;"_cp,
         " Ziergarten ................10;"_cp,
     };
-    for (const auto& line : lines) writeLine(line);
-    platform::lineEnd();
-    platform::writeText(" Gewählt wird g = "_cp);
-    readIntInRange(1, state.systemNumber, 0, 17);
-    platform::lineEnd();
-    platform::lineEnd();
+    runNumberedMenu(lines, " Gewählt wird g = "_cp, state.systemNumber, 0, 17);
     readParameters(state);
     platform::lineEnd();
 }
@@ -103,8 +112,6 @@ void chooseActivity(LimitSetState& state) {
 }
 
 void runInitialSetMenu(LimitSetState& state) {
-    platform::clearText();
-    platform::lineEnd();
     static const std::array<std::string, 10> lines = {
         " Ausgangsmenge: Quadratrand groß........ 1"_cp,
         "                Vollquadrat groß........ 2"_cp,
@@ -117,12 +124,7 @@ void runInitialSetMenu(LimitSetState& state) {
         "                Vollquadrat klein ...... 9"_cp,
         "                Einheitsintervall ......10"_cp,
     };
-    for (const auto& line : lines) writeLine(line);
-    platform::lineEnd();
-    platform::writeText(" Gewählt wird am = "_cp);
-    readIntInRange(1, state.initialSetNumber, 1, 10);
-    platform::lineEnd();
-    platform::lineEnd();
+    runNumberedMenu(lines, " Gewählt wird am = "_cp, state.initialSetNumber, 1, 10);
     if (state.initialSetNumber == 7) {
         platform::writeText(" Dichte der Menge 1/n: n = "_cp);
         readIntInRange(2, state.density, 1, 32767);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/record_file.hpp"
 #include "common/stage_engine.hpp"
 #include "limitset/limitset_program.hpp"
 #include "testing/session.hpp"
@@ -36,11 +37,9 @@ inline constexpr int kPictureBottom = 479 - 2 * 8 - 1;
 inline std::vector<common::PixelRecord> stageRecords(const Session& session) {
     const std::vector<std::uint8_t> bytes = session.fileBytes(common::kStageFileName);
     std::vector<common::PixelRecord> records;
-    auto int16At = [&](std::size_t at) {
-        return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8)));
-    };
     for (std::size_t at = 0; at + common::kPixelRecordSize <= bytes.size(); at += common::kPixelRecordSize) {
-        records.push_back({int16At(at), int16At(at + 2), int16At(at + 4)});
+        const std::uint8_t* record = bytes.data() + at;
+        records.push_back({common::getInt16(record), common::getInt16(record + 2), common::getInt16(record + 4)});
     }
     return records;
 }

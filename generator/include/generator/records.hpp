@@ -41,4 +41,22 @@ IntervalRecord readInterval(common::RecordFile& file);
 // Recreates `to` and copies every record of `from` into it, byte for byte.
 void copyRecordFile(const char* from, const char* to, std::size_t recordSize);
 
+// One stage through a pair of scratch files: `oldFile` opened, `newFile`
+// created, body(old, new) run, both closed, then `newFile` copied back into
+// a recreated `oldFile`. (A template, so that the per-record loop of the
+// body is compiled into its caller.)
+template <class Body>
+void runFileStage(const char* oldFile, const char* newFile, std::size_t recordSize, const Body& body) {
+    {
+        common::RecordFile oldRecords(oldFile, recordSize);
+        oldRecords.openExisting();
+        common::RecordFile newRecords(newFile, recordSize);
+        newRecords.create();
+        body(oldRecords, newRecords);
+        newRecords.close();
+        oldRecords.close();
+    }
+    copyRecordFile(newFile, oldFile, recordSize);
+}
+
 }  // namespace generator

@@ -43,7 +43,6 @@ struct LimitSetState {
     // starts; empty for a map without one.
     std::array<std::optional<affine::Vec2>, kMaxMaps + 1> fixedPoints{};
     common::StageColours stageColours = initialStageColours();
-    common::StageColours savedColours{};  // kept while the fixed-point crosses are erased
     common::WorldWindow window{-0.6, 1.2, -0.2, 1.2};
     common::UnitFrame frame;
     common::ScreenMetrics metrics;
