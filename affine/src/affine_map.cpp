@@ -13,7 +13,7 @@ Vec2 applyMap(Matrix2 A, Vec2 b, Vec2 z) {
 double determinant(Matrix2 A) { return A.a11 * A.a22 - A.a12 * A.a21; }
 
 std::optional<Matrix2> invertMatrix(Matrix2 A) {
-    const double d = A.a11 * A.a22 - A.a12 * A.a21;
+    const double d = determinant(A);
     if (d == 0 || std::isnan(d)) return std::nullopt;
     Matrix2 inverse;
     inverse.a11 = A.a22 / d;

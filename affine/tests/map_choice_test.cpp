@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "testing/session.hpp"
 
@@ -22,24 +26,36 @@ ChoiceResult choose(MapChoiceForm form, int count, std::string_view keys, std::i
     return {std::move(session), h};
 }
 
+struct ScreenCase {
+    const char* name;
+    MapChoiceForm form;
+    int count;
+    std::string_view keys;
+    std::vector<std::pair<int, std::string>> rows;  // console row and its text
+    std::int16_t h;
+};
+
 TEST(MapChoice, ThreeFormsWriteTheirScreens) {
-    auto output = choose(MapChoiceForm::output, 4, "2\r");
-    EXPECT_EQ(output.session.textRow(1), "");
-    EXPECT_EQ(output.session.textRow(2), " Verkürzungsfaktor der Collage: sc ≤ 0.67");
-    EXPECT_EQ(output.session.textRow(3), " Anzahl der Collage-Abbildungen h = 4");
-    EXPECT_EQ(output.session.textRow(4), " Ausgegeben wird die Abbildung mit der Nummer h = 2");
-    EXPECT_EQ(output.h, 2);
-
-    auto limitSet = choose(MapChoiceForm::limitSet, 5, "\r");
-    EXPECT_EQ(limitSet.session.textRow(3), " Anzahl der Collage-Abbildungen hg = 5");
-    EXPECT_EQ(limitSet.h, 1);
-
-    auto application = choose(MapChoiceForm::application, 2, "2\r");
-    EXPECT_EQ(application.session.textRow(2), " Verkürzungsfaktor der Collage mit der Nummer 3 : sc ≤ 0.67");
-    EXPECT_EQ(application.session.textRow(3), "");
-    EXPECT_EQ(application.session.textRow(4), " Anzahl der Collage-Abbildungen hg = 2");
-    EXPECT_EQ(application.session.textRow(5), " Angewandt wird die Abbildung mit der Nummer h = 2");
-    EXPECT_EQ(application.h, 2);
+    const std::vector<ScreenCase> cases = {
+        {"output", MapChoiceForm::output, 4, "2\r",
+         {{1, ""},
+          {2, " Verkürzungsfaktor der Collage: sc ≤ 0.67"},
+          {3, " Anzahl der Collage-Abbildungen h = 4"},
+          {4, " Ausgegeben wird die Abbildung mit der Nummer h = 2"}},
+         2},
+        {"limit set", MapChoiceForm::limitSet, 5, "\r", {{3, " Anzahl der Collage-Abbildungen hg = 5"}}, 1},
+        {"application", MapChoiceForm::application, 2, "2\r",
+         {{2, " Verkürzungsfaktor der Collage mit der Nummer 3 : sc ≤ 0.67"},
+          {3, ""},
+          {4, " Anzahl der Collage-Abbildungen hg = 2"},
+          {5, " Angewandt wird die Abbildung mit der Nummer h = 2"}},
+         2},
+    };
+    for (const auto& c : cases) {
+        auto result = choose(c.form, c.count, c.keys);
+        for (const auto& [row, text] : c.rows) EXPECT_EQ(result.session.textRow(row), text) << c.name << ", row " << row;
+        EXPECT_EQ(result.h, c.h) << c.name;
+    }
 }
 
 TEST(MapChoice, NumbersOutsideTheSystemAreAskedAgain) {

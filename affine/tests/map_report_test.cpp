@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/graphics.hpp"
 #include "platform/image.hpp"
@@ -23,37 +26,43 @@ MapReportContext limitSetContext() {
     return context;
 }
 
-TEST(MapReportText, LimitSetForm) {
-    auto s = runWithDevice([] { writeMapReportText(kQuarterTurn, ReportForm::limitSet, 0); });
-    EXPECT_EQ(s.textRow(1), "");
-    EXPECT_EQ(s.textRow(2), "     ┌ 0.000   -0.500 ┐           ┌ 1.000 ┐");
-    EXPECT_EQ(s.textRow(3), " A = │                │;     b  = │       │");
-    EXPECT_EQ(s.textRow(4), "     └ 0.500    0.000 ┘           └ 0.500 ┘");
-    EXPECT_EQ(s.textRow(5), "");
-    EXPECT_EQ(s.textRow(6), " det(A) =  0.250");
-    EXPECT_EQ(s.textRow(7), " Verkürzungsfaktor s =  0.500");
-    EXPECT_EQ(s.textRow(8), " Fixpunkt z0 = [ 0.600, 0.800]");
-}
+struct ReportTextCase {
+    const char* name;
+    AffineMap map;
+    ReportForm form;
+    int mapNumber;
+    std::vector<std::pair<int, std::string>> rows;  // console row and its text
+};
 
-TEST(MapReportText, CollageFormWithAWideEntry) {
-    const AffineMap map{{1.0 / 3, 0, 0, 1.0 / 3}, {-12, 0.5}};
-    auto s = runWithDevice([&] { writeMapReportText(map, ReportForm::collage, 3); });
-    EXPECT_EQ(s.textRow(1), "");
-    EXPECT_EQ(s.textRow(2), " Collage-Abbildung Nummer h = 3");
-    EXPECT_EQ(s.textRow(3), "");
-    EXPECT_EQ(s.textRow(4), "");
-    EXPECT_EQ(s.textRow(5), "     ┌ 0.33    0.00 ┐           ┌-12.00 ┐");
-    EXPECT_EQ(s.textRow(6), " A = │              │ ;    b  = │      │");
-    EXPECT_EQ(s.textRow(7), "     └ 0.00    0.33 ┘           └ 0.50 ┘");
-    EXPECT_EQ(s.textRow(9), " det(A) = 0.11");
-    EXPECT_EQ(s.textRow(10), " Verkürzungsfaktor s = 0.33");
-    EXPECT_EQ(s.textRow(11), " Fixpunkt zf = [-18.000,0.750]");
-}
-
-TEST(MapReportText, MapWithoutFixedPoint) {
-    const AffineMap shift{{1, 0, 0, 1}, {0.25, 0}};
-    auto s = runWithDevice([&] { writeMapReportText(shift, ReportForm::limitSet, 0); });
-    EXPECT_EQ(s.textRow(8), " Fixpunkt z0: keiner (die Abbildung hat keinen eindeutigen Fixpunkt)");
+TEST(MapReportText, BothFormsAndAMapWithoutFixedPoint) {
+    const std::vector<ReportTextCase> cases = {
+        {"limit-set form", kQuarterTurn, ReportForm::limitSet, 0,
+         {{1, ""},
+          {2, "     ┌ 0.000   -0.500 ┐           ┌ 1.000 ┐"},
+          {3, " A = │                │;     b  = │       │"},
+          {4, "     └ 0.500    0.000 ┘           └ 0.500 ┘"},
+          {5, ""},
+          {6, " det(A) =  0.250"},
+          {7, " Verkürzungsfaktor s =  0.500"},
+          {8, " Fixpunkt z0 = [ 0.600, 0.800]"}}},
+        {"collage form with a wide entry", {{1.0 / 3, 0, 0, 1.0 / 3}, {-12, 0.5}}, ReportForm::collage, 3,
+         {{1, ""},
+          {2, " Collage-Abbildung Nummer h = 3"},
+          {3, ""},
+          {4, ""},
+          {5, "     ┌ 0.33    0.00 ┐           ┌-12.00 ┐"},
+          {6, " A = │              │ ;    b  = │      │"},
+          {7, "     └ 0.00    0.33 ┘           └ 0.50 ┘"},
+          {9, " det(A) = 0.11"},
+          {10, " Verkürzungsfaktor s = 0.33"},
+          {11, " Fixpunkt zf = [-18.000,0.750]"}}},
+        {"no fixed point", {{1, 0, 0, 1}, {0.25, 0}}, ReportForm::limitSet, 0,
+         {{8, " Fixpunkt z0: keiner (die Abbildung hat keinen eindeutigen Fixpunkt)"}}},
+    };
+    for (const auto& c : cases) {
+        auto s = runWithDevice([&] { writeMapReportText(c.map, c.form, c.mapNumber); });
+        for (const auto& [row, text] : c.rows) EXPECT_EQ(s.textRow(row), text) << c.name << ", row " << row;
+    }
 }
 
 // The graphics page as rendered, against the reference picture.

@@ -70,16 +70,13 @@ void writeWrapped(const std::string& bytes) {
     throw platform::ProgramExit{kIoErrorStatus};
 }
 
-}  // namespace
-
-[[noreturn]] void reportIoError(std::string_view operation, std::string_view fileName, int errnum) {
-    // File names are held as code page 437 bytes, like every program text.
-    std::string message = " Ein-/Ausgabefehler beim ";
-    message += operation;
+// message: the failure and its operation (" Ein-/Ausgabefehler beim Lesen");
+// the file and the reason (if any) follow. File names are held as code page
+// 437 bytes, like every program text.
+[[noreturn]] void endWithFileMessage(std::string message, std::string_view fileName, std::string_view reason) {
     message += " der Datei \"";
     message += platform::fromCp437(fileName);
     message += "\"";
-    const std::string reason = reasonText(errnum);
     if (!reason.empty()) {
         message += ": ";
         message += reason;
@@ -87,18 +84,19 @@ void writeWrapped(const std::string& bytes) {
     endWithMessage(message);
 }
 
+}  // namespace
+
+[[noreturn]] void reportIoError(std::string_view operation, std::string_view fileName, int errnum) {
+    endWithFileMessage(" Ein-/Ausgabefehler beim " + std::string(operation), fileName, reasonText(errnum));
+}
+
 [[noreturn]] void reportReadPastEnd(std::string_view fileName) {
-    std::string message = " Ein-/Ausgabefehler beim Lesen der Datei \"";
-    message += platform::fromCp437(fileName);
-    message += "\": Lesen hinter dem Dateiende";
-    endWithMessage(message);
+    endWithFileMessage(" Ein-/Ausgabefehler beim Lesen", fileName, "Lesen hinter dem Dateiende");
 }
 
 [[noreturn]] void reportRealOverflow(std::string_view fileName) {
-    std::string message = " Zahlenüberlauf beim Schreiben der Datei \"";
-    message += platform::fromCp437(fileName);
-    message += "\": die Zahl ist für das 6-Byte-Zahlenformat zu groß oder keine Zahl";
-    endWithMessage(message);
+    endWithFileMessage(" Zahlenüberlauf beim Schreiben", fileName,
+                       "die Zahl ist für das 6-Byte-Zahlenformat zu groß oder keine Zahl");
 }
 
 }  // namespace common

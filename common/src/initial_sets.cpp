@@ -1,6 +1,6 @@
 // The initial shapes of the stage pictures and their drawing.
+#include <array>
 #include <cmath>
-#include <vector>
 
 #include "common/record_file.hpp"
 #include "common/stage_engine.hpp"
@@ -74,7 +74,7 @@ void drawInitialSet(InitialShape shape, int n, const WorldWindow& window, const 
     const double dy = (window.ymax - window.ymin) / m.maxY;
     platform::seedRandomFromClock();
     RecordFile file(kStageFileName, kPixelRecordSize);
-    file.rewrite();
+    file.create();
     detail::RecordBatch batch(file);
     const int lastRow = m.maxY - 2 * m.charHeight;
     for (int i = 0; i <= m.maxX; ++i) {

@@ -30,49 +30,49 @@ std::string readEntry(char firstKey) {
     return entry;
 }
 
-}  // namespace
-
-void readRealField(int column, int row, int width, int decimals, double& value) {
+// The cycle of the number fields: show the value, Enter keeps it, any other
+// key wipes `wiped` columns (all of the shown text when empty) and starts an
+// entry; an entry that does not parse makes the value 0 and the field starts
+// again. Returns the text last shown or typed.
+template <class Value, class Format, class Parse>
+std::string editNumber(int column, int row, Value& value, Format format, Parse parse,
+                       std::optional<std::size_t> wiped) {
     std::string shown;
     for (;;) {
         platform::setCursor(column, row);
-        shown = platform::formatReal(value, width, decimals);
+        shown = format(value);
         platform::writeText(shown);
         platform::setCursor(column, row);
         const char key = platform::readKey();
         if (static_cast<unsigned char>(key) == platform::kEnter) break;
-        writeBlanks(shown.size());
+        writeBlanks(wiped.value_or(shown.size()));
         platform::setCursor(column, row);
         shown = readEntry(key);
-        if (const auto parsed = parseReal(shown)) {
+        if (const auto parsed = parse(shown)) {
             value = *parsed;
             break;
         }
         value = 0;
     }
+    return shown;
+}
+
+}  // namespace
+
+void readRealField(int column, int row, int width, int decimals, double& value) {
+    const auto format = [&](double v) { return platform::formatReal(v, width, decimals); };
+    const std::string shown = editNumber(column, row, value, format, parseReal, std::nullopt);
     platform::setCursor(column, row);
     writeBlanks(shown.size());
     platform::setCursor(column, row);
-    platform::writeText(platform::formatReal(value, width, decimals));
+    platform::writeText(format(value));
 }
 
 void readIntField(int column, int row, int width, std::int16_t& value) {
-    for (;;) {
-        platform::setCursor(column, row);
-        platform::writeText(platform::formatInt(value, width));
-        platform::setCursor(column, row);
-        const char key = platform::readKey();
-        if (static_cast<unsigned char>(key) == platform::kEnter) break;
-        writeBlanks(static_cast<std::size_t>(std::max(width, 0)));
-        platform::setCursor(column, row);
-        if (const auto parsed = parseInt16(readEntry(key))) {
-            value = *parsed;
-            break;
-        }
-        value = 0;
-    }
+    const auto format = [&](std::int16_t v) { return platform::formatInt(v, width); };
+    editNumber(column, row, value, format, parseInt16, static_cast<std::size_t>(std::max(width, 0)));
     platform::setCursor(column, row);
-    platform::writeText(platform::formatInt(value, width));
+    platform::writeText(format(value));
 }
 
 void readTextField(int column, int row, std::string& text) {

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "common/fatal_error.hpp"
-
 namespace common {
 
 namespace {
@@ -70,12 +68,6 @@ std::optional<Real48> tryEncodeReal48(double value) {
         for (std::size_t i = 0; i < 6; ++i) result.bytes[i] = static_cast<std::uint8_t>(word >> (8 * i));
     }
     return result;
-}
-
-Real48 encodeReal48(double value, const char* fileName) {
-    const auto encoded = tryEncodeReal48(value);
-    if (!encoded) reportRealOverflow(fileName ? fileName : "");
-    return *encoded;
 }
 
 double roundToReal48(double value) {

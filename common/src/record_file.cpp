@@ -47,23 +47,15 @@ RecordFile::RecordFile(std::string name, std::size_t recordSize)
 RecordFile::~RecordFile() {
     if (fd_ < 0) return;
     // Best effort only: a destructor must not end the program.
-    std::size_t done = 0;
-    const auto offset = static_cast<off_t>(bufferStart_) * static_cast<off_t>(recordSize_);
-    while (mode_ == Mode::writing && done < bufferUsed_) {
-        const ssize_t n = ::pwrite(fd_, buffer_.data() + done, bufferUsed_ - done, offset + static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    if (cutOnClose_) {
-        [[maybe_unused]] const int ignored =
-            ::ftruncate(fd_, static_cast<off_t>(fileRecords_) * static_cast<off_t>(recordSize_));
-    }
+    int ignored = 0;
+    if (mode_ == Mode::writing) writeAll(buffer_.data(), bufferUsed_, ignored);
+    if (cutOnClose_) ignored = ::ftruncate(fd_, static_cast<off_t>(writtenEnd_));
     ::close(fd_);
 }
 
 void RecordFile::resetState(std::int64_t records) {
     cutOnClose_ = false;
+    writtenEnd_ = 0;
     position_ = 0;
     fileRecords_ = records;
     bufferUsed_ = 0;
@@ -73,13 +65,6 @@ void RecordFile::resetState(std::int64_t records) {
 }
 
 void RecordFile::create() {
-    if (fd_ >= 0) close();
-    fd_ = ::open(name_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) reportIoError("Anlegen", name_, errno);
-    resetState(0);
-}
-
-void RecordFile::rewrite() {
     if (fd_ >= 0) close();
     fd_ = ::open(name_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd_ < 0) reportIoError("Anlegen", name_, errno);
@@ -114,8 +99,7 @@ void RecordFile::close() {
     flushWrites();
     if (cutOnClose_) {
         cutOnClose_ = false;
-        if (::ftruncate(fd_, static_cast<off_t>(fileRecords_) * static_cast<off_t>(recordSize_)) != 0)
-            reportIoError("Schreiben", name_, errno);
+        if (::ftruncate(fd_, static_cast<off_t>(writtenEnd_)) != 0) reportIoError("Schreiben", name_, errno);
     }
     const int fd = fd_;
     fd_ = -1;
@@ -128,20 +112,28 @@ void RecordFile::requireOpen(const char* operation) const {
     if (fd_ < 0) reportIoError(operation, name_, EBADF);
 }
 
-void RecordFile::writeThrough(const std::uint8_t* bytes, std::size_t count) {
+bool RecordFile::writeAll(const std::uint8_t* bytes, std::size_t count, int& error) {
     const auto offset = static_cast<off_t>(bufferStart_) * static_cast<off_t>(recordSize_);
     std::size_t done = 0;
     while (done < count) {
         const ssize_t n = ::pwrite(fd_, bytes + done, count - done, offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            const int error = n < 0 ? errno : ENOSPC;
-            bufferUsed_ = 0;
-            mode_ = Mode::idle;
-            reportIoError("Schreiben", name_, error);
+            error = n < 0 ? errno : ENOSPC;
+            break;
         }
         done += static_cast<std::size_t>(n);  // a short write is continued
     }
+    writtenEnd_ = std::max<std::int64_t>(writtenEnd_, offset + static_cast<off_t>(done));
+    return done == count;
+}
+
+void RecordFile::writeThrough(const std::uint8_t* bytes, std::size_t count) {
+    int error = 0;
+    if (writeAll(bytes, count, error)) return;
+    bufferUsed_ = 0;
+    mode_ = Mode::idle;
+    reportIoError("Schreiben", name_, error);
 }
 
 void RecordFile::flushWrites() {
@@ -155,7 +147,6 @@ void RecordFile::stopWriting() {
     if (mode_ != Mode::writing) return;
     flushWrites();
     mode_ = Mode::idle;
-    bufferUsed_ = 0;
 }
 
 void RecordFile::startWriting() {
@@ -293,16 +284,6 @@ std::int64_t RecordFile::position() const { return position_; }
 bool RecordFile::atEnd() {
     requireOpen("Lesen");
     return position_ >= fileRecords_;
-}
-
-void putInt16(std::uint8_t* at, std::int16_t value) {
-    const auto bits = static_cast<std::uint16_t>(value);
-    at[0] = static_cast<std::uint8_t>(bits & 0xFF);
-    at[1] = static_cast<std::uint8_t>(bits >> 8);
-}
-
-std::int16_t getInt16(const std::uint8_t* at) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));
 }
 
 void putReal(std::uint8_t* at, double value, const char* fileName) {

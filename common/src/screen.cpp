@@ -14,6 +14,15 @@ ScreenMetrics& metricsRecord() {
     return metrics;
 }
 
+// The two arms of a cross, in the colour; the drawing colour is kept.
+void drawArms(int x, int y, int arm, int colour) {
+    const int saved = platform::colour();
+    platform::setColour(colour);
+    platform::line(x - arm, y, x + arm, y);
+    platform::line(x, y - arm, x, y + arm);
+    platform::setColour(saved);
+}
+
 }  // namespace
 
 const ScreenMetrics& screenMetrics() { return metricsRecord(); }
@@ -43,11 +52,11 @@ void showGraphicsScreen() {
 void showTextScreen() { platform::showText(); }
 
 std::int16_t worldToScreenX(double xmin, double xmax, double x) {
-    return detail::mapColumn(screenMetrics().maxX, xmin, xmax, x);
+    return detail::AxisMapper(screenMetrics().maxX, xmin, xmax).column(x);
 }
 
 std::int16_t worldToScreenY(double ymin, double ymax, double y) {
-    return detail::mapRow(screenMetrics().maxY, ymin, ymax, y);
+    return detail::AxisMapper(screenMetrics().maxY, ymin, ymax).row(y);
 }
 
 void clearBox(int x1, int y1, int x2, int y2) {
@@ -61,22 +70,12 @@ void tickHorizontal(int x, int y) { platform::line(x - 4, y, x + 4, y); }
 
 void tickVertical(int x, int y) { platform::line(x, y - 4, x, y + 4); }
 
-void drawCross(int x, int y, int colour) {
-    const int saved = platform::colour();
-    platform::setColour(colour);
-    platform::line(x - 3, y, x + 3, y);
-    platform::line(x, y - 3, x, y + 3);
-    platform::setColour(saved);
-}
+void drawCross(int x, int y, int colour) { drawArms(x, y, 3, colour); }
 
 void drawThickCross(int x, int y, int colour) {
-    const int saved = platform::colour();
-    platform::setColour(colour);
     platform::setLineStyle(platform::LineStyle::solid, 3);
-    platform::line(x - 7, y, x + 7, y);
-    platform::line(x, y - 7, x, y + 7);
+    drawArms(x, y, 7, colour);
     platform::setLineStyle(platform::LineStyle::solid, 1);
-    platform::setColour(saved);
 }
 
 void drawCentredCross(int x, int y, int colour, int centreColour) {

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <limits>
 #include <vector>
-#include <chrono>
-#include <cstdio>
 
 #include "common/record_file.hpp"
 #include "platform/device.hpp"
@@ -104,8 +102,8 @@ void plotRecords(RecordFile& file) {
         if (empty) continue;
         const std::uint8_t* at = bytes.data();
         for (std::size_t r = 0; r < count; ++r, at += kPixelRecordSize) {
-            const auto dxFromLeft = static_cast<unsigned>(detail::RecordBatch::load(at) + originX - left);
-            const auto dyFromTop = static_cast<unsigned>(detail::RecordBatch::load(at + 2) + originY - top);
+            const auto dxFromLeft = static_cast<unsigned>(getInt16(at) + originX - left);
+            const auto dyFromTop = static_cast<unsigned>(getInt16(at + 2) + originY - top);
             if (dxFromLeft > spanX || dyFromTop > spanY) continue;
             pixels[(static_cast<std::size_t>(dyFromTop) + static_cast<std::size_t>(top)) * platform::kScreenWidth +
                    static_cast<std::size_t>(dxFromLeft) + static_cast<std::size_t>(left)] =
@@ -120,7 +118,7 @@ void plotRecords(RecordFile& file) {
 void stageStep(const StageMap* maps, int mapCount, const StageColours& colours, const WorldWindow& window,
                const UnitFrame& frame) {
     RecordFile file(kStageFileName, kPixelRecordSize);
-    file.rewrite();
+    file.create();
     if (mapCount > 0 && maps != nullptr) writeImages(maps, mapCount, colours, window, frame, file);
     file.close();
     platform::clearGraphics();

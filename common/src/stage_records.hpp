@@ -21,9 +21,9 @@ public:
 
     void add(std::int16_t x, std::int16_t y, std::int16_t colour) {
         std::uint8_t* at = bytes_.data() + used_ * kPixelRecordSize;
-        store(at, x);
-        store(at + 2, y);
-        store(at + 4, colour);
+        putInt16(at, x);
+        putInt16(at + 2, y);
+        putInt16(at + 4, colour);
         if (++used_ == kCapacity) flush();
     }
 
@@ -32,17 +32,7 @@ public:
         used_ = 0;
     }
 
-    static std::int16_t load(const std::uint8_t* at) {
-        return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));
-    }
-
 private:
-    static void store(std::uint8_t* at, std::int16_t value) {
-        const auto bits = static_cast<std::uint16_t>(value);
-        at[0] = static_cast<std::uint8_t>(bits);
-        at[1] = static_cast<std::uint8_t>(bits >> 8);
-    }
-
     RecordFile& file_;
     std::vector<std::uint8_t> bytes_;
     std::size_t used_ = 0;

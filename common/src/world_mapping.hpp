@@ -9,33 +9,19 @@ namespace common::detail {
 
 // Rounds half away from zero and limits the result to int16; NaN gives -1.
 inline std::int16_t roundToInt16(double v) {
-    if (v > -32768.5 && v < 32767.5) {
-        auto t = static_cast<int>(v);  // truncates towards zero
-        const double fraction = v - t;  // exact
-        // Without branches: the stage engine rounds about a million values
-        // per stage, and whether a fraction reaches a half is a coin toss.
-        t += static_cast<int>(fraction >= 0.5) - static_cast<int>(fraction <= -0.5);
-        return static_cast<std::int16_t>(t);
-    }
+    if (v > -32768.5 && v < 32767.5) return static_cast<std::int16_t>(std::round(v));
     if (v != v) return -1;
     return v > 0 ? std::int16_t{32767} : std::int16_t{-32768};
 }
 
-inline std::int16_t mapColumn(int maxX, double xmin, double xmax, double x) {
-    return roundToInt16(maxX * (x - xmin) / (xmax - xmin));
-}
-
-inline std::int16_t mapRow(int maxY, double ymin, double ymax, double y) {
-    if (y > ymax) return -1;
-    if (y < ymin) return static_cast<std::int16_t>(maxY + 1);
-    return roundToInt16(maxY * (ymax - y) / (ymax - ymin));
-}
-
-// The same mappings for many points of one window, without a division per
-// point: the quotient is taken as a product with the reciprocal, and where
-// that product lies so close to a rounding boundary (a half) that the two
-// could round differently, the exact quotient decides. The results are
-// those of mapColumn / mapRow, bit for bit.
+// One axis of a world window on the screen: column(x) is
+// rounded(scale * (x - low) / (high - low)); row(y) is measured from high
+// (row 0) down to low (row scale), with -1 above high and scale + 1 below
+// low. For the many points of a stage there is no division per point: the
+// quotient is taken as a product with the reciprocal, and where that product
+// lies so close to a rounding boundary (a half) that the two could round
+// differently, the exact quotient decides. The results are those of the
+// formulas, bit for bit.
 class AxisMapper {
 public:
     AxisMapper(int scale, double low, double high) : scale_(scale), low_(low), high_(high), width_(high - low) {
@@ -45,7 +31,6 @@ public:
 
     std::int16_t column(double x) const { return quotient(scale_ * (x - low_)); }
 
-    // Rows: the axis runs from high (row 0) down to low (row scale).
     std::int16_t row(double y) const {
         if (y > high_) return -1;
         if (y < low_) return static_cast<std::int16_t>(scale_ + 1);

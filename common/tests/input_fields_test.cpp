@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/console.hpp"
@@ -121,35 +124,32 @@ TEST(TextField, EnterKeepsAndATypedLineReplaces) {
     EXPECT_EQ(replace.textRow(3), " Ei");
 }
 
+struct AtCursorCase {
+    const char* name;
+    int column, row;
+    bool top;
+    std::string_view keys;
+    double value;
+    std::vector<std::pair<int, std::string>> rows;  // console row and its text
+};
+
 TEST(RealAtCursor, RepeatsUntilParsedAndMovesToTheTopRow) {
-    double value = 9;
-    auto top = runWithDevice(
-        [&] {
-            platform::setCursor(10, 8);
-            readRealAtCursor(value, true);
-        },
-        "abc\r1.5\r");
-    EXPECT_EQ(value, 1.5);
-    EXPECT_EQ(top.textRow(1), "         1.5");
-    EXPECT_EQ(top.textRow(8), "");
-
-    auto stays = runWithDevice(
-        [&] {
-            platform::setCursor(10, 8);
-            readRealAtCursor(value, false);
-        },
-        "-2\r");
-    EXPECT_EQ(value, -2);
-    EXPECT_EQ(stays.textRow(8), "         -2");
-
-    auto high = runWithDevice(
-        [&] {
-            platform::setCursor(4, 3);
-            readRealAtCursor(value, true);
-        },
-        "0.25\r");
-    EXPECT_EQ(value, 0.25);
-    EXPECT_EQ(high.textRow(3), "   0.25");
+    const std::vector<AtCursorCase> cases = {
+        {"top form below row 4", 10, 8, true, "abc\r1.5\r", 1.5, {{1, "         1.5"}, {8, ""}}},
+        {"ordinary form", 10, 8, false, "-2\r", -2, {{8, "         -2"}}},
+        {"top form on row 3", 4, 3, true, "0.25\r", 0.25, {{3, "   0.25"}}},
+    };
+    for (const auto& c : cases) {
+        double value = 9;
+        auto s = runWithDevice(
+            [&] {
+                platform::setCursor(c.column, c.row);
+                readRealAtCursor(value, c.top);
+            },
+            c.keys);
+        EXPECT_EQ(value, c.value) << c.name;
+        for (const auto& [row, text] : c.rows) EXPECT_EQ(s.textRow(row), text) << c.name << ", row " << row;
+    }
 }
 
 TEST(NumberSyntax, RealsAndIntegers) {

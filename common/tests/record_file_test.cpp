@@ -78,6 +78,26 @@ TEST(RecordFile, SizesPositionsAndMixedReadWrite) {
     EXPECT_EQ(session.exitStatus, 0);
 }
 
+TEST(RecordFile, CreateEmptiesAnExistingFile) {
+    auto session = runWithDevice([] {
+        std::ofstream("data", std::ios::binary).write("0123456789abcdefghij", 20);  // ten 2-byte records
+        RecordFile file("data", 2);
+        file.create();
+        EXPECT_EQ(file.size(), 0);
+        const std::array<std::uint8_t, 2> r{'x', 'y'};
+        file.write(r.data());
+        EXPECT_EQ(file.size(), 1);
+        file.close();
+        EXPECT_EQ(std::filesystem::file_size("data"), 2u);
+        {
+            RecordFile again("data", 2);
+            again.create();  // closed by the destructor
+        }
+        EXPECT_EQ(std::filesystem::file_size("data"), 0u);
+    });
+    EXPECT_EQ(session.exitStatus, 0);
+}
+
 TEST(RecordFile, StreamsManyRecordsAcrossBufferBoundaries) {
     auto session = runWithDevice([] {
         constexpr std::uint32_t kCount = 300000;  // 3.6 MB, several buffer fills

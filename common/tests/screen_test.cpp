@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/unit_frame.hpp"
+#include "pixel_checks.hpp"
 #include "platform/graphics.hpp"
 #include "testing/session.hpp"
 
@@ -93,33 +94,21 @@ TEST(ScreenPrimitives, StartUpBoxesTicksAndCrosses) {
         platform::putPixel(639, 479, 4);
         platform::putPixel(0, 0, 4);
     });
-    const auto& s = session;
-    // Thin cross: arms of 3, nothing beyond.
-    EXPECT_EQ(s.pixel(97, 100), 2);
-    EXPECT_EQ(s.pixel(103, 100), 2);
-    EXPECT_EQ(s.pixel(100, 97), 2);
-    EXPECT_EQ(s.pixel(96, 100), 0);
-    EXPECT_EQ(s.pixel(101, 101), 0);
-    EXPECT_EQ(s.countPixels(-1, 90, 90, 110, 110), 13);
-    // Thick cross: arms of 7, three pixels thick.
-    EXPECT_EQ(s.pixel(293, 100), 6);
-    EXPECT_EQ(s.pixel(307, 99), 6);
-    EXPECT_EQ(s.pixel(301, 107), 6);
-    EXPECT_EQ(s.pixel(302, 102), 0);
-    // Escape-time cross: centre pixel in the second colour.
-    EXPECT_EQ(s.pixel(500, 100), 11);
-    EXPECT_EQ(s.pixel(503, 100), 3);
-    // Ticks of 4 to each side.
-    EXPECT_EQ(s.countPixels(-1, 90, 190, 110, 210), 9);
-    EXPECT_EQ(s.pixel(96, 200), 5);
-    EXPECT_EQ(s.pixel(200, 196), 5);
-    EXPECT_EQ(s.pixel(200, 195), 0);
-    // The box wiped its part of the rectangle, the rest stays; drawing after it reached both corners.
-    EXPECT_EQ(s.pixel(400, 310), 9);
-    EXPECT_EQ(s.pixel(404, 300), 9);
-    EXPECT_EQ(s.countPixels(-1, 405, 295, 430, 325), 0);
-    EXPECT_EQ(s.pixel(639, 479), 4);
-    EXPECT_EQ(s.pixel(0, 0), 4);
+    expectPixels(session, {
+        // Thin cross: arms of 3, nothing beyond.
+        {97, 100, 2}, {103, 100, 2}, {100, 97, 2}, {96, 100, 0}, {101, 101, 0},
+        // Thick cross: arms of 7, three pixels thick.
+        {293, 100, 6}, {307, 99, 6}, {301, 107, 6}, {302, 102, 0},
+        // Escape-time cross: centre pixel in the second colour.
+        {500, 100, 11}, {503, 100, 3},
+        // Ticks of 4 to each side.
+        {96, 200, 5}, {200, 196, 5}, {200, 195, 0},
+        // The box wiped its part of the rectangle, the rest stays; drawing after it reached both corners.
+        {400, 310, 9}, {404, 300, 9}, {639, 479, 4}, {0, 0, 4},
+    });
+    EXPECT_EQ(session.countPixels(-1, 90, 90, 110, 110), 13);   // the thin cross, nothing beyond
+    EXPECT_EQ(session.countPixels(-1, 90, 190, 110, 210), 9);   // the ticks
+    EXPECT_EQ(session.countPixels(-1, 405, 295, 430, 325), 0);  // the box
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pixel_checks.hpp"
 #include "platform/graphics.hpp"
 #include "testing/session.hpp"
 
@@ -19,17 +20,11 @@ TEST(Axes, CollageFormLinesTicksAndLabels) {
     });
     // x axis on row 411 from 8 to 631, y axis on column 213 from 8 to 471.
     EXPECT_EQ(s.countPixels(7, 0, 411, 639, 411), 631 - 8 + 1);
-    EXPECT_EQ(s.pixel(7, 411), 0);
-    EXPECT_EQ(s.pixel(632, 411), 0);
-    EXPECT_EQ(s.pixel(213, 8), 7);
-    EXPECT_EQ(s.pixel(213, 471), 7);
-    EXPECT_EQ(s.pixel(213, 7), 0);
-    // Unit marks; the opaque label cell at (203, 68) covers the tick's left end.
-    EXPECT_EQ(s.pixel(209, 68), 0);
-    EXPECT_EQ(s.pixel(211, 68), 7);
-    EXPECT_EQ(s.pixel(217, 68), 7);
-    EXPECT_EQ(s.pixel(568, 407), 7);
-    EXPECT_EQ(s.pixel(568, 415), 7);
+    expectPixels(s, {
+        {7, 411, 0}, {632, 411, 0}, {213, 8, 7}, {213, 471, 7}, {213, 7, 0},
+        // Unit marks; the opaque label cell at (203, 68) covers the tick's left end.
+        {209, 68, 0}, {211, 68, 7}, {217, 68, 7}, {568, 407, 7}, {568, 415, 7},
+    });
     // Labels: "0" in the cell at (203, 419), "1" at (568, 419) and (203, 68).
     EXPECT_GT(s.countPixels(7, 203, 419, 210, 426), 10);
     EXPECT_GT(s.countPixels(7, 568, 419, 575, 426), 10);

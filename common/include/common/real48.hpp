@@ -26,10 +26,6 @@ std::optional<Real48> tryEncodeReal48(double value);
 // bits 8i..8i+7); false when the value cannot be stored.
 bool encodeReal48Word(double value, std::uint64_t& word);
 
-// As tryEncodeReal48, but an unrepresentable value ends the program with the
-// overflow report (fatal_error.hpp) naming the file being written.
-Real48 encodeReal48(double value, const char* fileName);
-
 // Rounds a double to the nearest Real48 value (what a stored and re-read
 // value becomes). Unrepresentable values come back unchanged.
 double roundToReal48(double value);

@@ -18,12 +18,13 @@ public:
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
-    void create();        // create or truncate, open for reading and writing, position 0
-    // create() for scratch files rewritten over and over: the result is the
-    // same, but the old blocks are overwritten in place and what is left of
-    // the old contents is cut off at close(). (Truncating a file to zero and
-    // writing it again makes some file systems flush it on every close.)
-    void rewrite();
+    // Create the file or empty it, open it for reading and writing, position
+    // 0; size() counts only the new records. An existing file is overwritten
+    // in place and cut to what was written when it is closed: truncating a
+    // file to zero and writing it again makes some file systems flush it on
+    // every close, and many files (the stage file above all) are rewritten
+    // over and over.
+    void create();
     void openExisting();  // open for reading and writing, position 0; error if missing
                           // (a file without write permission is opened for reading)
     void close();
@@ -43,13 +44,13 @@ public:
 
     const std::string& name() const { return name_; }
     std::size_t recordSize() const { return recordSize_; }
-    bool isOpen() const { return fd_ >= 0; }
 
 private:
     void requireOpen(const char* operation) const;
     void startWriting();     // buffer set up for writes at the position (flushes a full one)
     void flushWrites();
-    void writeThrough(const std::uint8_t* bytes, std::size_t count);  // at bufferStart_
+    bool writeAll(const std::uint8_t* bytes, std::size_t count, int& error);  // at bufferStart_; false: error set
+    void writeThrough(const std::uint8_t* bytes, std::size_t count);  // writeAll; a failure ends the program
     std::size_t readThrough(std::uint8_t* to, std::size_t records);     // at the position; records read
     void stopWriting();
     void fillReadBuffer();   // read ahead from the position
@@ -65,13 +66,22 @@ private:
     std::size_t bufferUsed_ = 0;      // bytes of pending writes, or of read-ahead data
     std::int64_t bufferStart_ = 0;    // record number of buffer_[0]
     enum class Mode { idle, writing, reading } mode_ = Mode::idle;
-    bool cutOnClose_ = false;  // rewrite(): cut the file to fileRecords_ at close
+    bool cutOnClose_ = false;      // create() of an existing file: cut it at close
+    std::int64_t writtenEnd_ = 0;  // bytes: the end of what has reached the file since create()
 };
 
 // Field helpers for record layouts: little-endian int16, Real48.
-void putInt16(std::uint8_t* at, std::int16_t value);
-std::int16_t getInt16(const std::uint8_t* at);
-void putReal(std::uint8_t* at, double value, const char* fileName);  // encodeReal48
+inline void putInt16(std::uint8_t* at, std::int16_t value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    at[0] = static_cast<std::uint8_t>(bits);
+    at[1] = static_cast<std::uint8_t>(bits >> 8);
+}
+inline std::int16_t getInt16(const std::uint8_t* at) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));
+}
+// A value that cannot be stored ends the program with the overflow report
+// (fatal_error.hpp) naming the file.
+void putReal(std::uint8_t* at, double value, const char* fileName);
 double getReal(const std::uint8_t* at);
 // A text field of capacity N: a length byte and N bytes, the unused ones
 // written as zeros; texts longer than N are cut. getText trusts no length
