@@ -1,6 +1,6 @@
 #include "affine/map_choice.hpp"
 
-#include "common/input_fields.hpp"
+#include "common/console_dialogue.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
 
@@ -29,13 +29,7 @@ void chooseMap(MapChoiceForm form, double sc, int count, int collageNumber, std:
     platform::lineEnd();
     platform::writeText(form == MapChoiceForm::application ? " Angewandt wird die Abbildung mit der Nummer h = "_cp
                                                            : " Ausgegeben wird die Abbildung mit der Nummer h = "_cp);
-    if (count >= 1) {
-        const int column = platform::cursorColumn();
-        const int row = platform::cursorRow();
-        do {
-            common::readIntField(column, row, 1, h);
-        } while (h < 1 || h > count);
-    }
+    if (count >= 1) common::readIntFieldAtCursor(1, h, [count](std::int16_t v) { return v >= 1 && v <= count; });
     platform::lineEnd();
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/console_dialogue.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
@@ -36,10 +37,7 @@ constexpr TextLayout kCollageLayout{5, 2, 4, 2, 5, "              ", " ;    b  =
 
 std::string real(double value, int width, int decimals) { return platform::formatFixed(value, width, decimals); }
 
-void writeLine(const std::string& bytes) {
-    platform::writeText(bytes);
-    platform::lineEnd();
-}
+using common::writeLine;
 
 void drawLabel(const MapReportContext& context, std::string_view text, int x, int y, int glyphColour) {
     if (context.form == ReportForm::collage && context.glyphs != nullptr)

@@ -3,6 +3,7 @@
 #include "affine/dimension.hpp"
 #include "affine/map_choice.hpp"
 #include "affine/map_report.hpp"
+#include "common/console_dialogue.hpp"
 #include "limitset/catalogue.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
@@ -32,9 +33,7 @@ void runMapOutput(LimitSetState& state) {
         (void)affine::showMapReport(state.currentMap, context);
         platform::writeText(" Ausgabe einer weiteren Collage-Abbildung (j/n) ?"_cp);
         platform::lineEnd();
-        do {
-            state.lastKey = platform::readKey();
-        } while (state.lastKey != 'j' && state.lastKey != 'n');
+        state.lastKey = common::readKeyFrom("jn");
     } while (state.lastKey != 'n');
 }
 

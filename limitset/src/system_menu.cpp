@@ -6,38 +6,25 @@
 #include <string>
 #include <string_view>
 
-#include "common/input_fields.hpp"
+#include "common/console_dialogue.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
-#include "platform/keyboard.hpp"
 
 namespace limitset {
 namespace {
 
 using namespace platform::literals;
 
-void writeLine(std::string_view bytes) {
-    platform::writeText(bytes);
-    platform::lineEnd();
+using common::writeLine;
+
+// The real field at the cursor, repeated until the value is in lo..hi.
+void readRealInRange(int width, int decimals, double& value, double lo, double hi) {
+    common::readRealFieldAtCursor(width, decimals, value, [lo, hi](double v) { return v >= lo && v <= hi; });
 }
 
 // The integer field at the cursor, repeated until the value is in lo..hi.
 void readIntInRange(int width, std::int16_t& value, int lo, int hi) {
-    const int column = platform::cursorColumn();
-    const int row = platform::cursorRow();
-    do {
-        common::readIntField(column, row, width, value);
-    } while (value < lo || value > hi);
-}
-
-// The real field at the cursor, repeated until the value is in lo..hi
-// (a value that is not a number never is).
-void readRealInRange(int width, int decimals, double& value, double lo, double hi) {
-    const int column = platform::cursorColumn();
-    const int row = platform::cursorRow();
-    do {
-        common::readRealField(column, row, width, decimals, value);
-    } while (!(value >= lo && value <= hi));
+    common::readIntFieldAtCursor(width, value, [lo, hi](std::int16_t v) { return v >= lo && v <= hi; });
 }
 
 // The shape of both numbered menus: a cleared console, an empty line, the
@@ -103,10 +90,7 @@ void chooseActivity(LimitSetState& state) {
     writeLine(" Iteration ................. i"_cp);
     writeLine(" Abbildungs-Ausgabe ........ a"_cp);
     writeLine(" Dimension ................. d"_cp);
-    char key = 0;
-    do {
-        key = platform::readKey();
-    } while (key != 'i' && key != 'a' && key != 'd');
+    const char key = common::readKeyFrom("iad");
     state.menuLetter = key;
     state.lastKey = key;
 }

@@ -1,0 +1,20 @@
+// Small pieces every text dialogue uses: lines, single keys from a set, and
+// input fields at the cursor repeated until the value is acceptable.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace common {
+
+// Code page 437 text, then a line end.
+void writeLine(std::string_view bytes);
+// Reads keys without echo until one of `allowed` arrives; returns it.
+char readKeyFrom(std::string_view allowed);
+// The integer field at the cursor, width columns, repeated until accept(value).
+void readIntFieldAtCursor(int width, std::int16_t& value, const std::function<bool(std::int16_t)>& accept);
+// The real field at the cursor, repeated until the value is finite and accept(value).
+void readRealFieldAtCursor(int width, int decimals, double& value, const std::function<bool(double)>& accept);
+
+}  // namespace common
