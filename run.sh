@@ -27,7 +27,7 @@ if [ -z "$program" ]; then
         fi
     done
     read -r -p "Welches Programm (Nummer oder Name)? " choice || exit 1
-    if [[ "$choice" =~ ^[1-5]$ ]]; then
+    if [[ "$choice" =~ ^[1-9]$ ]] && [ "$choice" -le "${#FRACTAL_PROGRAMS[@]}" ]; then
         program="${FRACTAL_PROGRAMS[$((choice - 1))]}"
     else
         program="$choice"

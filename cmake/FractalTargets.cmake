@@ -17,15 +17,76 @@ function(fractal_add_tests name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# fractal_add_program(NAME): the program as a library NAME_program from
-# src/*.cpp with its include/ folder, the executable NAME from main.cpp, and
-# the tests NAME_tests.
+# fractal_add_program(NAME LIBS library...): the program as a library
+# NAME_program from src/*.cpp with its include/ folder, linked with the
+# shared libraries it names; the executable NAME from main.cpp; and the
+# tests NAME_tests.
 function(fractal_add_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBS")
+  if(NOT arg_LIBS)
+    message(FATAL_ERROR "fractal_add_program(${name}): name the shared libraries after LIBS")
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
   add_library(${name}_program STATIC ${sources})
   target_include_directories(${name}_program PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
-  target_link_libraries(${name}_program PUBLIC affine common platform)
+  target_link_libraries(${name}_program PUBLIC ${arg_LIBS})
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_program)
   fractal_add_tests(${name}_tests ${name}_program)
+endfunction()
+
+# fractal_read_program_list(FILE VAR): the program names of the list, in its
+# order (lines "name entry-function"; blank lines and # comments skipped).
+function(fractal_read_program_list file var)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  file(STRINGS ${file} lines REGEX "^[a-z]")
+  set(names "")
+  foreach(line ${lines})
+    string(REGEX MATCH "^[a-z]+" name "${line}")
+    list(APPEND names ${name})
+  endforeach()
+  set(${var} ${names} PARENT_SCOPE)
+endfunction()
+
+# fractal_write_program_table(FILE): the interface library fractal_programs,
+# which links every program and provides "fractal_program_table.hpp", the
+# table of (name, entry function) that render_screen and the benchmarks use.
+function(fractal_write_program_table file)
+  file(STRINGS ${file} lines REGEX "^[a-z]")
+  set(includes "")
+  set(entries "")
+  set(libraries "")
+  foreach(line ${lines})
+    string(REGEX MATCH "^([a-z]+)[ \t]+([A-Za-z_:]+)" matched "${line}")
+    if(NOT matched)
+      message(FATAL_ERROR "programs.list: a line must be \"name entry-function\": ${line}")
+    endif()
+    string(APPEND includes "#include \"${CMAKE_MATCH_1}/${CMAKE_MATCH_1}_program.hpp\"\n")
+    string(APPEND entries "    SuiteProgram{\"${CMAKE_MATCH_1}\", &${CMAKE_MATCH_2}},\n")
+    list(APPEND libraries ${CMAKE_MATCH_1}_program)
+  endforeach()
+  set(dir ${CMAKE_BINARY_DIR}/generated)
+  file(CONFIGURE OUTPUT ${dir}/fractal_program_table.hpp CONTENT
+"// Made by CMake from programs.list: every program of the suite with its entry.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+${includes}
+namespace fractal {
+
+struct SuiteProgram {
+    std::string_view name;
+    int (*run)();
+};
+
+inline constexpr std::array programTable{
+${entries}};
+
+}  // namespace fractal
+" @ONLY)
+  add_library(fractal_programs INTERFACE)
+  target_include_directories(fractal_programs INTERFACE ${dir})
+  target_link_libraries(fractal_programs INTERFACE ${libraries})
 endfunction()

@@ -2,7 +2,8 @@
 # Sourced, not run.
 
 FRACTAL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-FRACTAL_PROGRAMS=(limitset escapetime collage generator juliainverse)
+# The programs of the suite, from the one list (first word of each line).
+mapfile -t FRACTAL_PROGRAMS < <(sed -n -E 's/^([a-z]+)[[:space:]].*/\1/p' "$FRACTAL_ROOT/programs.list")
 
 # Packages needed to build and run the programs.
 FRACTAL_BUILD_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev)

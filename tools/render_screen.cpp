@@ -3,12 +3,9 @@
 //   render_screen PROGRAM OUTPUT.png KEYS
 // KEYS is UTF-8; "\r" (backslash, r) stands for Enter.
 #include <cstdio>
-#include <functional>
-#include <map>
 #include <string>
 
-#include "generator/generator_program.hpp"
-#include "limitset/limitset_program.hpp"
+#include "fractal_program_table.hpp"
 #include "platform/cp437.hpp"
 #include "platform/image.hpp"
 #include "platform/run.hpp"
@@ -31,16 +28,21 @@ std::string unescapeEnter(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::map<std::string, std::function<int()>> programs = {
-        {"limitset", limitset::runLimitSetProgram},
-        {"generator", generator::runGeneratorProgram},
-    };
-    if (argc != 4 || programs.count(argv[1]) == 0) {
-        std::fprintf(stderr, "usage: %s limitset|generator OUTPUT.png KEYS\n", argv[0]);
+    const fractal::SuiteProgram* program = nullptr;
+    for (const auto& entry : fractal::programTable) {
+        if (argc == 4 && entry.name == argv[1]) program = &entry;
+    }
+    if (program == nullptr) {
+        std::string names;
+        for (const auto& entry : fractal::programTable) {
+            if (!names.empty()) names += '|';
+            names.append(entry.name);
+        }
+        std::fprintf(stderr, "usage: %s %s OUTPUT.png KEYS\n", argv[0], names.c_str());
         return 1;
     }
     const platform::HeadlessResult result =
-        platform::runHeadless(programs.at(argv[1]), platform::toCp437(unescapeEnter(argv[3])));
+        platform::runHeadless(program->run, platform::toCp437(unescapeEnter(argv[3])));
     if (!result.device || !platform::writePng(argv[2], platform::renderShown(*result.device))) {
         std::fprintf(stderr, "%s: could not write %s\n", argv[0], argv[2]);
         return 1;
