@@ -1,0 +1,1 @@
+#include "quadratic/complex.hpp"
