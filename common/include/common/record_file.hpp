@@ -89,4 +89,15 @@ double getReal(const std::uint8_t* at);
 void putText(std::uint8_t* at, std::size_t capacity, std::string_view text);
 std::string getText(const std::uint8_t* at, std::size_t capacity);
 
+// The room a computation must leave free on the disk of the current
+// directory, besides the files it is about to write: 64 MiB, or 2 % of the
+// file system when that is more, so the user's other work (and the next save)
+// still fits.
+inline constexpr std::uint64_t kFreeSpaceMarginBytes = std::uint64_t{64} << 20;
+// True when the file system of the current directory has room for `bytes`
+// more plus the margin above (the room an unprivileged user may fill, from
+// statvfs). A file system that cannot tell (statvfs fails) counts as having
+// room: the writes themselves then report any failure.
+bool enoughFreeSpaceFor(std::uint64_t bytes);
+
 }  // namespace common
