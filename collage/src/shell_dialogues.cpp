@@ -1,0 +1,39 @@
+#include "collage/shell_dialogues.hpp"
+
+#include <algorithm>
+
+#include "common/console_dialogue.hpp"
+#include "platform/cp437.hpp"
+#include "platform/keyboard.hpp"
+
+namespace collage {
+
+using namespace platform::literals;
+
+char waitForKey(CollageState& state) {
+    state.lastKey = platform::readKey();
+    return state.lastKey;
+}
+
+bool askYesNo(CollageState& state, std::string_view question) {
+    common::writeLine(question);
+    state.lastKey = common::readKeyFrom("jn");
+    return state.lastKey == 'j';
+}
+
+void askClosingQuestion(CollageState& state, bool afterIteration) {
+    const bool fresh = askYesNo(state, " Soll an Stelle der vorliegenden eine neue Collage geladen werden (j/n)?"_cp);
+    state.askCollage = fresh;
+    if (afterIteration && fresh) state.polygonLoaded = false;
+}
+
+bool userCollageEmpty(const CollageState& state) {
+    return state.g == kUserCollage && state.mapCount[kUserCollage] == 0;
+}
+
+std::span<const affine::AffineMap> userCollageMaps(const CollageState& state) {
+    const int count = std::clamp<int>(state.mapCount[kUserCollage], 0, kMaxUserMaps);
+    return std::span<const affine::AffineMap>(state.userMaps).subspan(1, static_cast<std::size_t>(count));
+}
+
+}  // namespace collage
