@@ -1,0 +1,60 @@
+// What every quadratic-map picture works in: the program form, the current
+// world window with its unit frame, and the program's glyph table; and the
+// small marks with which points are shown.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/glyph_text.hpp"
+#include "common/screen.hpp"
+#include "common/unit_frame.hpp"
+#include "quadratic/complex.hpp"
+
+namespace quadratic {
+
+// The two programs built on this core differ in small ways (blink period,
+// report layout, tracer limits, axis labels, grid label colour, ...); the
+// form says which program's behaviour a call has.
+enum class QuadraticForm {
+    escapeTime,  // the escape-time program
+    inverse,     // the inverse-iteration program
+};
+
+// One of these lives in each program's state record. Operations that change
+// the window (presets, the corner dialogue) recompute the frame with it.
+struct QuadraticView {
+    QuadraticForm form = QuadraticForm::escapeTime;
+    common::WorldWindow window;
+    common::UnitFrame frame;
+    common::GlyphTable glyphs;
+};
+
+struct ScreenPoint {
+    std::int16_t column = 0;
+    std::int16_t row = 0;
+};
+
+// The pixel of p in the view's window.
+ScreenPoint worldToScreenPoint(const QuadraticView& view, const Complex& p);
+
+// A cross (arms 3) at p's pixel in the colour; the drawing colour is kept.
+void crossAtPoint(const QuadraticView& view, const Complex& p, int colour);
+
+// Drops typed-ahead keys, then blinks a cross at p (colour a, wait, colour
+// b, wait: 600 ms each in the escape-time form, 200 ms in the inverse form)
+// until a key is waiting. The key is left for the caller; the cross is left
+// in colour b.
+void blinkCrossAtPoint(const QuadraticView& view, const Complex& p, int colourA, int colourB);
+
+// Picture texts in the quadratic programs' manner (the background colour is
+// left alone): code page 437 bytes, and fixed-point numbers width:decimals.
+void drawText(QuadraticView& view, std::string_view bytes, int x, int y, int colour);
+void drawNumber(QuadraticView& view, double value, int width, int decimals, int x, int y, int colour);
+
+// The bands at the foot of the picture: (0, maxY - 2h)-(maxX, maxY) and the
+// wide one (0, maxY - 3h)-(maxX, maxY).
+void clearBottomBand();
+void clearWideBottomBand();
+
+}  // namespace quadratic
