@@ -12,8 +12,8 @@ namespace collage {
 inline constexpr int kRandomSetDensity = 4;
 
 // From the fixed points of the maps to the end of the stage loop; ends on
-// the text console. With "m" the closing question follows; with "e" lastKey
-// is "e" and nothing more is asked (the shell ends the program).
+// the text console with lastKey "m" (the shell asks the closing question) or
+// "e" (the shell ends the program).
 void runIterationGraphics(CollageState& state);
 
 // Fixed point of each map 1..mapCount[g] of collage g (angle phi) into

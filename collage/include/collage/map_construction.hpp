@@ -51,7 +51,8 @@ void runCollageConstruction(CollageState& state);
 
 // "b" (backward = false) and "u" (backward = true): the polygon with its
 // image or preimage under one map of collage g, as a table and a picture,
-// then the closing question.
+// until the user has no further polygon (the closing question is the
+// shell's).
 void runPolygonImageDialogue(CollageState& state, bool backward);
 
 }  // namespace collage
