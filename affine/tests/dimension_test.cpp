@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -39,8 +40,40 @@ TEST(SimilarityDimension, FactorsOutsideTheOpenUnitIntervalHaveNoResult) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const auto& factors : std::vector<std::vector<double>>{{0.5, 0}, {0.5, 1}, {1.5}, {-0.5, 0.5}, {nan}, {}})
         EXPECT_FALSE(similarityDimension(factors, 0.001)) << factors.size();
-    // A tolerance no step can meet: no result rather than an endless loop.
-    EXPECT_FALSE(similarityDimension(std::vector<double>{0.5, 0.3}, 0));
+    EXPECT_FALSE(similarityDimension(std::vector<double>{0.5, 0.5}, -1));
+}
+
+// Factors just below 1 put D near 1e14 .. 1e16, where neighbouring reals lie
+// further apart than eps; tiny factors throw Newton's first step out of the
+// reals; a tolerance of 0 can never be met. Each solve ends at once with the
+// root: the Moran sum changes sign within the tolerance around the result.
+TEST(SimilarityDimension, EveryFactorSetEndsWithTheRoot) {
+    std::vector<std::vector<double>> sets;
+    for (std::size_t n = 2; n <= 8; ++n)
+        for (int e = 9; e <= 16; ++e)
+            for (const double m : {1.0, 2.0, 5.0, 9.0}) sets.push_back(std::vector<double>(n, 1 - m * std::pow(10.0, -e)));
+    sets.push_back({1e-300});
+    sets.push_back({1e-6, 0.5});
+    sets.push_back({0.999999999999998, 1e-300});
+    sets.push_back({std::nextafter(1.0, 0.0), std::nextafter(1.0, 0.0)});
+    const auto moranSum = [](const std::vector<double>& factors, double d) {
+        double sum = -1;
+        for (const double s : factors) sum += std::pow(s, d);
+        return sum;
+    };
+    for (const double eps : {0.001, 0.0}) {
+        for (const auto& factors : sets) {
+            const auto d = similarityDimension(factors, eps);
+            ASSERT_TRUE(d && std::isfinite(*d)) << factors.size() << " x " << factors[0] << ", eps " << eps;
+            const double tolerance = std::max(eps, 1e-9 * *d) + 1e-12;
+            EXPECT_GE(moranSum(factors, *d - tolerance), 0) << factors.size() << " x " << factors[0] << " -> " << *d;
+            EXPECT_LE(moranSum(factors, *d + tolerance), 0) << factors.size() << " x " << factors[0] << " -> " << *d;
+        }
+    }
+    // Equal factors: the root is ln n / ln(1/s).
+    const auto twoNearOne = similarityDimension(std::vector<double>{0.999999999999998, 0.999999999999998}, 0.001);
+    ASSERT_TRUE(twoNearOne);
+    EXPECT_NEAR(*twoNearOne, std::log(2.0) / -std::log(0.999999999999998), 1e-9 * *twoNearOne);
 }
 
 TEST(CollageContraction, TreeSystemAndItsDimension) {

@@ -1,7 +1,9 @@
 // The dimension dialogue and its result line.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
+#include <string>
 
 #include "generator_fixture.hpp"
 
@@ -38,6 +40,27 @@ INSTANTIATE_TEST_SUITE_P(
                       // So small that Newton's first step leaves the reals.
                       DimensionCase{"TinyFactor", "1\r0.000001\rj", "0.00"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// Factors just below 1: the dimension ln n / ln(1/s) is near 1e14 .. 1e16,
+// where no step of the solve gets below the tolerance of 0.001. The result
+// line comes at once with that number.
+TEST(DimensionDialogue, FactorsJustBelowOneEndAtOnce) {
+    for (const int n : {2, 5, 8}) {
+        for (const char* factor : {"0.999999999999998", "0.9999999999999999", "0.999999999", "0.99999999999995"}) {
+            std::string keys = "d " + std::to_string(n) + "\r";
+            for (int i = 0; i < n; ++i) keys += std::string(factor) + "\r";
+            const auto s = runGenerator(keys + "j");
+            ASSERT_TRUE(s.exhausted) << n << " x " << factor;
+            const std::string screen = s.screenText();
+            const std::string label = " Dimension des Fraktales: dim = ";
+            const auto at = screen.find(label);
+            ASSERT_NE(at, std::string::npos) << screen;
+            const double shown = std::stod(screen.substr(at + label.size()));
+            const double expected = std::log(n) / -std::log(std::stod(factor));
+            EXPECT_NEAR(shown, expected, 1e-9 * expected) << n << " x " << factor;
+        }
+    }
+}
 
 TEST(DimensionDialogue, NoteStaysUntilAKey) {
     const auto s = runGenerator("d");
