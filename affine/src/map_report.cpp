@@ -46,14 +46,6 @@ void drawLabel(const MapReportContext& context, std::string_view text, int x, in
         platform::outTextXY(x, y, text);
 }
 
-int screenX(const MapReportContext& context, double x) {
-    return common::worldToScreenX(context.window.xmin, context.window.xmax, x);
-}
-
-int screenY(const MapReportContext& context, double y) {
-    return common::worldToScreenY(context.window.ymin, context.window.ymax, y);
-}
-
 void drawGraphicsPage(const AffineMap& map, const std::optional<Vec2>& zf, const MapReportContext& context) {
     const common::ScreenMetrics& m = common::screenMetrics();
     const common::UnitFrame& f = context.frame;
@@ -82,7 +74,10 @@ void drawGraphicsPage(const AffineMap& map, const std::optional<Vec2>& zf, const
     platform::line(xb, yb, xc, yc);
     platform::line(xc, yc, xa, ya);
 
-    if (zf) common::drawCross(screenX(context, zf->x), screenY(context, zf->y), 2);
+    if (zf) {
+        const common::ScreenPoint at = common::worldToScreen(context.window, zf->x, zf->y);
+        common::drawCross(at.x, at.y, 2);
+    }
 }
 
 }  // namespace
@@ -129,8 +124,9 @@ MapReportResult showMapReport(const AffineMap& map, const MapReportContext& cont
 void labelImagePoint(const AffineMap& map, double x, double y, char label, const MapReportContext& context, int& xs,
                      int& ys) {
     const Vec2 image = applyMap(map.A, map.b, Vec2{x, y});
-    xs = screenX(context, image.x);
-    ys = screenY(context, image.y);
+    const common::ScreenPoint at = common::worldToScreen(context.window, image.x, image.y);
+    xs = at.x;
+    ys = at.y;
     const common::ScreenMetrics& m = common::screenMetrics();
     drawLabel(context, std::string_view(&label, 1), xs - m.charWidth, ys - m.charHeight, 1);
 }

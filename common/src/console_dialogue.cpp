@@ -20,6 +20,11 @@ char readKeyFrom(std::string_view allowed) {
     }
 }
 
+bool answeredYes(std::string_view question) {
+    writeLine(question);
+    return readKeyFrom("jn") == 'j';
+}
+
 void readIntFieldAtCursor(int width, std::int16_t& value, const std::function<bool(std::int16_t)>& accept) {
     const int column = platform::cursorColumn();
     const int row = platform::cursorRow();
@@ -34,6 +39,14 @@ void readRealFieldAtCursor(int width, int decimals, double& value, const std::fu
     do {
         readRealField(column, row, width, decimals, value);
     } while (!std::isfinite(value) || !accept(value));
+}
+
+void readIntInRange(int width, std::int16_t& value, int lo, int hi) {
+    readIntFieldAtCursor(width, value, [lo, hi](std::int16_t v) { return v >= lo && v <= hi; });
+}
+
+void readRealInRange(int width, int decimals, double& value, double lo, double hi) {
+    readRealFieldAtCursor(width, decimals, value, [lo, hi](double v) { return v >= lo && v <= hi; });
 }
 
 }  // namespace common

@@ -59,6 +59,10 @@ std::int16_t worldToScreenY(double ymin, double ymax, double y) {
     return detail::AxisMapper(screenMetrics().maxY, ymin, ymax).row(y);
 }
 
+ScreenPoint worldToScreen(const WorldWindow& window, double x, double y) {
+    return {worldToScreenX(window.xmin, window.xmax, x), worldToScreenY(window.ymin, window.ymax, y)};
+}
+
 void clearBox(int x1, int y1, int x2, int y2) {
     const ScreenMetrics& m = screenMetrics();
     platform::setViewport(x1, y1, x2, y2, true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/console_dialogue.hpp"
 #include "common/screen.hpp"
 #include "generator/console_dialogue.hpp"
 #include "generator/records.hpp"
@@ -26,14 +27,14 @@ void enterCantorPattern(GeneratorState& state) {
     state.generatorNodes[2] = NodeRecord{2.0 / 3.0, 1};
     for (;;) {
         platform::writeText(" Anzahl der Teilintervalle: n = ");
-        readIntFieldAtCursor(1, state.segmentCount,
-                             [](std::int16_t n) { return n >= 1 && n <= kMaxCantorIntervals; });
+        common::readIntFieldAtCursor(1, state.segmentCount,
+                                     [](std::int16_t n) { return n >= 1 && n <= kMaxCantorIntervals; });
         platform::lineEnd();
-        writeLine(" Relativ-Koordinaten der Intervall-Endpunkte:");
+        common::writeLine(" Relativ-Koordinaten der Intervall-Endpunkte:");
         for (int i = 1; i <= state.segmentCount; ++i) {
             readCoordinatePair("intv", i, state.generatorNodes[static_cast<std::size_t>(i)]);
         }
-        if (answeredYes(" akzeptabel (j/n)?")) return;
+        if (common::answeredYes(" akzeptabel (j/n)?")) return;
     }
 }
 

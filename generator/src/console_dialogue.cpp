@@ -1,13 +1,9 @@
 #include "generator/console_dialogue.hpp"
 
+#include "common/console_dialogue.hpp"
 #include "platform/console.hpp"
 
 namespace generator {
-
-bool answeredYes(std::string_view question) {
-    writeLine(question);
-    return readKeyFrom("jn") == 'j';
-}
 
 void readCoordinatePair(std::string_view name, int i, NodeRecord& point) {
     auto readCoordinate = [&](std::string_view index, double& value) {
@@ -16,7 +12,7 @@ void readCoordinatePair(std::string_view name, int i, NodeRecord& point) {
         platform::writeText("[");
         platform::writeInt(i);
         platform::writeText(index);
-        readRealFieldAtCursor(4, 2, value, [](double) { return true; });
+        common::readRealFieldAtCursor(4, 2, value, [](double) { return true; });
         platform::lineEnd();
     };
     readCoordinate(",1] = ", point.x);

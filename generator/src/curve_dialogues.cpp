@@ -1,5 +1,6 @@
 #include "generator/curve_dialogues.hpp"
 
+#include "common/console_dialogue.hpp"
 #include "generator/catalogue.hpp"
 #include "generator/console_dialogue.hpp"
 #include "generator/division_point.hpp"
@@ -9,19 +10,20 @@
 namespace generator {
 
 void chooseGenerator(GeneratorState& state) {
-    for (std::string_view line : kCatalogueLines) writeLine(platform::toCp437(line));
+    for (std::string_view line : kCatalogueLines) common::writeLine(platform::toCp437(line));
     platform::lineEnd();
     platform::writeText(" Nummer des Generators: k = ");
-    readIntFieldAtCursor(1, state.generatorNumber, [](std::int16_t k) { return k >= 1 && k <= kCatalogueSize; });
+    common::readIntFieldAtCursor(1, state.generatorNumber,
+                                 [](std::int16_t k) { return k >= 1 && k <= kCatalogueSize; });
     const int k = state.generatorNumber;
     state.dragonMode = (k == kDragon);
     loadCatalogueGenerator(state, k);
     platform::writeText("; ");
     platform::writeInt(state.segmentCount);
-    writeLine(" Teilintervalle");
+    common::writeLine(" Teilintervalle");
     if (k == kPeano) {
         platform::lineEnd();
-        state.detailedPattern = answeredYes(" Soll die Musterung detailliert sein (j/n)?");
+        state.detailedPattern = common::answeredYes(" Soll die Musterung detailliert sein (j/n)?");
     }
     askColoursAndDivisionPoint(state, state.segmentCount);
 }
@@ -30,18 +32,18 @@ void constructGenerator(GeneratorState& state) {
     state.divisionParameter = 0;
     std::int16_t m = state.segmentCount;
     for (;;) {
-        writeLine(" Der Anfangspunkt ist der Ursprung (0,0).");
-        state.openEnd = !answeredYes(" Endpunkt (1,0) (j/n) ?");
+        common::writeLine(" Der Anfangspunkt ist der Ursprung (0,0).");
+        state.openEnd = !common::answeredYes(" Endpunkt (1,0) (j/n) ?");
         platform::writeText(" Anzahl der Teilstrecken: n = ");
         const int largest = state.openEnd ? kMaxGeneratorSegments - 1 : kMaxGeneratorSegments;
-        readIntFieldAtCursor(1, m, [largest](std::int16_t value) { return value >= 1 && value <= largest; });
+        common::readIntFieldAtCursor(1, m, [largest](std::int16_t value) { return value >= 1 && value <= largest; });
         platform::lineEnd();
         platform::lineEnd();
-        writeLine(" Relativ-Koordinaten der Knickpunkte:");
+        common::writeLine(" Relativ-Koordinaten der Knickpunkte:");
         state.segmentCount = static_cast<std::int16_t>(state.openEnd ? m + 1 : m);
         for (int i = 1; i <= m; ++i) readCoordinatePair("coeff", i, state.generatorNodes[static_cast<std::size_t>(i)]);
         platform::lineEnd();
-        if (answeredYes(" akzeptabel (j/n)?")) break;
+        if (common::answeredYes(" akzeptabel (j/n)?")) break;
     }
     state.generatorNodes[0] = NodeRecord{0, 0};
     state.generatorNodes[static_cast<std::size_t>(state.segmentCount)] = NodeRecord{1, 0};

@@ -81,10 +81,6 @@ void advanceOpenEndCounter(int n, OpenEndCounter& counter, bool& drawNext) {
 
 namespace {
 
-struct ScreenPoint {
-    int x = 0, y = 0;
-};
-
 // What one node-form stage carries from segment to segment.
 struct CurveStageRun {
     const GeneratorState& state;
@@ -97,13 +93,10 @@ struct CurveStageRun {
     OpenEndCounter counter;
     common::RecordFile& newNodes;
 
-    ScreenPoint toScreen(const NodeRecord& p) const {
-        const common::WorldWindow& w = state.window;
-        return {common::worldToScreenX(w.xmin, w.xmax, p.x), common::worldToScreenY(w.ymin, w.ymax, p.y)};
-    }
+    common::ScreenPoint toScreen(const NodeRecord& p) const { return common::worldToScreen(state.window, p.x, p.y); }
 };
 
-void drawDivisionMark(ScreenPoint at) {
+void drawDivisionMark(common::ScreenPoint at) {
     common::drawThickCross(at.x, at.y, 6);  // restores colour and line style
     platform::readKey();
 }
@@ -112,7 +105,7 @@ void drawDivisionMark(ScreenPoint at) {
 struct StoredNode {
     NodeRecord point;
     std::array<std::uint8_t, kNodeRecordSize> bytes{};
-    ScreenPoint screen;
+    common::ScreenPoint screen;
 };
 
 // Replaces the segment PQ by the generator (mirrored when flip), draws the
@@ -127,10 +120,10 @@ void replaceSegment(CurveStageRun& run, const StoredNode& p, const StoredNode& q
     // A segment of length 0 is replaced by copies of its point.
     const double cosine = length > 0 ? dx / length : 1.0;
     const double sine = length > 0 ? dy / length : 0.0;
-    ScreenPoint previous = p.screen;
+    common::ScreenPoint previous = p.screen;
     for (int i = 1; i <= run.n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        ScreenPoint current = q.screen;
+        common::ScreenPoint current = q.screen;
         if (i < run.n || !run.endsAtOne) {
             const double gx = run.generator[k].x;
             const double gy = flip ? -run.generator[k].y : run.generator[k].y;

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "generator/console_dialogue.hpp"
+#include "common/console_dialogue.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
 #include "platform/keyboard.hpp"
@@ -40,21 +40,21 @@ NAdicExpansion nAdicExpansion(double x, int base, int places) {
 void askColoursAndDivisionPoint(GeneratorState& state, int base) {
     platform::lineEnd();
     platform::writeText(" Anzahl der verschiedenen Farben fz = ");
-    readIntFieldAtCursor(1, state.colourCount, [](std::int16_t fz) { return fz >= 1 && fz <= 9; });
+    common::readIntFieldAtCursor(1, state.colourCount, [](std::int16_t fz) { return fz >= 1 && fz <= 9; });
     platform::lineEnd();
     platform::lineEnd();
-    if (!answeredYes(" Soll ein Teilungspunkt der Kurve eingezeichnet werden (j/n)?")) {
+    if (!common::answeredYes(" Soll ein Teilungspunkt der Kurve eingezeichnet werden (j/n)?")) {
         state.divisionParameter = 0;
         return;
     }
     platform::clearText();
     platform::writeText(" Für welchen Parameterwert x im Intervall [0,1]?  x = "_cp);
-    readRealFieldAtCursor(5, 3, state.divisionParameter, [](double x) { return x > 0 && x < 1; });
+    common::readRealFieldAtCursor(5, 3, state.divisionParameter, [](double x) { return x > 0 && x < 1; });
     platform::lineEnd();
     const NAdicExpansion expansion = nAdicExpansion(state.divisionParameter, base, 10);
     platform::writeText(" n-adisch: x = ");
     platform::writeText(expansion.digits);
-    writeLine("...");
+    common::writeLine("...");
     platform::readKey();
 }
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/console_dialogue.hpp"
 #include "common/input_fields.hpp"
 #include "common/unit_frame.hpp"
-#include "generator/console_dialogue.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
 
@@ -38,7 +38,7 @@ namespace {
 void writeBoundLine(std::string_view label, double bound, std::string_view hint) {
     platform::writeText(label);
     platform::writeReal(bound, 4, 1);
-    writeLine(hint);
+    common::writeLine(hint);
 }
 
 // Edits `bound` at column 10 of the current row until it differs from the
@@ -60,8 +60,8 @@ void changeWindow(common::WorldWindow& window) {
     writeBoundLine(" oben:       ", window.ymax, " ... o");
     platform::lineEnd();
     for (;;) {
-        writeLine(" Änderung (l,r,u,o,n)?"_cp);
-        const char key = readKeyFrom("lruon");
+        common::writeLine(" Änderung (l,r,u,o,n)?"_cp);
+        const char key = common::readKeyFrom("lruon");
         switch (key) {
             case 'l': platform::writeText(" links = "); editBound(window.xmin, window.xmax); break;
             case 'r': platform::writeText(" rechts = "); editBound(window.xmax, window.xmin); break;

@@ -1,8 +1,8 @@
 #include "generator/lebesgue.hpp"
 
+#include "common/console_dialogue.hpp"
 #include "common/screen.hpp"
 #include "common/unit_frame.hpp"
-#include "generator/console_dialogue.hpp"
 #include "generator/records.hpp"
 #include "generator/stage_status.hpp"
 #include "platform/clock.hpp"
@@ -16,18 +16,11 @@ using platform::literals::operator""_cp;
 
 namespace {
 constexpr int kLiftDelayMs = 1000;  // one pixel row per second
-
-int screenX(const GeneratorState& state, double x) {
-    return common::worldToScreenX(state.window.xmin, state.window.xmax, x);
-}
-int screenY(const GeneratorState& state, double y) {
-    return common::worldToScreenY(state.window.ymin, state.window.ymax, y);
-}
 }  // namespace
 
 void askLebesgueMode(GeneratorState& state) {
-    writeLine(" Intervall-Lifting (i) oder stückweise lineare Approximation (s) ?"_cp);
-    state.lebesgueLinear = (readKeyFrom("is") == 's');
+    common::writeLine(" Intervall-Lifting (i) oder stückweise lineare Approximation (s) ?"_cp);
+    state.lebesgueLinear = (common::readKeyFrom("is") == 's');
 }
 
 void drawLebesgueFrame(GeneratorState& state) {
@@ -42,9 +35,10 @@ void drawLebesgueFrame(GeneratorState& state) {
 }
 
 void liftGap(const GeneratorState& state, double h, const IntervalRecord& gap) {
-    const int su = screenX(state, gap.first);
-    const int sv = screenX(state, gap.second);
-    const int sh = screenY(state, h);
+    const common::ScreenPoint left = common::worldToScreen(state.window, gap.first, h);
+    const int su = left.x;
+    const int sv = common::worldToScreen(state.window, gap.second, h).x;
+    const int sh = left.y;
     for (int row = state.unitFrame.y0s; row >= sh + 1; --row) {
         platform::setColour(15);
         platform::line(su, row, sv, row);
@@ -73,8 +67,8 @@ void lebesgueIntervalStep(const IntervalRecord& interval, LebesgueProgress& prog
         liftGap(state, h, progress.gap);
     } else {
         const int y0s = state.unitFrame.y0s;
-        auto sx = [&](double x) { return screenX(state, x); };
-        auto sy = [&](double y) { return screenY(state, y); };
+        auto sx = [&](double x) { return common::worldToScreen(state.window, x, 0).x; };
+        auto sy = [&](double y) { return common::worldToScreen(state.window, 0, y).y; };
         platform::setColour(15);
         platform::line(sx(progress.prevEnd), y0s, sx(a), y0s);
         platform::setColour(1);

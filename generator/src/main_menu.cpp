@@ -1,7 +1,7 @@
 #include "generator/main_menu.hpp"
 
+#include "common/console_dialogue.hpp"
 #include "generator/cantor.hpp"
-#include "generator/console_dialogue.hpp"
 #include "generator/curve_dialogues.hpp"
 #include "generator/dimension_dialogue.hpp"
 #include "generator/lebesgue.hpp"
@@ -26,9 +26,9 @@ void showGeneratorMenu(GeneratorState& state) {
     state.openEnd = false;
     platform::clearText();
     platform::lineEnd();
-    for (std::string_view line : kMainMenuLines) writeLine(platform::toCp437(line));
+    for (std::string_view line : kMainMenuLines) common::writeLine(platform::toCp437(line));
     platform::lineEnd();
-    state.menuLetter = readKeyFrom("abcdegl");
+    state.menuLetter = common::readKeyFrom("abcdegl");
     platform::clearText();
     platform::lineEnd();
     switch (state.menuLetter) {

@@ -33,8 +33,9 @@ void startSegmentFile(int k) {
 namespace {
 
 void drawWorldSegment(const common::WorldWindow& w, const SegmentRecord& s) {
-    platform::line(common::worldToScreenX(w.xmin, w.xmax, s.x1), common::worldToScreenY(w.ymin, w.ymax, s.y1),
-                   common::worldToScreenX(w.xmin, w.xmax, s.x2), common::worldToScreenY(w.ymin, w.ymax, s.y2));
+    const common::ScreenPoint from = common::worldToScreen(w, s.x1, s.y1);
+    const common::ScreenPoint to = common::worldToScreen(w, s.x2, s.y2);
+    platform::line(from.x, from.y, to.x, to.y);
 }
 
 }  // namespace

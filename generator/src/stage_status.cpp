@@ -1,8 +1,8 @@
 #include "generator/stage_status.hpp"
 
+#include "common/console_dialogue.hpp"
 #include "common/glyph_text.hpp"
 #include "common/screen.hpp"
-#include "generator/console_dialogue.hpp"
 #include "platform/graphics.hpp"
 
 namespace generator {
@@ -17,7 +17,7 @@ void drawStageStatus(GeneratorState& state, int numberColumn, std::string_view p
     common::drawGlyphText(prompt, 50 * metrics.charWidth, row, 7, state.glyphs);
     if (!extra.empty()) common::drawGlyphText(extra, 9 * metrics.charWidth, row, 7, state.glyphs);
     platform::setColour(1);
-    state.stageAnswer = readKeyFrom("jn");
+    state.stageAnswer = common::readKeyFrom("jn");
 }
 
 }  // namespace generator

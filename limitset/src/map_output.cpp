@@ -5,9 +5,7 @@
 #include "affine/map_report.hpp"
 #include "common/console_dialogue.hpp"
 #include "limitset/catalogue.hpp"
-#include "platform/console.hpp"
 #include "platform/cp437.hpp"
-#include "platform/keyboard.hpp"
 
 namespace limitset {
 
@@ -31,9 +29,7 @@ void runMapOutput(LimitSetState& state) {
         context.frame = state.frame;
         context.glyphs = &state.glyphs;
         (void)affine::showMapReport(state.currentMap, context);
-        platform::writeText(" Ausgabe einer weiteren Collage-Abbildung (j/n) ?"_cp);
-        platform::lineEnd();
-        state.lastKey = common::readKeyFrom("jn");
+        state.lastKey = common::answeredYes(" Ausgabe einer weiteren Collage-Abbildung (j/n) ?"_cp) ? 'j' : 'n';
     } while (state.lastKey != 'n');
 }
 

@@ -137,8 +137,9 @@ void showReferenceMarks(LimitSetState& state, int colour) {
     const int cw = m.charWidth;
     const int ch = m.charHeight;
     const int savedColour = platform::colour();
-    const int xr = common::worldToScreenX(w.xmin, w.xmax, 0.5);
-    const int yr = common::worldToScreenY(w.ymin, w.ymax, 0.16);
+    const common::ScreenPoint u = common::worldToScreen(w, 0.5, 0.16);
+    const int xr = u.x;
+    const int yr = u.y;
     platform::setColour(colour);
     platform::line(cw, f.y0s, m.maxX - cw, f.y0s);
     platform::line(f.x0s, ch, f.x0s, m.maxY - ch);
@@ -159,8 +160,8 @@ void drawFixedPoints(const LimitSetState& state, const common::StageColours& col
     for (int k = 1; k <= state.mapCount && k <= kMaxMaps; ++k) {
         const auto& point = state.fixedPoints[static_cast<std::size_t>(k)];
         if (!point) continue;
-        common::drawCross(common::worldToScreenX(w.xmin, w.xmax, point->x), common::worldToScreenY(w.ymin, w.ymax, point->y),
-                          colours[static_cast<std::size_t>(k)]);
+        const common::ScreenPoint at = common::worldToScreen(w, point->x, point->y);
+        common::drawCross(at.x, at.y, colours[static_cast<std::size_t>(k)]);
     }
 }
 

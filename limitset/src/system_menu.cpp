@@ -2,11 +2,11 @@
 
 #include <array>
 #include <numbers>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "common/console_dialogue.hpp"
+#include "common/numbered_menu.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
 
@@ -15,47 +15,21 @@ namespace {
 
 using namespace platform::literals;
 
-using common::writeLine;
-
-// The real field at the cursor, repeated until the value is in lo..hi.
-void readRealInRange(int width, int decimals, double& value, double lo, double hi) {
-    common::readRealFieldAtCursor(width, decimals, value, [lo, hi](double v) { return v >= lo && v <= hi; });
-}
-
-// The integer field at the cursor, repeated until the value is in lo..hi.
-void readIntInRange(int width, std::int16_t& value, int lo, int hi) {
-    common::readIntFieldAtCursor(width, value, [lo, hi](std::int16_t v) { return v >= lo && v <= hi; });
-}
-
-// The shape of both numbered menus: a cleared console, an empty line, the
-// menu lines, an empty line, the prompt with its one-column field (repeated
-// until the value is in lo..hi) and two line ends.
-void runNumberedMenu(std::span<const std::string> lines, std::string_view prompt, std::int16_t& value, int lo, int hi) {
-    platform::clearText();
-    platform::lineEnd();
-    for (const auto& line : lines) writeLine(line);
-    platform::lineEnd();
-    platform::writeText(prompt);
-    readIntInRange(1, value, lo, hi);
-    platform::lineEnd();
-    platform::lineEnd();
-}
-
 void readParameters(LimitSetState& state) {
     switch (state.systemNumber) {
         case 15:
             platform::writeText(" Wähle den Parameter t im Intervall [1,1.0319]: t = "_cp);
-            readRealInRange(6, 4, state.paramT, 1.0, 1.0319);
+            common::readRealInRange(6, 4, state.paramT, 1.0, 1.0319);
             platform::lineEnd();
             break;
         case 16:
             platform::writeText(" Wähle den Parameter t im Intervall [1,1.244]: t = "_cp);
-            readRealInRange(6, 4, state.paramT, 1.0, 1.244);
+            common::readRealInRange(6, 4, state.paramT, 1.0, 1.244);
             platform::lineEnd();
             break;
         case 17:
             platform::writeText(" Wähle den Winkel phi im Intervall [0°,45°]: phi = "_cp);
-            readRealInRange(2, 0, state.angleDegrees, 0.0, 45.0);
+            common::readRealInRange(2, 0, state.angleDegrees, 0.0, 45.0);
             state.paramPhi = state.angleDegrees * std::numbers::pi / 180.0;
             platform::lineEnd();
             break;
@@ -81,15 +55,15 @@ void runSystemMenu(LimitSetState& state) {
         " Antenne ................... 9;"_cp,
         " Ziergarten ................10;"_cp,
     };
-    runNumberedMenu(lines, " Gewählt wird g = "_cp, state.systemNumber, 0, 17);
+    common::runNumberedMenu(lines, " Gewählt wird g = "_cp, state.systemNumber, 0, 17);
     readParameters(state);
     platform::lineEnd();
 }
 
 void chooseActivity(LimitSetState& state) {
-    writeLine(" Iteration ................. i"_cp);
-    writeLine(" Abbildungs-Ausgabe ........ a"_cp);
-    writeLine(" Dimension ................. d"_cp);
+    common::writeLine(" Iteration ................. i"_cp);
+    common::writeLine(" Abbildungs-Ausgabe ........ a"_cp);
+    common::writeLine(" Dimension ................. d"_cp);
     const char key = common::readKeyFrom("iad");
     state.menuLetter = key;
     state.lastKey = key;
@@ -108,10 +82,10 @@ void runInitialSetMenu(LimitSetState& state) {
         "                Vollquadrat klein ...... 9"_cp,
         "                Einheitsintervall ......10"_cp,
     };
-    runNumberedMenu(lines, " Gewählt wird am = "_cp, state.initialSetNumber, 1, 10);
+    common::runNumberedMenu(lines, " Gewählt wird am = "_cp, state.initialSetNumber, 1, 10);
     if (state.initialSetNumber == 7) {
         platform::writeText(" Dichte der Menge 1/n: n = "_cp);
-        readIntInRange(2, state.density, 1, 32767);
+        common::readIntInRange(2, state.density, 1, 32767);
     }
 }
 

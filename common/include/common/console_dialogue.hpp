@@ -1,5 +1,6 @@
-// Small pieces every text dialogue uses: lines, single keys from a set, and
-// input fields at the cursor repeated until the value is acceptable.
+// Small pieces every text dialogue uses: lines, single keys from a set, j/n
+// questions, and input fields at the cursor repeated until the value is
+// acceptable.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +13,14 @@ namespace common {
 void writeLine(std::string_view bytes);
 // Reads keys without echo until one of `allowed` arrives; returns it.
 char readKeyFrom(std::string_view allowed);
+// The question as a line, then keys until a lower-case j or n; true for j.
+bool answeredYes(std::string_view question);
 // The integer field at the cursor, width columns, repeated until accept(value).
 void readIntFieldAtCursor(int width, std::int16_t& value, const std::function<bool(std::int16_t)>& accept);
 // The real field at the cursor, repeated until the value is finite and accept(value).
 void readRealFieldAtCursor(int width, int decimals, double& value, const std::function<bool(double)>& accept);
+// The same fields, repeated until the value lies in lo..hi.
+void readIntInRange(int width, std::int16_t& value, int lo, int hi);
+void readRealInRange(int width, int decimals, double& value, double lo, double hi);
 
 }  // namespace common

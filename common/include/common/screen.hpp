@@ -31,6 +31,15 @@ std::int16_t worldToScreenX(double xmin, double xmax, double x);
 // y > ymax gives -1, y < ymin gives maxY + 1 (NaN: -1).
 std::int16_t worldToScreenY(double ymin, double ymax, double y);
 
+// A pixel position: column x, row y (row 0 at the top).
+struct ScreenPoint {
+    int x = 0, y = 0;
+};
+
+// The pixel of the world point (x, y) in the window: worldToScreenX and
+// worldToScreenY together.
+ScreenPoint worldToScreen(const WorldWindow& window, double x, double y);
+
 void clearBox(int x1, int y1, int x2, int y2);
 void tickHorizontal(int x, int y);
 void tickVertical(int x, int y);
