@@ -3,14 +3,17 @@
 #include <cmath>
 
 #include "collage/map_construction.hpp"
+#include "common/real48.hpp"
 
 namespace collage {
 namespace {
 
-bool finite(const affine::AffineMap& map) {
+// Every coefficient can be kept as a stored real (so the map can be saved).
+bool storable(const affine::AffineMap& map) {
     const affine::Matrix2& A = map.A;
-    return std::isfinite(A.a11) && std::isfinite(A.a12) && std::isfinite(A.a21) && std::isfinite(A.a22) &&
-           std::isfinite(map.b.x) && std::isfinite(map.b.y);
+    for (const double v : {A.a11, A.a12, A.a21, A.a22, map.b.x, map.b.y})
+        if (!common::tryEncodeReal48(v)) return false;
+    return true;
 }
 
 }  // namespace
@@ -38,7 +41,7 @@ std::optional<affine::AffineMap> solveMap(const PointTriple& preimage, const Poi
     map.A.a21 = n11 * v1.y + n12 * v2.y + n13 * v3.y;
     map.A.a22 = n21 * v1.y + n22 * v2.y + n23 * v3.y;
     map.b.y = n31 * v1.y + n32 * v2.y + n33 * v3.y;
-    if (!finite(map)) return std::nullopt;
+    if (!storable(map)) return std::nullopt;
     return map;
 }
 
@@ -49,7 +52,7 @@ std::optional<affine::Vec2> preimageOfPoint(const affine::AffineMap& map, affine
     const double qx = q.x - map.b.x;
     const double qy = q.y - map.b.y;
     const affine::Vec2 p{(A.a22 * qx - A.a12 * qy) / d, (A.a11 * qy - A.a21 * qx) / d};
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return std::nullopt;
+    if (!common::tryEncodeReal48(p.x) || !common::tryEncodeReal48(p.y)) return std::nullopt;
     return p;
 }
 

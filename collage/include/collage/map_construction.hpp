@@ -19,11 +19,12 @@ namespace collage {
 double tripleDeterminant(const PointTriple& points);
 
 // The map with A p_i + b = q_i for the preimage points p_i and image points
-// q_i. Empty when the preimage points lie on one line (D = 0) or the
-// coefficients do not come out as finite numbers.
+// q_i. Empty when the preimage points lie on one line (D = 0) or a
+// coefficient is too large for a stored real.
 std::optional<affine::AffineMap> solveMap(const PointTriple& preimage, const PointTriple& image);
 
-// The point P with A P + b = Q; empty when det(A) = 0 (or P is not finite).
+// The point P with A P + b = Q; empty when det(A) = 0 (or P is too large for
+// a stored real).
 std::optional<affine::Vec2> preimageOfPoint(const affine::AffineMap& map, affine::Vec2 q);
 
 // The first three vertices of a polygon as a triple.
