@@ -26,9 +26,9 @@ void drawStatusLine(QuadraticView& view, const common::WorldWindow& window, doub
                     int colour);
 
 // A one-line reason for a refused entry, drawn at (w, maxY - h) in colour 7
-// (the row below the prompts); clearRefusal removes it.
+// (the row below the prompts); clearRefusal removes a shown one.
 void showRefusal(QuadraticView& view, std::string_view reason);
-void clearRefusal();
+void clearRefusal(QuadraticView& view);
 
 // An integer typed as a console line, asked again until it parses and lies
 // in lo..hi. With a reason, a refused entry shows it (showRefusal) until an
@@ -36,8 +36,9 @@ void clearRefusal();
 long readIntegerInPicture(QuadraticView& view, long lo, long hi, std::string_view reason = {});
 
 // A real typed as a console line (common::readRealAtCursor), asked again
-// until it is finite and accept(value) holds. With a reason, a refused value
-// shows it until an entry is accepted.
+// until it is finite and accept(value) holds. A value too large for a real
+// is refused with "Zahl zu groß"; with a reason, another refused value shows
+// it; either stays until an entry is accepted.
 double readRealInPicture(QuadraticView& view, const std::function<bool(double)>& accept = {},
                          std::string_view reason = {});
 

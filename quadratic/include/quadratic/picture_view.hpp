@@ -28,6 +28,7 @@ struct QuadraticView {
     common::WorldWindow window;
     common::UnitFrame frame;
     common::GlyphTable glyphs;
+    bool refusalShown = false;  // a refused entry's reason is on the screen
 };
 
 struct ScreenPoint {

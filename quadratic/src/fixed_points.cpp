@@ -1,0 +1,136 @@
+// The fixed points and the period-2 orbit of z -> z^2 - c and their report.
+#include "quadratic/fixed_points.hpp"
+
+#include <string>
+
+#include "common/console_dialogue.hpp"
+#include "platform/console.hpp"
+#include "platform/cp437.hpp"
+#include "platform/graphics.hpp"
+#include "platform/keyboard.hpp"
+#include "quadratic/coordinate_marks.hpp"
+
+namespace quadratic {
+
+using platform::literals::operator""_cp;
+
+const Complex& FixedPointSet::point(int k) const {
+    switch (k) {
+        case 2: return z2;
+        case 3: return z3;
+        case 4: return z4;
+        default: return z1;
+    }
+}
+
+FixedPointSet computeFixedPoints(const Complex& c) {
+    FixedPointSet p;
+    const Complex s = principalSqrt({4 * c.re + 1, 4 * c.im});
+    p.z1 = {(1 + s.re) / 2, s.im / 2};
+    p.z2 = {(1 - s.re) / 2, -s.im / 2};
+    const Complex t = principalSqrt({4 * c.re - 3, 4 * c.im});
+    p.z3 = {(-1 + t.re) / 2, t.im / 2};
+    p.z4 = {(-1 - t.re) / 2, -t.im / 2};
+    return p;
+}
+
+Multipliers multipliersOf(const FixedPointSet& points) {
+    return {2 * modulus(points.z1), 2 * modulus(points.z2), 4 * modulus(points.z3) * modulus(points.z4)};
+}
+
+FixedPointReport attractivityOf(const FixedPointSet& points) {
+    const Multipliers m = multipliersOf(points);
+    FixedPointReport report;
+    report.attractive = {m.z1 < 1, m.z2 < 1, m.period2 < 1, m.period2 < 1};
+    for (int k = 1; k <= 4; ++k)
+        if (report.attractive[static_cast<std::size_t>(k - 1)]) report.lastAttractive = static_cast<std::int16_t>(k);
+    return report;
+}
+
+void crossFixedPoints(const QuadraticView& view, const Complex& c, const FixedPointSet& points) {
+    crossAtPoint(view, c, 7);
+    crossAtPoint(view, points.z1, 4);
+    crossAtPoint(view, points.z2, 4);
+    crossAtPoint(view, points.z3, 2);
+    crossAtPoint(view, points.z4, 2);
+}
+
+namespace {
+
+// The texts that differ between the two forms of the report.
+struct ReportTexts {
+    std::string cOpen, cClose;
+    std::string z1Tail, z2Tail, period2Tail;
+    std::string z1Word, z2Word;
+    int multiplierWidth, multiplierDecimals;
+    int clearRight;  // the right edge of the cleared band
+};
+
+ReportTexts reportTexts(QuadraticForm form) {
+    const int maxX = common::screenMetrics().maxX;
+    if (form == QuadraticForm::inverse)
+        return {"c = (", ")", "); abs f'(z1) = ", "); abs f'(z2) = ", "); abs f²'(z3)=abs f²'(z4)="_cp,
+                " attraktiv", "attrakiv", 3, 1, 50};
+    return {"c=(", ");", "); abs f'(z1)=", "); abs f'(z2)=", "); abs f²'(z3)=abs f²'(z4) ="_cp,
+            " attraktiv", "attraktiv", 6, 4, maxX};
+}
+
+std::string fixed(double value, int width, int decimals) { return platform::formatFixed(value, width, decimals); }
+
+std::string pointText(const char* name, const Complex& z) {
+    return std::string(name) + "=(" + fixed(z.re, 7, 4) + "," + fixed(z.im, 7, 4);
+}
+
+void writeReport(QuadraticView& view, const Complex& c, double r, std::int16_t numits, const FixedPointSet& points) {
+    const common::ScreenMetrics& m = common::screenMetrics();
+    const int w = m.charWidth;
+    const int h = m.charHeight;
+    const ReportTexts t = reportTexts(view.form);
+    const Multipliers mult = multipliersOf(points);
+    const auto multiplier = [&](double value) { return fixed(value, t.multiplierWidth, t.multiplierDecimals); };
+
+    common::clearBox(0, 0, t.clearRight, 8 * h);
+    platform::setColour(7);
+    drawText(view, t.cOpen + fixed(c.re, 7, 4) + "," + fixed(c.im, 7, 4) + t.cClose, 10 * w, h, 7);
+    if (view.form == QuadraticForm::escapeTime) {
+        drawText(view, "r=" + fixed(r, 3, 1) + ";", 40 * w, h, 7);
+        drawText(view, "n=" + platform::formatInt(numits, 0), 50 * w, h, 7);
+    }
+    platform::setColour(4);
+    drawText(view, "Fixpunkte:", 10 * w, 2 * h, 4);
+    drawText(view, pointText("z1", points.z1) + t.z1Tail + multiplier(mult.z1), 10 * w, 3 * h, 4);
+    if (mult.z1 < 1) drawText(view, t.z1Word, 55 * w, 3 * h, 4);
+    drawText(view, pointText("z2", points.z2) + t.z2Tail + multiplier(mult.z2), 10 * w, 4 * h, 4);
+    if (mult.z2 < 1) drawText(view, t.z2Word, 55 * w, 4 * h, 4);
+    platform::setColour(2);
+    drawText(view, "Orbit mit Periode 2:", 10 * w, 5 * h, 2);
+    drawText(view, pointText("z3", points.z3) + t.period2Tail + multiplier(mult.period2), 10 * w, 6 * h, 2);
+    drawText(view, pointText("z4", points.z4) + ")", 10 * w, 7 * h, 2);
+    if (mult.period2 < 1) drawText(view, "attraktiv", 45 * w, 7 * h, 2);
+}
+
+}  // namespace
+
+FixedPointReport reportFixedPoints(QuadraticView& view, const Complex& c, double r, std::int16_t numits,
+                                   FixedPointSet& points) {
+    points = computeFixedPoints(c);
+    crossFixedPoints(view, c, points);
+    if (view.form == QuadraticForm::escapeTime) {
+        drawAxes(view, 7);
+        (void)platform::readKey();
+    }
+    writeReport(view, c, r, numits, points);
+    return attractivityOf(points);
+}
+
+void markFixedPoints(QuadraticView& view, const Complex& c, const FixedPointSet& points) {
+    const common::ScreenMetrics& m = common::screenMetrics();
+    drawAxes(view, 7);
+    crossFixedPoints(view, c, points);
+    const bool inverse = view.form == QuadraticForm::inverse;
+    drawText(view, inverse ? "grid (j/n) ?" : "grid (j/n)?", m.charWidth, m.maxY - 2 * m.charHeight, 7);
+    if (common::readKeyFrom("jn") == 'j') drawGrid(view);
+    if (inverse) clearBottomBand();
+}
+
+}  // namespace quadratic

@@ -1,0 +1,271 @@
+// Orbit start, the orbit tracer with its period search, and the zero orbit.
+#include "quadratic/orbit.hpp"
+
+#include <string>
+
+#include "common/console_dialogue.hpp"
+#include "common/real48.hpp"
+#include "platform/console.hpp"
+#include "platform/cp437.hpp"
+#include "platform/graphics.hpp"
+#include "platform/keyboard.hpp"
+#include "quadratic/coordinate_marks.hpp"
+#include "quadratic/picture_prompts.hpp"
+#include "quadratic/window_presets.hpp"
+
+namespace quadratic {
+
+using platform::literals::operator""_cp;
+
+namespace {
+
+struct Layout {
+    int w, h, maxX, maxY;
+    int promptRow() const { return maxY - 2 * h; }
+    bool offScreen(const ScreenPoint& p) const { return p.column < 0 || p.column > maxX || p.row < 0 || p.row > maxY; }
+};
+
+Layout layout() {
+    const common::ScreenMetrics& m = common::screenMetrics();
+    return {m.charWidth, m.charHeight, m.maxX, m.maxY};
+}
+
+std::string fixed(double value, int width, int decimals) { return platform::formatFixed(value, width, decimals); }
+
+// The limits of the two tracers.
+constexpr std::int32_t kLimit = 10000;               // escape-time: first marked step of the late orbit
+constexpr std::int32_t kFirstPhaseEnd = kLimit + 1000;
+constexpr std::int32_t kSecondPhaseEnd = kLimit + 2000;
+constexpr std::int32_t kInverseLastStep = 5120;
+constexpr std::int32_t kInverseColourChange = 5000;  // crosses in colour 9 up to here, 2 after
+constexpr int kPointColour = 11;
+
+const double kReturnDistance = common::roundToReal48(0.00001);
+
+// "n=" + steps + the message, then a key.
+void reportEnd(QuadraticView& view, std::int32_t steps, std::string_view message) {
+    const Layout l = layout();
+    clearWideBottomBand();
+    drawText(view, "n=" + platform::formatInt(steps, 0) + std::string(message), l.w, l.promptRow(), 7);
+    (void)platform::readKey();
+}
+
+// The escape-time tracer: visible steps and cross colour, the e/o mode,
+// then the late orbit as centred crosses and points.
+OrbitTrace traceEscapeTime(QuadraticView& view, const Complex& c, const Complex& start) {
+    const Layout l = layout();
+    const int y = l.promptRow();
+    clearWideBottomBand();
+    platform::setColour(7);
+    drawText(view, "Anzahl der unverdeckten Anfangs-Schritte:", l.w, y, 7);
+    const auto visibleSteps = static_cast<std::int32_t>(
+        readIntegerInPicture(view, 0, 32767, "Schrittzahl: ganze Zahl von 0 bis 32767"));
+    common::clearBox(42 * l.w, y, l.maxX, l.maxY);
+    drawNumber(view, visibleSteps, 5, 0, 42 * l.w, y, 7);
+    (void)platform::readKey();
+    clearBottomBand();
+    char mode = 'e';
+    drawText(view, "Kreuzfarbe:", l.w, y, 7);
+    const auto crossColour = static_cast<int>(readIntegerInPicture(view, 0, 15, "Farbe: ganze Zahl von 0 bis 15"));
+    common::clearBox(13 * l.w, y, l.maxX, l.maxY);
+    drawNumber(view, crossColour, 2, 0, 13 * l.w, y, 7);
+
+    Complex z = start;
+    std::int32_t i = 0;
+    bool off = false;
+    do {
+        ++i;
+        stepQuadratic(z, c);
+        const ScreenPoint p = worldToScreenPoint(view, z);
+        if (i < visibleSteps || mode == 'e') common::drawCross(p.column, p.row, crossColour);
+        if (i > kLimit) common::drawCentredCross(p.column, p.row, crossColour, kPointColour);
+        if (mode == 'e') {
+            clearBottomBand();
+            drawText(view, "Einzelschritt oder Orbit (e/o) ?", l.w, y, 7);
+            mode = common::readKeyFrom("eo");
+        }
+        off = l.offScreen(p);
+    } while (i != kFirstPhaseEnd && !off);
+    do {
+        ++i;
+        stepQuadratic(z, c);
+        const ScreenPoint p = worldToScreenPoint(view, z);
+        if (i > kLimit) platform::putPixel(p.column, p.row, kPointColour);
+        off = l.offScreen(p);
+    } while (i != kSecondPhaseEnd && !off);
+
+    OrbitTrace trace{i, off ? OrbitEnd::leftScreen : OrbitEnd::stayed, 0};
+    if (off)
+        reportEnd(view, i, "; Randüberschreitung"_cp);
+    else
+        trace.periodLength = findPeriodPoints(view, c, z);
+    return trace;
+}
+
+// The inverse program's tracer: one e/o question, a cross at every step.
+OrbitTrace traceInverse(QuadraticView& view, const Complex& c, const Complex& start) {
+    const Layout l = layout();
+    clearBottomBand();
+    drawText(view, "Einzelschritt oder Orbit (e/o) ?", l.w, l.promptRow(), 7);
+    char mode = common::readKeyFrom("eo");
+    Complex z = start;
+    std::int32_t i = 0;
+    bool outsideCircle = false;
+    bool off = false;
+    do {
+        ++i;
+        stepQuadratic(z, c);
+        const ScreenPoint p = worldToScreenPoint(view, z);
+        common::drawCross(p.column, p.row, i <= kInverseColourChange ? 9 : 2);
+        outsideCircle = modulus(z) > 2;
+        off = l.offScreen(p);
+        if (mode == 'e') mode = common::readKeyFrom("eo");  // the question stays from above
+    } while (i != kInverseLastStep && !off && !outsideCircle);
+
+    if (off) {
+        reportEnd(view, i, "; Randüberschreitung"_cp);
+        return {i, OrbitEnd::leftScreen, 0};
+    }
+    if (outsideCircle) {
+        reportEnd(view, i, "; Fluchtkreisüberschreitung"_cp);
+        return {i, OrbitEnd::leftCircle, 0};
+    }
+    return {i, OrbitEnd::stayed, findPeriodPoints(view, c, z)};
+}
+
+}  // namespace
+
+bool enterOrbitStart(QuadraticView& view, Complex& z) {
+    const Layout l = layout();
+    const int y = l.promptRow();
+    platform::setColour(7);
+    const bool wanted = askYesNo(view, "Ausgabe eines Orbits?");
+    clearBottomBand();
+    if (!wanted) return false;
+    for (;;) {
+        drawText(view, "Orbit-Anfang z:", l.w, y, 7);
+        drawText(view, "z[1] =", 16 * l.w, y, 7);
+        z.re = readRealInPicture(view);
+        drawNumber(view, z.re, 4, 2, 23 * l.w, y, 7);
+        drawText(view, ", z[2] = ", 27 * l.w, y, 7);
+        z.im = readRealInPicture(view);
+        drawNumber(view, z.im, 4, 2, 36 * l.w, y, 7);
+        drawText(view, "akzeptabel?", 60 * l.w, y, 7);
+        blinkCrossAtPoint(view, z, 14, 9);
+        const char key = common::readKeyFrom("jn");
+        clearBottomBand();
+        if (key == 'j') {
+            drawText(view, "z=(" + fixed(z.re, 4, 2) + ";" + fixed(z.im, 4, 2) + ")", l.w, y, 7);
+            return true;
+        }
+        crossAtPoint(view, z, 1);
+    }
+}
+
+OrbitTrace traceOrbit(QuadraticView& view, const Complex& c, const Complex& start) {
+    return view.form == QuadraticForm::inverse ? traceInverse(view, c, start) : traceEscapeTime(view, c, start);
+}
+
+int firstReturnTime(const Complex& c, const Complex& z0, int maxSteps) {
+    Complex z = z0;
+    for (int i = 1; i <= maxSteps; ++i) {
+        stepQuadratic(z, c);
+        if (modulus(z - z0) < kReturnDistance) return i;
+    }
+    return 0;
+}
+
+int findPeriodPoints(QuadraticView& view, const Complex& c, const Complex& z) {
+    const Layout l = layout();
+    const int y = l.promptRow();
+    const bool inverse = view.form == QuadraticForm::inverse;
+    // The search runs up to 1000 steps (inverse: 101) and lists lengths up
+    // to 98 (inverse: 100).
+    const int searchSteps = inverse ? 101 : 1000;
+    const int longestListed = inverse ? 100 : 98;
+
+    clearWideBottomBand();
+    drawText(view, "Ausgabe der approximativen Perioden-Punkte (j/n) ?", 30 * l.w, y, 7);
+    const char wanted = common::readKeyFrom("jn");
+    clearWideBottomBand();
+    if (wanted == 'n') return 0;
+
+    const int found = firstReturnTime(c, z, searchSteps);
+    const int length = found == 0 ? searchSteps : found;
+    int listed = 0;
+    if (length <= longestListed) {
+        listed = length;
+        drawText(view, "Periodenlänge: "_cp + platform::formatInt(length, 0) + "; <Taste>", l.w, l.maxY - 3 * l.h, 7);
+        do {
+            Complex point = z;
+            for (int k = 1; k <= length; ++k) {
+                stepQuadratic(point, c);
+                clearBottomBand();
+                drawText(view, "i = ", l.w, y, 7);
+                drawNumber(view, k, 3, 0, 4 * l.w, y, 7);
+                drawText(view, "z = (", 8 * l.w, y, 7);
+                drawNumber(view, point.re, 8, 5, 13 * l.w, y, 7);
+                drawText(view, ",", 21 * l.w, y, 7);
+                drawNumber(view, point.im, 8, 5, 22 * l.w, y, 7);
+                drawText(view, ")", 30 * l.w, y, 7);
+                blinkCrossAtPoint(view, point, 3, 12);
+                (void)platform::readKey();
+            }
+            drawText(view, "Nochmals Ausgabe der Perioden-Punkte (j/n) ?", 35 * l.w, y, 7);
+        } while (common::readKeyFrom("jn") == 'j');
+    } else {
+        drawText(view, "unzureichende Konvergenz - Taste", l.w, l.maxY - 3 * l.h, 7);
+        (void)platform::readKey();
+    }
+    clearWideBottomBand();
+    return listed;
+}
+
+void zeroOrbit(QuadraticView& view, double r, std::int16_t numits, const OrbitBackdrop& drawBackdrop) {
+    (void)r;
+    (void)numits;
+    const Layout l = layout();
+    const int y = l.promptRow();
+    const bool inverse = view.form == QuadraticForm::inverse;
+    applyWindowPreset(view, 'a');
+    platform::setBackgroundColour(15);
+    Complex c;
+    const Complex zeroStart;
+    do {
+        platform::clearGraphics();
+        if (drawBackdrop) drawBackdrop(view);
+        setWindow(view, view.window);  // a loaded backdrop may bring its own window
+        if (!inverse) common::clearBox(0, 0, 15 * l.w, 2 * l.h);
+        drawGrid(view);
+        for (;;) {
+            clearWideBottomBand();
+            drawText(view, "w=z²-c;"_cp, l.w, y, 7);
+            drawText(view, "c[1] = ", 10 * l.w, y, 7);
+            c.re = readRealInPicture(view);
+            drawNumber(view, c.re, 4, 2, 16 * l.w, y, 7);
+            drawText(view, inverse ? "; c[2] = " : "; cl[2] = ", 20 * l.w, y, 7);
+            c.im = readRealInPicture(view);
+            drawNumber(view, c.im, 4, 2, 29 * l.w, y, 7);
+            drawText(view, "akzeptabel (j/n) ?", 60 * l.w, y, 7);
+            if (inverse)
+                blinkCrossAtPoint(view, c, 14, 7);
+            else
+                blinkCrossAtPoint(view, c, 3, 12);
+            const char key = common::readKeyFrom("jn");
+            clearWideBottomBand();
+            if (key != 'j') continue;
+            const std::string accepted = "c=(" + fixed(c.re, 8, 6) + ";" + fixed(c.im, 8, 6) + ")";
+            if (inverse) {
+                platform::setColour(7);
+                platform::outTextXY(l.w, y, accepted);
+            } else {
+                drawText(view, accepted, l.w, y, 7);
+            }
+            break;
+        }
+        traceOrbit(view, c, zeroStart);
+        platform::setColour(7);
+    } while (askYesNo(view, "neuer Orbit"));
+}
+
+}  // namespace quadratic

@@ -1,0 +1,103 @@
+// Questions, status line and number entries over a picture.
+#include "quadratic/picture_prompts.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/console_dialogue.hpp"
+#include "common/input_fields.hpp"
+#include "platform/console.hpp"
+#include "platform/cp437.hpp"
+#include "platform/graphics.hpp"
+#include "platform/keyboard.hpp"
+
+namespace quadratic {
+
+using platform::literals::operator""_cp;
+
+bool askYesNo(QuadraticView& view, std::string_view question) {
+    const common::ScreenMetrics& m = common::screenMetrics();
+    const int column = std::max(0, 72 - static_cast<int>(question.size()));
+    const int x = column * m.charWidth;
+    const int y = m.maxY - 2 * m.charHeight;
+    const bool inverse = view.form == QuadraticForm::inverse;
+    common::clearBox(x, y, m.maxX, m.maxY);
+    drawText(view, std::string(question) + " (j/n) ?", x, y, inverse ? 7 : platform::colour());
+    const bool yes = common::readKeyFrom("jn") == 'j';
+    if (inverse) common::clearBox(x, y, m.maxX, m.maxY);
+    return yes;
+}
+
+void drawStatusLine(QuadraticView& view, const common::WorldWindow& window, double r, std::int16_t numits,
+                    int colour) {
+    const common::ScreenMetrics& m = common::screenMetrics();
+    const int w = m.charWidth;
+    const int y = m.maxY - 2 * m.charHeight;
+    clearWideBottomBand();
+    drawText(view, "x:", w, y, colour);
+    drawNumber(view, window.xmin, 10, 7, 3 * w, y, colour);
+    drawText(view, ",", 13 * w, y, colour);
+    drawNumber(view, window.xmax, 10, 7, 14 * w, y, colour);
+    drawText(view, ";y:", 24 * w, y, colour);
+    drawNumber(view, window.ymin, 10, 7, 27 * w, y, colour);
+    drawText(view, ",", 37 * w, y, colour);
+    drawNumber(view, window.ymax, 10, 7, 38 * w, y, colour);
+    drawText(view, ";r=", 48 * w, y, colour);
+    drawNumber(view, r, 2, 0, 51 * w, y, colour);
+    drawText(view, ";n=", 53 * w, y, colour);
+    drawNumber(view, numits, 4, 0, 56 * w, y, colour);
+    drawText(view, "weiter...Taste", 65 * w, y, colour);
+}
+
+void showRefusal(QuadraticView& view, std::string_view reason) {
+    const common::ScreenMetrics& m = common::screenMetrics();
+    common::clearBox(0, m.maxY - m.charHeight, m.maxX, m.maxY);
+    drawText(view, reason, m.charWidth, m.maxY - m.charHeight, 7);
+    view.refusalShown = true;
+}
+
+void clearRefusal(QuadraticView& view) {
+    if (!view.refusalShown) return;
+    const common::ScreenMetrics& m = common::screenMetrics();
+    common::clearBox(0, m.maxY - m.charHeight, m.maxX, m.maxY);
+    view.refusalShown = false;
+}
+
+long readIntegerInPicture(QuadraticView& view, long lo, long hi, std::string_view reason) {
+    for (;;) {
+        const std::optional<long> typed = platform::readIntegerLine();
+        if (typed && *typed >= lo && *typed <= hi) {
+            clearRefusal(view);
+            return *typed;
+        }
+        if (!reason.empty()) showRefusal(view, reason);
+    }
+}
+
+double readRealInPicture(QuadraticView& view, const std::function<bool(double)>& accept, std::string_view reason) {
+    for (;;) {
+        double value = 0;
+        common::readRealAtCursor(value);
+        if (std::isfinite(value) && (!accept || accept(value))) {
+            clearRefusal(view);
+            return value;
+        }
+        if (!std::isfinite(value))
+            showRefusal(view, "Zahl zu groß"_cp);
+        else if (!reason.empty())
+            showRefusal(view, reason);
+    }
+}
+
+double readEscapeRadius(QuadraticView& view) {
+    return readRealInPicture(view, [](double r) { return std::abs(r) <= kMaxEscapeRadius; },
+                             "Fluchtradius: höchstens 1000000000"_cp);
+}
+
+std::int16_t readIterationCount(QuadraticView& view) {
+    return static_cast<std::int16_t>(
+        readIntegerInPicture(view, -32768, kMaxIterations, "Iterationszahl: ganze Zahl bis 32766"));
+}
+
+}  // namespace quadratic

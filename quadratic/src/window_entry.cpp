@@ -1,0 +1,189 @@
+// The window, detail-rectangle and Julia-constant entries over the
+// Apfelmännchen.
+#include "quadratic/window_entry.hpp"
+
+#include <cmath>
+
+#include "common/console_dialogue.hpp"
+#include "platform/graphics.hpp"
+#include "quadratic/coordinate_marks.hpp"
+#include "quadratic/picture_prompts.hpp"
+#include "quadratic/window_presets.hpp"
+
+namespace quadratic {
+
+namespace {
+
+struct Layout {
+    int w, h, maxX, maxY;
+    int promptRow() const { return maxY - 2 * h; }
+};
+
+Layout layout() {
+    const common::ScreenMetrics& m = common::screenMetrics();
+    return {m.charWidth, m.charHeight, m.maxX, m.maxY};
+}
+
+int columnOf(const QuadraticView& view, double x) {
+    return common::worldToScreenX(view.window.xmin, view.window.xmax, x);
+}
+int rowOf(const QuadraticView& view, double y) { return common::worldToScreenY(view.window.ymin, view.window.ymax, y); }
+
+// The corner lines: a vertical one at world x over the picture rows, a
+// horizontal one at world y from `left` to maxX - `right`.
+void verticalLine(const QuadraticView& view, double x, int colour) {
+    const Layout l = layout();
+    platform::setColour(colour);
+    platform::line(columnOf(view, x), 3 * l.h, columnOf(view, x), l.maxY - 3 * l.h);
+}
+void horizontalLine(const QuadraticView& view, double y, int colour, int rightMargin) {
+    const Layout l = layout();
+    platform::setColour(colour);
+    platform::line(3 * l.w, rowOf(view, y), l.maxX - rightMargin * l.w, rowOf(view, y));
+}
+
+// A value typed after a prompt and drawn width:decimals at column x.
+double readShown(QuadraticView& view, int x, int y, int width, int decimals,
+                 const std::function<bool(double)>& accept = {}, std::string_view reason = {}) {
+    const double value = readRealInPicture(view, accept, reason);
+    drawNumber(view, value, width, decimals, x, y, 7);
+    return value;
+}
+
+// "Fluchtradius r = " and the iteration count on the prompt row.
+void readRadiusAndCount(QuadraticView& view, double& r, std::int16_t& numits) {
+    const Layout l = layout();
+    const int y = l.promptRow();
+    clearWideBottomBand();
+    drawText(view, "Fluchtradius r = ", l.w, y, 7);
+    r = readEscapeRadius(view);
+    drawNumber(view, r, 2, 0, 17 * l.w, y, 7);
+    drawText(view, "; maximale Iterationszahl numits = ", 19 * l.w, y, 7);
+    numits = readIterationCount(view);
+    drawNumber(view, numits, 2, 0, 54 * l.w, y, 7);
+}
+
+}  // namespace
+
+void enterWindowCorners(QuadraticView& view, double& r, std::int16_t& numits) {
+    const Layout l = layout();
+    const int y = l.promptRow();
+    double lo1 = 0, lo2 = 0, ru1 = 0, ru2 = 0;
+    platform::setColour(7);
+    for (;;) {
+        clearWideBottomBand();
+        drawText(view, "Eckpunkt links oben:lo[1]=", l.w, y, 7);
+        lo1 = readShown(view, 27 * l.w, y, 10, 7);
+        verticalLine(view, lo1, 4);
+        platform::setColour(7);
+        drawText(view, ",lo[2]=", 37 * l.w, y, 7);
+        lo2 = readShown(view, 44 * l.w, y, 10, 7);
+        horizontalLine(view, lo2, 4, 3);
+        platform::setColour(7);
+        if (!askYesNo(view, " akzeptabel")) {
+            verticalLine(view, lo1, 15);
+            horizontalLine(view, lo2, 15, 3);
+            platform::setColour(7);
+            continue;
+        }
+        // The lower right corner keeps the 4:3 shape of the screen; a
+        // corner straight below lo would give a window without width (and
+        // height), which no picture can map.
+        const auto lowerRight = [&](double x) { return lo2 - (x - lo1) * 3 / 4; };
+        const auto hasArea = [&](double x) {
+            const double width = x - lo1;
+            const double height = lo2 - lowerRight(x);
+            return width != 0 && std::isfinite(width) && height != 0 && std::isfinite(height);
+        };
+        for (;;) {
+            clearWideBottomBand();
+            drawText(view, "Eckpunkt rechts unten:ru[1]=", l.w, y, 7);
+            ru1 = readShown(view, 29 * l.w, y, 10, 7, hasArea, "Breite 0: ru[1] muss von lo[1] verschieden sein");
+            ru2 = lowerRight(ru1);
+            drawText(view, ",ru[2]=", 39 * l.w, y, 7);
+            drawNumber(view, ru2, 10, 7, 46 * l.w, y, 7);
+            verticalLine(view, ru1, 4);
+            horizontalLine(view, ru2, 4, 3);
+            platform::setColour(7);
+            if (askYesNo(view, " akzeptabel")) break;
+            verticalLine(view, ru1, 15);
+            horizontalLine(view, ru2, 15, 3);
+            platform::setColour(7);
+        }
+        clearBottomBand();
+        if (askYesNo(view, " Fenster akzeptabel")) break;
+    }
+    do {
+        readRadiusAndCount(view, r, numits);
+    } while (!askYesNo(view, " akzeptabel"));
+    setWindow(view, {lo1, ru1, ru2, lo2});
+}
+
+void enterDetailRectangle(QuadraticView& view, double& left, double& right, double& bottom, double& top, double& r,
+                          std::int16_t& numits) {
+    const Layout l = layout();
+    const int y = l.promptRow();
+    double a = 0, d = 0, e = 0, b = 0;
+    platform::setColour(7);
+    do {
+        for (;;) {
+            clearWideBottomBand();
+            drawText(view, "Anfang = ", l.w, y, 7);
+            a = readShown(view, 10 * l.w, y, 8, 5);
+            verticalLine(view, a, 4);
+            platform::setColour(7);
+            drawText(view, ", Dach = ", 17 * l.w, y, 7);
+            d = readShown(view, 26 * l.w, y, 8, 5);
+            horizontalLine(view, d, 4, 3);
+            platform::setColour(7);
+            if (askYesNo(view, " akzeptabel")) break;
+            verticalLine(view, a, 7);
+            horizontalLine(view, d, 7, 3);
+        }
+        for (;;) {
+            clearWideBottomBand();
+            drawText(view, "Ende = ", l.w, y, 7);
+            e = readShown(view, 7 * l.w, y, 8, 5);
+            verticalLine(view, e, 4);
+            platform::setColour(7);
+            drawText(view, ", Boden = ", 14 * l.w, y, 7);
+            b = readShown(view, 24 * l.w, y, 8, 5);
+            horizontalLine(view, b, 4, 2);
+            platform::setColour(7);
+            if (askYesNo(view, " akzeptabel")) break;
+            verticalLine(view, e, 7);
+            horizontalLine(view, b, 7, 2);
+        }
+    } while (!askYesNo(view, "Fenster akzeptabel"));
+    verticalLine(view, a, 7);
+    horizontalLine(view, d, 7, 3);
+    verticalLine(view, e, 7);
+    horizontalLine(view, b, 7, 2);
+    left = a;
+    right = e;
+    bottom = b;
+    top = d;
+    readRadiusAndCount(view, r, numits);
+}
+
+void enterJuliaConstant(QuadraticView& view, Complex& c) {
+    const Layout l = layout();
+    const int y = l.maxY - 3 * l.h;
+    drawScale(view);
+    for (;;) {
+        platform::setColour(7);
+        clearWideBottomBand();
+        drawText(view, "c[1] = ", l.w, y, 7);
+        c.re = readShown(view, 8 * l.w, y, 8, 6);
+        drawText(view, "; c[2] = ", 16 * l.w, y, 7);
+        c.im = readShown(view, 23 * l.w, y, 8, 6);
+        drawText(view, "akzeptabel? (j/n)", 60 * l.w, y, 7);
+        blinkCrossAtPoint(view, c, 3, 12);
+        const char key = common::readKeyFrom("jn");
+        clearWideBottomBand();
+        if (key == 'j') return;
+        crossAtPoint(view, c, 15);
+    }
+}
+
+}  // namespace quadratic
