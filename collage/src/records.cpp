@@ -1,5 +1,8 @@
 #include "collage/records.hpp"
 
+#include <algorithm>
+
+#include "common/real48.hpp"
 #include "common/record_file.hpp"
 
 namespace collage {
@@ -49,6 +52,29 @@ Polygon decodePolygon(const PolygonRecordBytes& bytes) {
         polygon.vertices[k] = {common::getReal(bytes.data() + 2 + 12 * k), common::getReal(bytes.data() + 8 + 12 * k)};
     }
     return polygon;
+}
+
+std::optional<Polygon> polygonFromFile(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() != kPolygonRecordSize) return std::nullopt;
+    PolygonRecordBytes record;
+    std::copy(bytes.begin(), bytes.end(), record.begin());
+    Polygon polygon = decodePolygon(record);
+    if (polygon.m > kMaxPolygonVertices) return std::nullopt;
+    return polygon;
+}
+
+namespace {
+bool fitsStoredReals(double value) { return common::tryEncodeReal48(value).has_value(); }
+}  // namespace
+
+bool fitsStoredReals(const affine::AffineMap& map) {
+    return fitsStoredReals(map.A.a11) && fitsStoredReals(map.A.a12) && fitsStoredReals(map.A.a21) && fitsStoredReals(map.A.a22) &&
+           fitsStoredReals(map.b.x) && fitsStoredReals(map.b.y);
+}
+
+bool fitsStoredReals(const Polygon& polygon) {
+    return std::all_of(polygon.vertices.begin(), polygon.vertices.end(),
+                       [](const affine::Vec2& v) { return fitsStoredReals(v.x) && fitsStoredReals(v.y); });
 }
 
 }  // namespace collage

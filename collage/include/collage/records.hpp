@@ -13,6 +13,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -65,5 +67,13 @@ std::string decodeNameRecord(const NameRecordBytes& bytes);
 
 PolygonRecordBytes encodePolygon(const Polygon& polygon, const char* fileName);
 Polygon decodePolygon(const PolygonRecordBytes& bytes);
+
+// The content of a polygon file: exactly one record with m <= 10; empty
+// otherwise.
+std::optional<Polygon> polygonFromFile(std::span<const std::uint8_t> bytes);
+
+// Whether every real fits a 6-byte real (finite and below about 1.7e38).
+bool fitsStoredReals(const affine::AffineMap& map);
+bool fitsStoredReals(const Polygon& polygon);
 
 }  // namespace collage

@@ -1,0 +1,85 @@
+#include "collage/file_names.hpp"
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+#include "collage/records.hpp"
+#include "common/input_fields.hpp"
+#include "common/stage_engine.hpp"
+#include "platform/console.hpp"
+#include "platform/cp437.hpp"
+#include "platform/device.hpp"
+#include "platform/keyboard.hpp"
+
+namespace collage {
+namespace {
+
+using namespace platform::literals;
+
+bool endsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+// Blanks over the row from column 1, cursor back to its start.
+void clearRow(int row) {
+    platform::setCursor(1, row);
+    platform::writeText(std::string(platform::kTextColumns - 1, ' '));
+    platform::setCursor(1, row);
+}
+
+void showRefusal(int row, const std::optional<std::string>& reason) {
+    clearRow(row);
+    if (reason) platform::writeText(*reason);
+}
+
+}  // namespace
+
+std::optional<std::string> nameRefusal(std::string_view name, NameKind kind) {
+    if (name.empty()) return " Der Name darf nicht leer sein."_cp;
+    if (name == "." || name == "..") return " Die Namen \".\" und \"..\" bezeichnen Verzeichnisse."_cp;
+    if (name.find('/') != std::string_view::npos) return " Ein Name darf kein \"/\" enthalten."_cp;
+    if (name.find('\0') != std::string_view::npos) return " Ein Name darf kein Nullzeichen enthalten."_cp;
+    if (platform::fromCp437(name).size() > kMaxNameLength) return " Der Name ist zu lang (höchstens 251 Zeichen)."_cp;
+    static const std::array<std::string_view, 4> ownFiles = {kCollageInventory, kPolygonInventory, kCancelFile,
+                                                             common::kStageFileName};
+    for (const std::string_view own : ownFiles) {
+        if (name == own) return " Unter dem Namen \""_cp + std::string(own) + "\" führt das Programm eine eigene Datei."_cp;
+    }
+    if (kind == NameKind::collage && endsWith(name, kPolygonSuffix)) {
+        return " Ein Collage-Name darf nicht auf \".pol\" enden (so heißen die Polygon-Dateien)."_cp;
+    }
+    const std::string file = kind == NameKind::collage ? std::string(name) : std::string(name) + kPolygonSuffix;
+    std::error_code error;
+    if (std::filesystem::is_directory(platform::fromCp437(file), error)) {
+        return " Unter diesem Namen gibt es schon ein Verzeichnis."_cp;
+    }
+    return std::nullopt;
+}
+
+std::string readFileName(std::string_view prompt, NameKind kind) {
+    const int row = platform::cursorRow();
+    for (;;) {
+        clearRow(row);
+        platform::writeText(prompt);
+        platform::discardTypedAhead();
+        std::string name = platform::readLine(255);
+        const std::optional<std::string> reason = nameRefusal(name, kind);
+        showRefusal(row + 1, reason);
+        if (!reason) return name;
+    }
+}
+
+std::string editFileName(int column, int row, std::string text, NameKind kind) {
+    for (;;) {
+        common::readTextField(column, row, text);
+        const std::optional<std::string> reason = nameRefusal(text, kind);
+        showRefusal(row + 1, reason);
+        if (!reason) {
+            platform::setCursor(1, row + 1);
+            return text;
+        }
+    }
+}
+
+}  // namespace collage

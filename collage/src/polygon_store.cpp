@@ -1,0 +1,111 @@
+#include "collage/polygon_store.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "collage/file_names.hpp"
+#include "collage/file_store.hpp"
+#include "collage/graphic_cells.hpp"
+#include "collage/inventory.hpp"
+#include "collage/polygon_drawing.hpp"
+#include "collage/records.hpp"
+#include "collage/shell_dialogues.hpp"
+#include "common/console_dialogue.hpp"
+#include "common/screen.hpp"
+#include "platform/console.hpp"
+#include "platform/cp437.hpp"
+
+namespace collage {
+namespace {
+
+using namespace platform::literals;
+using common::writeLine;
+
+// The polygon of the named inventory entry; empty (with the reason written)
+// when it cannot be read.
+std::optional<Polygon> readPolygonFile(const std::string& name) {
+    const std::string file = name + kPolygonSuffix;
+    if (nameRefusal(name, NameKind::polygon)) {
+        writeLine(" Der Eintrag '" + name + "' in 'Polygone' ist kein zulässiger Dateiname."_cp);
+        return std::nullopt;
+    }
+    const std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(file);
+    if (!bytes) {
+        writeLine(" Die Polygon-Datei '" + file + "' fehlt.");
+        return std::nullopt;
+    }
+    std::optional<Polygon> polygon = polygonFromFile(*bytes);
+    if (!polygon) writeLine(" Die Polygon-Datei '" + file + "' ist kein Polygon-Datensatz.");
+    return polygon;
+}
+
+}  // namespace
+
+void constructAndStorePolygon(CollageState& state) {
+    common::showGraphicsScreen();
+    drawCellText(state, "Wahl des Ausgangspolygons", 4, 1, 3);
+    choosePoints(state, state.polygon, kMaxPolygonVertices);
+    common::showTextScreen();
+    // The coordinates were typed on the hidden console; start it afresh.
+    platform::clearText();
+    platform::lineEnd();
+    writeLine(" Unter welchem Namen polstr soll das Polygon pol abgespeichert werden?");
+    const int row = platform::cursorRow();
+    const std::string name = editFileName(2, row, "neues Polygon", NameKind::polygon);
+    platform::lineEnd();
+    if (!fitsStoredReals(state.polygon)) {
+        writeLine(" Das Polygon enthält eine Zahl, die nicht gespeichert werden kann; es wurde nicht gespeichert."_cp);
+        waitForKey(state);
+        return;
+    }
+    // The file first: an inventory entry always names a complete file.
+    const std::string file = name + kPolygonSuffix;
+    storeFile(file, encodePolygon(state.polygon, file.c_str()));
+    appendToInventory(kPolygonInventory, name);
+}
+
+bool loadStoredPolygon(CollageState& state) {
+    platform::clearText();
+    platform::lineEnd();
+    const std::vector<std::string> names = readInventory(kPolygonInventory);
+    if (names.empty()) {
+        writeLine(" Es ist kein Polygon gespeichert: die Inventardatei 'Polygone' fehlt oder ist leer.");
+        waitForKey(state);
+        return false;
+    }
+    platform::writeText(" Die folgenden Polygone können eingelesen werden:"_cp);
+    listInventory(names);
+    platform::lineEnd();
+    const auto last = static_cast<std::int16_t>(std::min<std::size_t>(names.size(), 32768) - 1);
+    const std::int16_t k = chooseInventoryEntry(" Abgerufen wird das Polygon Nummer k =", last, names.size());
+    platform::lineEnd();
+    const std::optional<Polygon> polygon = readPolygonFile(names[static_cast<std::size_t>(k)]);
+    if (!polygon) {
+        waitForKey(state);
+        return false;
+    }
+    state.polygon = *polygon;
+    state.polygonLoaded = true;
+    listPolygonVertices(state.polygon);
+    waitForKey(state);
+    return true;
+}
+
+void listPolygonVertices(const Polygon& polygon) {
+    platform::lineEnd();
+    for (int k = 1; k <= vertexCount(polygon); ++k) {
+        const affine::Vec2& v = polygon.vertices[static_cast<std::size_t>(k - 1)];
+        platform::writeText("  P[");
+        platform::writeInt(k);
+        platform::writeText("] = (");
+        platform::writeReal(v.x, 4, 2);
+        platform::writeText(",");
+        platform::writeReal(v.y, 4, 2);
+        platform::writeText(")");
+        platform::lineEnd();
+    }
+}
+
+}  // namespace collage
