@@ -1,0 +1,149 @@
+// The iteration graphics: the collage program's loop around the stage
+// engine, with the overlays between stages.
+#include "collage/iteration_graphics.hpp"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "collage/builtin_collages.hpp"
+#include "collage/graphic_cells.hpp"
+#include "collage/polygon_drawing.hpp"
+#include "collage/polygon_store.hpp"
+#include "common/console_dialogue.hpp"
+#include "common/glyph_text.hpp"
+#include "common/screen.hpp"
+#include "common/stage_engine.hpp"
+#include "common/unit_frame.hpp"
+#include "platform/cp437.hpp"
+#include "platform/keyboard.hpp"
+
+namespace collage {
+namespace {
+
+using namespace platform::literals;
+
+constexpr int kTextColour = 7;
+constexpr int kPolygonSet = 10;
+
+std::vector<common::StageMap> stageMaps(const CollageState& state) {
+    std::vector<common::StageMap> maps;
+    for (const affine::AffineMap& m : collageMaps(state, state.g, state.phi))
+        maps.push_back({m.A.a11, m.A.a12, m.A.a21, m.A.a22, m.b.x, m.b.y});
+    return maps;
+}
+
+void drawAxesIn(CollageState& state, int colour) {
+    common::drawAxes(colour, state.frame, common::AxesForm::collage, state.glyphs);
+}
+
+int bottomRow(const CollageState& state) { return state.metrics.maxY - state.metrics.charHeight; }
+int rowAboveBottom(const CollageState& state) { return state.metrics.maxY - 2 * state.metrics.charHeight; }
+
+void drawKeyTexts(CollageState& state) {
+    const int cw = state.metrics.charWidth;
+    const int y = bottomRow(state);
+    const auto text = [&](std::string_view bytes, int column, int row) {
+        common::drawGlyphText(bytes, column * cw, row, kTextColour, state.glyphs);
+    };
+    common::clearBox(0, y, state.metrics.maxX, state.metrics.maxY);
+    text("Stufe", 0, y);
+    common::drawGlyphNumber(state.stage, 2, 0, 6 * cw, y, kTextColour, state.glyphs);
+    text("Achsen:'a'", 9, y);
+    text("Fixpunkte:'f'", 20, y);
+    text("Polygon:'p'", 34, y);
+    text("Grid:'g'", 46, y);
+    text("Menu:'m'", 55, y);
+    text("Programmende:'e'", 64, y);
+    text("nächste Stufe:'j'"_cp, 55, rowAboveBottom(state));
+}
+
+// A cross at the fixed point of every map k in colours[k]; none for a map
+// without a fixed point.
+void drawFixedPointCrosses(const CollageState& state, const common::StageColours& colours) {
+    const int n = static_cast<int>(collageMaps(state, state.g, state.phi).size());
+    for (int k = 1; k <= n; ++k) {
+        const auto& point = state.mapFixedPoints[static_cast<std::size_t>(k)];
+        if (!point) continue;
+        common::drawCross(screenColumn(state, point->x), screenRow(state, point->y), colours[static_cast<std::size_t>(k)]);
+    }
+}
+
+// An overlay until a key (kept as modeKey), then erased in colour 0.
+template <class Draw>
+void showOverlay(CollageState& state, const Draw& draw) {
+    draw(true);
+    state.modeKey = platform::readKey();
+    draw(false);
+}
+
+// The keys of one stage; returns on e, j or m (kept as lastKey).
+void runStageKeys(CollageState& state) {
+    for (;;) {
+        state.lastKey = common::readKeyFrom("aefgjmp");
+        switch (state.lastKey) {
+            case 'a':
+                showOverlay(state, [&](bool on) { drawAxesIn(state, on ? kTextColour : 0); });
+                break;
+            case 'f':
+                showOverlay(state, [&](bool on) {
+                    drawFixedPointCrosses(state, on ? state.stageColours : common::StageColours{});
+                });
+                break;
+            case 'p':
+                showOverlay(state, [&](bool on) {
+                    drawPolygon(state, state.polygon, on ? 1 : 0);
+                    if (!on) drawAxesIn(state, 0);
+                });
+                break;
+            case 'g':
+                showOverlay(state, [&](bool on) { drawGrid(state, on ? kTextColour : 0); });
+                break;
+            default:
+                return;
+        }
+    }
+}
+
+void drawStartingPicture(CollageState& state) {
+    common::showGraphicsScreen();
+    if (state.am == kPolygonSet) {
+        drawPolygon(state, state.polygon, 1);
+    } else {
+        common::drawInitialSet(common::collageShape(state.am), kRandomSetDensity, state.window, state.frame);
+    }
+    common::drawGlyphText("Taste", state.metrics.charWidth, bottomRow(state), kTextColour, state.glyphs);
+    state.lastKey = platform::readKey();
+    if (state.am == kPolygonSet) drawAxesIn(state, 0);
+    common::clearBox(0, bottomRow(state), state.metrics.maxX, state.metrics.maxY);
+}
+
+}  // namespace
+
+void computeFixedPoints(CollageState& state) {
+    state.mapFixedPoints.fill(std::nullopt);
+    const std::vector<affine::AffineMap> maps = collageMaps(state, state.g, state.phi);
+    for (std::size_t k = 0; k < maps.size(); ++k)
+        state.mapFixedPoints[k + 1] = affine::fixedPoint(maps[k].A, maps[k].b);
+}
+
+void runIterationGraphics(CollageState& state) {
+    computeFixedPoints(state);
+    if (state.am == kPolygonSet && !state.polygonLoaded && !loadStoredPolygon(state)) {
+        state.lastKey = 'm';  // nothing to iterate: back to the menu
+        return;
+    }
+    const std::vector<common::StageMap> maps = stageMaps(state);
+    drawStartingPicture(state);
+    state.stage = 0;
+    do {
+        ++state.stage;
+        common::stageStep(maps.data(), static_cast<int>(maps.size()), state.stageColours, state.window, state.frame);
+        drawKeyTexts(state);
+        runStageKeys(state);
+        common::clearBox(0, rowAboveBottom(state), state.metrics.maxX, state.metrics.maxY);
+    } while (state.lastKey == 'j');
+    common::showTextScreen();
+}
+
+}  // namespace collage
