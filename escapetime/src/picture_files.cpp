@@ -1,0 +1,209 @@
+#include "escapetime/picture_files.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "common/fatal_error.hpp"
+#include "common/record_file.hpp"
+#include "platform/bulk_pixels.hpp"
+#include "platform/cp437.hpp"
+
+namespace escapetime {
+namespace {
+
+using namespace platform::literals;
+
+constexpr std::size_t kNameCapacity = 255;
+constexpr std::size_t kColourTypeAt = 256;
+constexpr std::size_t kWindowAt = 257;
+constexpr std::size_t kRadiusAt = 281;
+constexpr std::size_t kIterationsAt = 287;
+constexpr std::size_t kStartAt = 289;
+
+// The size of a regular file, or nothing when there is none by that name.
+std::optional<std::uintmax_t> regularFileSize(const std::string& fileName) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fileName, error)) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(fileName, error);
+    if (error) return std::nullopt;
+    return size;
+}
+
+std::vector<std::uint8_t> readWholeFile(const std::string& fileName, std::size_t size) {
+    std::vector<std::uint8_t> bytes(size);
+    common::RecordFile file(fileName, 1);
+    file.openExisting();
+    if (file.readRecords(bytes.data(), size) != size) common::reportReadPastEnd(fileName);
+    file.close();
+    return bytes;
+}
+
+std::string missingFile(const std::string& fileName) { return "Die Datei "_cp + fileName + " fehlt."_cp; }
+
+}  // namespace
+
+void encodeGalleryEntry(const GalleryEntry& entry, std::uint8_t* record) {
+    const char* file = kGalleryFileName;
+    common::putText(record, kNameCapacity, entry.name);
+    record[kColourTypeAt] = static_cast<std::uint8_t>(entry.colourType);
+    common::putReal(record + kWindowAt, entry.window.xmin, file);
+    common::putReal(record + kWindowAt + 6, entry.window.xmax, file);
+    common::putReal(record + kWindowAt + 12, entry.window.ymin, file);
+    common::putReal(record + kWindowAt + 18, entry.window.ymax, file);
+    common::putReal(record + kRadiusAt, entry.escapeRadius, file);
+    common::putInt16(record + kIterationsAt, entry.maxIterations);
+    common::putReal(record + kStartAt, entry.start.re, file);
+    common::putReal(record + kStartAt + 6, entry.start.im, file);
+}
+
+GalleryEntry decodeGalleryEntry(const std::uint8_t* record) {
+    GalleryEntry entry;
+    entry.name = common::getText(record, kNameCapacity);
+    entry.colourType = static_cast<char>(record[kColourTypeAt]);
+    entry.window.xmin = common::getReal(record + kWindowAt);
+    entry.window.xmax = common::getReal(record + kWindowAt + 6);
+    entry.window.ymin = common::getReal(record + kWindowAt + 12);
+    entry.window.ymax = common::getReal(record + kWindowAt + 18);
+    entry.escapeRadius = common::getReal(record + kRadiusAt);
+    entry.maxIterations = common::getInt16(record + kIterationsAt);
+    entry.start.re = common::getReal(record + kStartAt);
+    entry.start.im = common::getReal(record + kStartAt + 6);
+    return entry;
+}
+
+std::string galleryEntryName(int number) { return "apf" + std::to_string(number); }
+
+PictureBytes capturePicture() {
+    const auto screen = std::make_unique<platform::ColumnPicture>();
+    platform::readScreenByColumns(*screen);
+    PictureBytes picture(kPictureBytes, 0);
+    for (std::size_t k = 0; k < kPictureWords; ++k) picture[2 * k] = (*screen)[k];
+    return picture;
+}
+
+void showPicture(const PictureBytes& picture) {
+    // A few columns per batch: the picture appears from left to right.
+    constexpr int kColumnsPerBatch = 32;
+    std::vector<platform::PlotPixel> batch;
+    batch.reserve(static_cast<std::size_t>(kColumnsPerBatch) * platform::kScreenHeight);
+    std::size_t at = 0;
+    for (int x = 0; x < platform::kScreenWidth; ++x) {
+        for (int y = 0; y < platform::kScreenHeight; ++y) {
+            batch.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                             static_cast<std::int16_t>(picture[at])});
+            at += 2;
+        }
+        if ((x + 1) % kColumnsPerBatch == 0 || x == platform::kMaxX) {
+            platform::plotPixels(batch);
+            batch.clear();
+        }
+    }
+}
+
+bool isPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+void replaceFile(const std::string& fileName, const std::uint8_t* bytes, std::size_t size) {
+    const std::string temporary = fileName + ".tmp";
+    {
+        common::RecordFile file(temporary, 1);
+        file.create();
+        file.writeRecords(bytes, size);
+        file.close();
+    }
+    if (std::rename(temporary.c_str(), fileName.c_str()) != 0) {
+        const int error = errno;
+        std::remove(temporary.c_str());
+        common::reportIoError("Umbenennen", fileName, error);
+    }
+}
+
+void writePictureFile(const std::string& fileName, const PictureBytes& picture) {
+    replaceFile(fileName, picture.data(), picture.size());
+}
+
+FileRead<PictureBytes> readPictureFile(const std::string& fileName) {
+    FileRead<PictureBytes> result;
+    const auto size = regularFileSize(fileName);
+    if (!size) {
+        result.refusal = missingFile(fileName);
+        return result;
+    }
+    if (*size != kPictureBytes) {
+        result.refusal = "Die Datei "_cp + fileName + " hat "_cp + std::to_string(*size) + " Bytes statt "_cp +
+                         std::to_string(kPictureBytes) + "; kein Bild."_cp;
+        return result;
+    }
+    PictureBytes picture = readWholeFile(fileName, kPictureBytes);
+    for (std::size_t at = 0; at < picture.size(); at += 2) {
+        if (picture[at] > 15 || picture[at + 1] != 0) {
+            result.refusal = "Die Datei "_cp + fileName + " enthält Farbwerte über 15; kein Bild."_cp;
+            return result;
+        }
+    }
+    result.data = std::move(picture);
+    return result;
+}
+
+void writeWindowFile(const std::string& fileName, const common::WorldWindow& window) {
+    std::uint8_t bytes[kWindowFileBytes];
+    const char* name = fileName.c_str();
+    common::putReal(bytes, window.xmin, name);
+    common::putReal(bytes + 6, window.xmax, name);
+    common::putReal(bytes + 12, window.ymin, name);
+    common::putReal(bytes + 18, window.ymax, name);
+    replaceFile(fileName, bytes, sizeof bytes);
+}
+
+FileRead<common::WorldWindow> readWindowFile(const std::string& fileName) {
+    FileRead<common::WorldWindow> result;
+    const auto size = regularFileSize(fileName);
+    if (!size) {
+        result.refusal = missingFile(fileName);
+        return result;
+    }
+    if (*size != kWindowFileBytes) {
+        result.refusal = "Die Datei "_cp + fileName + " hat "_cp + std::to_string(*size) + " Bytes statt 24; kein Fenster."_cp;
+        return result;
+    }
+    const std::vector<std::uint8_t> bytes = readWholeFile(fileName, kWindowFileBytes);
+    const common::WorldWindow window{common::getReal(bytes.data()), common::getReal(bytes.data() + 6),
+                                     common::getReal(bytes.data() + 12), common::getReal(bytes.data() + 18)};
+    if (!(window.xmin < window.xmax) || !(window.ymin < window.ymax)) {
+        result.refusal = "Die Datei "_cp + fileName + " beschreibt ein leeres Fenster."_cp;
+        return result;
+    }
+    result.data = window;
+    return result;
+}
+
+bool galleryExists() { return regularFileSize(kGalleryFileName).has_value(); }
+
+std::vector<GalleryEntry> readGallery() {
+    std::vector<GalleryEntry> entries;
+    const auto size = regularFileSize(kGalleryFileName);
+    if (!size) return entries;
+    const std::size_t count = static_cast<std::size_t>(*size / kGalleryEntrySize);
+    const std::vector<std::uint8_t> bytes = readWholeFile(kGalleryFileName, count * kGalleryEntrySize);
+    for (std::size_t k = 0; k < count; ++k) entries.push_back(decodeGalleryEntry(bytes.data() + k * kGalleryEntrySize));
+    return entries;
+}
+
+void writeGalleryEntry(int k, const GalleryEntry& entry) {
+    std::vector<std::uint8_t> bytes;
+    if (const auto size = regularFileSize(kGalleryFileName)) {
+        const std::size_t count = static_cast<std::size_t>(*size / kGalleryEntrySize);
+        bytes = readWholeFile(kGalleryFileName, count * kGalleryEntrySize);
+    }
+    const std::size_t at = static_cast<std::size_t>(k < 0 ? 0 : k) * kGalleryEntrySize;
+    if (bytes.size() < at + kGalleryEntrySize) bytes.resize(at + kGalleryEntrySize);
+    encodeGalleryEntry(entry, bytes.data() + at);
+    replaceFile(kGalleryFileName, bytes.data(), bytes.size());
+}
+
+}  // namespace escapetime
