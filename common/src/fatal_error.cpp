@@ -7,6 +7,8 @@
 #include <iostream>
 #include <string>
 
+#include "common/file_error_reason.hpp"
+#include "platform/bulk_pixels.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
 #include "platform/device.hpp"
@@ -15,30 +17,6 @@
 namespace common {
 
 namespace {
-
-// The system's reason in German for the errors a record file meets in
-// practice; others in the system's own words.
-std::string reasonText(int errnum) {
-    switch (errnum) {
-        case 0: return "";
-        case ENOENT: return "Datei oder Verzeichnis nicht gefunden";
-        case EACCES: return "Zugriff verweigert";
-        case EPERM: return "Operation nicht erlaubt";
-        case ENOSPC: return "Kein Platz auf dem Gerät";
-        case EDQUOT: return "Speicherplatz-Kontingent überschritten";
-        case EROFS: return "Das Dateisystem ist nur lesbar";
-        case EISDIR: return "Ist ein Verzeichnis";
-        case ENOTDIR: return "Ein Teil des Pfades ist kein Verzeichnis";
-        case ENAMETOOLONG: return "Dateiname zu lang";
-        case EMFILE:
-        case ENFILE: return "Zu viele offene Dateien";
-        case EFBIG: return "Die Datei ist zu groß";
-        case EIO: return "Hardwarefehler beim Zugriff auf das Gerät";
-        case EBADF: return "Die Datei ist nicht (zum Schreiben) geöffnet";
-        case EINVAL: return "Ungültiges Argument";
-        default: return std::strerror(errnum);
-    }
-}
 
 // Writes the message from column 1, breaking lines between words; every
 // continuation line starts with a blank like the first.
@@ -65,8 +43,7 @@ void writeWrapped(const std::string& bytes) {
     if (platform::cursorColumn() != 1) platform::lineEnd();
     writeWrapped(platform::toCp437(utf8Message));
     std::cerr << utf8Message << std::endl;
-    platform::Device& device = platform::device();
-    device.backend().acknowledgeFatalMessage(device);
+    platform::acknowledgeFatalMessage();
     throw platform::ProgramExit{kIoErrorStatus};
 }
 
@@ -87,7 +64,7 @@ void writeWrapped(const std::string& bytes) {
 }  // namespace
 
 [[noreturn]] void reportIoError(std::string_view operation, std::string_view fileName, int errnum) {
-    endWithFileMessage(" Ein-/Ausgabefehler beim " + std::string(operation), fileName, reasonText(errnum));
+    endWithFileMessage(" Ein-/Ausgabefehler beim " + std::string(operation), fileName, fileErrorReason(errnum));
 }
 
 [[noreturn]] void reportReadPastEnd(std::string_view fileName) {

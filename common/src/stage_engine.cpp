@@ -3,11 +3,14 @@
 #include "common/stage_engine.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "common/record_file.hpp"
-#include "platform/device.hpp"
+#include "platform/bulk_pixels.hpp"
 #include "platform/graphics.hpp"
 #include "stage_records.hpp"
 #include "world_mapping.hpp"
@@ -21,8 +24,6 @@ namespace {
 void writeImages(const StageMap* maps, int mapCount, const StageColours& colours, const WorldWindow& window,
                  const UnitFrame& frame, RecordFile& file) {
     const ScreenMetrics& m = screenMetrics();
-    platform::Device& device = platform::device();
-    const std::uint8_t* pixels = device.frame.pixels.data();
     const double dx = (window.xmax - window.xmin) / m.maxX;
     const double dy = (window.ymax - window.ymin) / m.maxY;
     const int lastColumn = std::min<int>(m.maxX, platform::kMaxX);
@@ -46,12 +47,14 @@ void writeImages(const StageMap* maps, int mapCount, const StageColours& colours
     std::vector<double> lastImageY(count * rowCount, std::numeric_limits<double>::quiet_NaN());
     std::vector<std::int16_t> lastRowOf(count * rowCount, 0);
 
+    std::array<std::uint8_t, platform::kScreenHeight> column{};
+    const std::span<std::uint8_t> scanned(column.data(), rowCount);
     detail::RecordBatch batch(file);
     for (int i = 0; i <= lastColumn; ++i) {
         const double x = (i - frame.x0s) * dx;
-        const std::uint8_t* column = pixels + i;
+        platform::readColumn(i, scanned);
         for (int j = 0; j <= lastRow; ++j) {
-            if (column[static_cast<std::size_t>(j) * platform::kScreenWidth] == 0) continue;
+            if (column[static_cast<std::size_t>(j)] == 0) continue;
             const double y = (frame.y0s - j) * dy;
             for (std::size_t k = 0; k < count; ++k) {
                 const StageMap& map = maps[k];
@@ -69,47 +72,31 @@ void writeImages(const StageMap* maps, int mapCount, const StageColours& colours
                 batch.add(lastColumnOf[k], lastRowOf[cell], mapColours[k]);
             }
         }
-        device.tick();
     }
     batch.flush();
 }
 
 // Plots every record in file order, the way putPixel does (relative to the
-// viewport, clipped), straight into the framebuffer.
+// viewport, clipped; the last record wins). A record of the file is a
+// PlotPixel's bytes on a little-endian machine, so chunks are read straight
+// into the batch there.
 void plotRecords(RecordFile& file) {
-    platform::Device& device = platform::device();
-    const platform::GraphicsState& g = device.graphics;
-    int left = 0, top = 0, right = platform::kMaxX, bottom = platform::kMaxY;
-    if (g.clip) {
-        left = std::max(left, g.viewportX1);
-        top = std::max(top, g.viewportY1);
-        right = std::min(right, g.viewportX2);
-        bottom = std::min(bottom, g.viewportY2);
-    }
-    std::uint8_t* pixels = device.frame.pixels.data();
-    const int originX = g.viewportX1;
-    const int originY = g.viewportY1;
-    // As unsigned offsets from the clip rectangle's corner, a single compare
-    // per coordinate does the clipping.
-    const auto spanX = static_cast<unsigned>(right - left);
-    const auto spanY = static_cast<unsigned>(bottom - top);
-    const bool empty = right < left || bottom < top;
     constexpr std::size_t kChunk = detail::RecordBatch::kCapacity;
-    std::vector<std::uint8_t> bytes(kChunk * kPixelRecordSize);
+    std::vector<platform::PlotPixel> pixels(kChunk);
+    std::vector<std::uint8_t> bytes(std::endian::native == std::endian::little ? 0 : kChunk * kPixelRecordSize);
     for (;;) {
-        const std::size_t count = file.readRecords(bytes.data(), kChunk);
-        if (count == 0) break;
-        if (empty) continue;
-        const std::uint8_t* at = bytes.data();
-        for (std::size_t r = 0; r < count; ++r, at += kPixelRecordSize) {
-            const auto dxFromLeft = static_cast<unsigned>(getInt16(at) + originX - left);
-            const auto dyFromTop = static_cast<unsigned>(getInt16(at + 2) + originY - top);
-            if (dxFromLeft > spanX || dyFromTop > spanY) continue;
-            pixels[(static_cast<std::size_t>(dyFromTop) + static_cast<std::size_t>(top)) * platform::kScreenWidth +
-                   static_cast<std::size_t>(dxFromLeft) + static_cast<std::size_t>(left)] =
-                static_cast<std::uint8_t>(at[4] & 15);
+        std::size_t count = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            count = file.readRecords(pixels.data(), kChunk);
+        } else {
+            count = file.readRecords(bytes.data(), kChunk);
+            for (std::size_t r = 0; r < count; ++r) {
+                const std::uint8_t* at = bytes.data() + r * kPixelRecordSize;
+                pixels[r] = {getInt16(at), getInt16(at + 2), getInt16(at + 4)};
+            }
         }
-        device.tick();
+        if (count == 0) break;
+        platform::plotPixels(std::span<const platform::PlotPixel>(pixels.data(), count));
     }
 }
 
@@ -125,7 +112,7 @@ void stageStep(const StageMap* maps, int mapCount, const StageColours& colours, 
     file.openExisting();
     plotRecords(file);
     file.close();
-    platform::device().refreshNow();
+    platform::refreshScreen();
 }
 
 }  // namespace common

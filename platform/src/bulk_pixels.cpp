@@ -1,0 +1,71 @@
+#include "platform/bulk_pixels.hpp"
+
+#include <algorithm>
+
+#include "current_device.hpp"
+#include "graphics_internal.hpp"
+
+namespace platform {
+
+void readColumn(int x, std::span<std::uint8_t> rows) {
+    Device& d = detail::activeDevice();
+    const std::size_t onScreen = x < 0 || x > kMaxX ? 0 : std::min<std::size_t>(rows.size(), kScreenHeight);
+    const std::uint8_t* at = d.frame.pixels.data() + (onScreen > 0 ? x : 0);
+    for (std::size_t y = 0; y < onScreen; ++y, at += kScreenWidth) rows[y] = *at;
+    std::fill(rows.begin() + static_cast<std::ptrdiff_t>(onScreen), rows.end(), std::uint8_t{0});
+    d.tick();
+}
+
+// Blocks of 8 columns: each row of the frame is read 8 bytes at a time, and
+// the 8 columns being written stay in the cache.
+void readScreenByColumns(ColumnPicture& pixels) {
+    Device& d = detail::activeDevice();
+    const std::uint8_t* frame = d.frame.pixels.data();
+    constexpr int kBlock = 8;
+    static_assert(kScreenWidth % kBlock == 0);
+    for (int x0 = 0; x0 < kScreenWidth; x0 += kBlock) {
+        for (int y = 0; y < kScreenHeight; ++y) {
+            const std::uint8_t* row = frame + static_cast<std::size_t>(y) * kScreenWidth + x0;
+            for (int k = 0; k < kBlock; ++k)
+                pixels[static_cast<std::size_t>(x0 + k) * kScreenHeight + static_cast<std::size_t>(y)] = row[k];
+        }
+        d.tick();
+    }
+}
+
+void plotPixels(std::span<const PlotPixel> pixels) {
+    Device& d = detail::activeDevice();
+    const GraphicsState& g = d.graphics;
+    const detail::ClipRect clip = detail::clipRect(g);
+    const auto left = static_cast<int>(clip.x1);
+    const auto top = static_cast<int>(clip.y1);
+    // As unsigned offsets from the clip rectangle's corner, one compare per
+    // coordinate does the clipping; the viewport is never empty.
+    const auto spanX = static_cast<unsigned>(clip.x2 - clip.x1);
+    const auto spanY = static_cast<unsigned>(clip.y2 - clip.y1);
+    const int shiftX = g.viewportX1 - left;
+    const int shiftY = g.viewportY1 - top;
+    std::uint8_t* corner = d.frame.pixels.data() + static_cast<std::size_t>(top) * kScreenWidth + left;
+    std::size_t done = 0;
+    while (done < pixels.size()) {
+        const std::size_t end = std::min(pixels.size(), done + static_cast<std::size_t>(detail::kPixelsPerTick));
+        for (std::size_t i = done; i < end; ++i) {
+            const PlotPixel& p = pixels[i];
+            const auto dx = static_cast<unsigned>(p.x + shiftX);
+            const auto dy = static_cast<unsigned>(p.y + shiftY);
+            if (dx > spanX || dy > spanY) continue;
+            corner[static_cast<std::size_t>(dy) * kScreenWidth + dx] = detail::paletteIndex(p.colour);
+        }
+        done = end;
+        d.tick();
+    }
+}
+
+void refreshScreen() { detail::activeDevice().refreshNow(); }
+
+void acknowledgeFatalMessage() {
+    Device& d = detail::activeDevice();
+    d.backend().acknowledgeFatalMessage(d);
+}
+
+}  // namespace platform
