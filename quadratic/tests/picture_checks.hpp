@@ -1,0 +1,39 @@
+// The quadratic tests' pieces: a body run over a fresh picture, and
+// reading back what the pictures write (a row of 8x8 cells decoded as
+// text, each cell matched against the program glyphs, codes 32..64, and
+// the graphics font, all other codes).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "quadratic/picture_view.hpp"
+#include "testing/session.hpp"
+
+namespace quadratic_tests {
+
+// Runs body over a cleared graphics screen (background 15) with a view of
+// the form in the preset window, keys from the script (UTF-8, "\r" Enter).
+fractal_testing::Session runOnPicture(const std::function<void(quadratic::QuadraticView&)>& body,
+                                      std::string_view keys,
+                                      quadratic::QuadraticForm form = quadratic::QuadraticForm::escapeTime,
+                                      char preset = 'j');
+
+// The `cells` cells from (x, y) as UTF-8, trailing blanks removed. A cell
+// whose set pixels are not all `colour`, or that matches no character on an
+// otherwise empty cell, reads as '#'.
+std::string pictureText(const fractal_testing::Session& s, int x, int y, int cells, int colour);
+
+// The same at character column and pixel row: x = column * 8.
+inline std::string textAt(const fractal_testing::Session& s, int column, int y, int cells, int colour) {
+    return pictureText(s, column * 8, y, cells, colour);
+}
+
+// Pixel rows of the bands: the prompt row maxY - 2h, the row above it and
+// the last text row.
+inline constexpr int kPromptRow = 479 - 16;
+inline constexpr int kUpperPromptRow = 479 - 24;
+inline constexpr int kLastRow = 479 - 8;
+
+}  // namespace quadratic_tests
