@@ -27,7 +27,7 @@ std::string quoted(const std::string& name) { return "'" + name + "'"; }
 std::optional<std::vector<std::string>> inventoryToChooseFrom(CollageState& state) {
     std::vector<std::string> names = readInventory(kCollageInventory);
     if (!names.empty()) return names;
-    writeLine(" Es ist keine Collage gespeichert: die Inventardatei 'Collagen' fehlt oder ist leer."_cp);
+    writeLine(" Es ist noch keine Collage gespeichert (keine Einträge in 'Collagen')."_cp);
     waitForKey(state);
     return std::nullopt;
 }

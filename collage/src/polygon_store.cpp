@@ -71,7 +71,7 @@ bool loadStoredPolygon(CollageState& state) {
     platform::lineEnd();
     const std::vector<std::string> names = readInventory(kPolygonInventory);
     if (names.empty()) {
-        writeLine(" Es ist kein Polygon gespeichert: die Inventardatei 'Polygone' fehlt oder ist leer.");
+        writeLine(" Es ist noch kein Polygon gespeichert (keine Einträge in 'Polygone')."_cp);
         waitForKey(state);
         return false;
     }
