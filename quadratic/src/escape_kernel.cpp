@@ -1,0 +1,89 @@
+// Escape counts of whole pictures: columns on the worker threads, each
+// column in the vector loop.
+#include "quadratic/escape_kernel.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "escape_lanes.hpp"
+
+namespace quadratic {
+
+namespace {
+
+// The count a point reaches when it never leaves the disc: numits + 1
+// (at least 0) for the escape-time rule, numits (at least 1) for the
+// inverse rule.
+int countLimit(const EscapeJob& job) {
+    return job.rule() == QuadraticForm::escapeTime ? std::max(job.numits + 1, 0) : std::max<int>(job.numits, 1);
+}
+
+// The world im of every row of the rectangle, as pixelToWorld has it.
+std::vector<double> rowWorld(const EscapeJob& job, const PixelRect& rect) {
+    std::vector<double> im(static_cast<std::size_t>(rect.height()));
+    for (int j = rect.top; j <= rect.bottom && !rect.empty(); ++j) {
+        im[static_cast<std::size_t>(j - rect.top)] = rowToWorld(job.window, job.metrics.maxY, j);
+    }
+    return im;
+}
+
+void countColumn(const EscapeJob& job, const std::vector<double>& rowIm, int i, std::int32_t* counts) {
+    detail::ColumnCounts task;
+    task.juliaPlane = job.plane == EscapePlane::julia;
+    task.stepFirst = job.rule() == QuadraticForm::inverse;
+    task.r2 = job.r * job.r;
+    task.limit = countLimit(job);
+    task.columnRe = columnToWorld(job.window, job.metrics.maxX, i);
+    task.rowIm = rowIm.data();
+    task.rows = static_cast<int>(rowIm.size());
+    task.cRe = job.c.re;
+    task.cIm = job.c.im;
+    task.counts = counts;
+    detail::countColumnLanes(task);
+}
+
+}  // namespace
+
+EscapeCount countPixel(const EscapeJob& job, int i, int j) {
+    const Complex p = pixelToWorld(job.window, job.metrics, i, j);
+    return job.plane == EscapePlane::parameter ? escapeCountParameter(job.r, job.numits, p)
+                                               : escapeCountJulia(job.r, job.numits, p, job.c, job.form);
+}
+
+void computeEscapeBand(const EscapeJob& job, const PixelRect& rect, int x0, int x1, std::span<std::int32_t> counts,
+                       EscapeWorkers& workers) {
+    if (rect.empty() || x1 <= x0) return;
+    const std::vector<double> rowIm = rowWorld(job, rect);
+    const auto height = static_cast<std::size_t>(rect.height());
+    workers.run(
+        x1 - x0,
+        [&](int item) { countColumn(job, rowIm, x0 + item, counts.data() + static_cast<std::size_t>(item) * height); },
+        [](int) { return true; });
+}
+
+bool computeEscapePicture(const EscapeJob& job, const PixelRect& rect,
+                          const std::function<bool(const EscapeBand&)>& onBand, EscapeWorkers& workers) {
+    if (rect.empty()) return true;
+    const std::vector<double> rowIm = rowWorld(job, rect);
+    const auto height = static_cast<std::size_t>(rect.height());
+    std::vector<std::int32_t> counts(static_cast<std::size_t>(rect.width()) * height);
+    int shown = 0;  // columns handed to onBand so far
+    return workers.run(
+        rect.width(),
+        [&](int item) { countColumn(job, rowIm, rect.left + item, counts.data() + static_cast<std::size_t>(item) * height); },
+        [&](int finished) {
+            EscapeBand band;
+            band.job = &job;
+            band.x0 = rect.left + shown;
+            band.x1 = rect.left + finished;
+            band.top = rect.top;
+            band.bottom = rect.bottom;
+            band.counts = std::span<const std::int32_t>(counts).subspan(static_cast<std::size_t>(shown) * height,
+                                                                        static_cast<std::size_t>(finished - shown) * height);
+            shown = finished;
+            return onBand(band);
+        });
+}
+
+}  // namespace quadratic

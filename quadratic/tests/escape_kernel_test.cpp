@@ -1,0 +1,251 @@
+// The picture kernel against the plain loop: whole pictures at several
+// windows, numits and radii, both planes and both counting rules, on one,
+// two and many threads and on every instruction set the processor runs;
+// and the band driver's order, stop and error paths.
+#include <gtest/gtest.h>
+#include <hwy/targets.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "quadratic/escape_kernel.hpp"
+
+namespace quadratic {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+const common::WorldWindow kPresetA{-1.5, 2.5, -1.5, 1.5};
+const common::WorldWindow kPresetJ{-2.4, 2.4, -1.8, 1.8};
+const PixelRect kFullScreen{0, 0, 639, 479};
+
+struct PictureCase {
+    std::string name;
+    EscapePlane plane;
+    QuadraticForm form;
+    common::WorldWindow window;
+    double r;
+    std::int16_t numits;
+    Complex c;
+    PixelRect rect;
+};
+
+EscapeJob jobOf(const PictureCase& p) {
+    EscapeJob job;
+    job.plane = p.plane;
+    job.form = p.form;
+    job.window = p.window;
+    job.r = p.r;
+    job.numits = p.numits;
+    job.c = p.c;
+    return job;
+}
+
+// The picture as the bands bring it, checked for order and cover on the
+// way: the first band starts at the left edge, each starts where the last
+// ended, the last ends at the right edge.
+std::vector<EscapeCount> pictureFromBands(const EscapeJob& job, const PixelRect& rect, EscapeWorkers& workers) {
+    std::vector<EscapeCount> counts;
+    int nextColumn = rect.left;
+    const bool finished = computeEscapePicture(
+        job, rect,
+        [&](const EscapeBand& band) {
+            EXPECT_EQ(band.x0, nextColumn);
+            EXPECT_GE(band.x1, band.x0);
+            EXPECT_EQ(band.top, rect.top);
+            EXPECT_EQ(band.bottom, rect.bottom);
+            EXPECT_EQ(band.counts.size(), static_cast<std::size_t>((band.x1 - band.x0) * rect.height()));
+            for (int i = band.x0; i < band.x1; ++i) {
+                for (int j = rect.top; j <= rect.bottom; ++j) counts.push_back(band.at(i, j));
+            }
+            nextColumn = band.x1;
+            return true;
+        },
+        workers);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(nextColumn, rect.empty() ? rect.left : rect.right + 1);
+    return counts;
+}
+
+// The first pixel whose count differs from the plain loop, or "" when none.
+std::string firstDifference(const EscapeJob& job, const PixelRect& rect, const std::vector<EscapeCount>& counts) {
+    if (counts.size() != static_cast<std::size_t>(rect.width()) * static_cast<std::size_t>(rect.height())) {
+        return "wrong number of counts: " + std::to_string(counts.size());
+    }
+    std::size_t at = 0;
+    for (int i = rect.left; i <= rect.right; ++i) {
+        for (int j = rect.top; j <= rect.bottom; ++j, ++at) {
+            const EscapeCount plain = countPixel(job, i, j);
+            if (counts[at] != plain) {
+                return "pixel (" + std::to_string(i) + ", " + std::to_string(j) + "): " + std::to_string(counts[at].count) +
+                       (counts[at].escaped ? " escaped" : "") + ", plain loop " + std::to_string(plain.count) +
+                       (plain.escaped ? " escaped" : "");
+            }
+        }
+    }
+    return "";
+}
+
+class PictureCounts : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(PictureCounts, EqualThePlainLoopOnOneTwoAndManyThreads) {
+    const EscapeJob job = jobOf(GetParam());
+    const PixelRect& rect = GetParam().rect;
+    for (unsigned threads : {1u, 2u, 9u}) {
+        EscapeWorkers workers(threads);
+        EXPECT_EQ(firstDifference(job, rect, pictureFromBands(job, rect, workers)), "") << threads << " threads";
+    }
+}
+
+constexpr auto kParameter = EscapePlane::parameter;
+constexpr auto kJulia = EscapePlane::julia;
+constexpr auto kEscapeTime = QuadraticForm::escapeTime;
+constexpr auto kInverse = QuadraticForm::inverse;
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PictureCounts,
+    testing::Values(
+        PictureCase{"ApfelFullScreen", kParameter, kEscapeTime, kPresetA, 2, 100, {}, kFullScreen},
+        PictureCase{"ApfelUpperHalf", kParameter, kEscapeTime, kPresetA, 2, 250, {}, {16, 16, 623, 240}},
+        PictureCase{"SeahorseDetail", kParameter, kEscapeTime, {0.72, 0.78, 0.09, 0.135}, 2, 600, {}, {0, 100, 159, 219}},
+        PictureCase{"JuliaGallery6", kJulia, kEscapeTime, kPresetJ, 2, 200, {0.74543, 0.11301}, {53, 40, 586, 439}},
+        PictureCase{"JuliaInverseRule", kJulia, kInverse, kPresetJ, 2, 100, {0.11, 0.6557}, {53, 40, 586, 439}},
+        // Rows that do not fill the vector blocks, one row, one column.
+        PictureCase{"OddRows", kJulia, kEscapeTime, kPresetJ, 2, 80, {-0.3, 0.55}, {200, 201, 260, 237}},
+        PictureCase{"OneRow", kParameter, kEscapeTime, kPresetA, 2, 80, {}, {0, 240, 639, 240}},
+        PictureCase{"OneColumn", kParameter, kEscapeTime, kPresetA, 2, 80, {}, {150, 0, 150, 479}},
+        PictureCase{"ColumnsOffTheScreen", kParameter, kEscapeTime, kPresetA, 2, 40, {}, {-20, -3, 10, 30}},
+        PictureCase{"Empty", kParameter, kEscapeTime, kPresetA, 2, 40, {}, {10, 10, 9, 20}},
+        // The edges of the counting rules.
+        PictureCase{"NumitsZero", kJulia, kEscapeTime, kPresetJ, 2, 0, {0.3, 0.1}, {0, 0, 99, 99}},
+        PictureCase{"NumitsZeroInverse", kJulia, kInverse, kPresetJ, 2, 0, {0.3, 0.1}, {0, 0, 99, 99}},
+        PictureCase{"NumitsNegative", kParameter, kEscapeTime, kPresetA, 2, -4, {}, {0, 0, 99, 99}},
+        PictureCase{"NumitsNegativeJulia", kJulia, kEscapeTime, kPresetJ, 2, -4, {}, {0, 0, 99, 99}},
+        PictureCase{"NumitsOneInverse", kJulia, kInverse, kPresetJ, 2, 1, {1, 0}, {0, 0, 99, 99}},
+        PictureCase{"RadiusZero", kParameter, kEscapeTime, kPresetA, 0, 50, {}, {100, 200, 180, 280}},
+        PictureCase{"RadiusZeroJulia", kJulia, kEscapeTime, kPresetJ, 0, 50, {0, 0}, {280, 200, 360, 280}},
+        PictureCase{"RadiusZeroInverse", kJulia, kInverse, kPresetJ, 0, 50, {0, 0}, {280, 200, 360, 280}},
+        // The circle |z| = 2 itself: c = 2 keeps z = 2 on it for ever.
+        PictureCase{"OnTheCircle", kJulia, kEscapeTime, {2, 2, 0, 0}, 2, 30, {2, 0}, {0, 0, 9, 9}},
+        PictureCase{"OnTheCircleInverse", kJulia, kInverse, {2, 2, 0, 0}, 2, 30, {2, 0}, {0, 0, 9, 9}},
+        // Windows and radii that are no numbers or overflow.
+        PictureCase{"NaNWindow", kParameter, kEscapeTime, {kNaN, 2.5, -1.5, 1.5}, 2, 30, {}, {0, 0, 40, 40}},
+        PictureCase{"HugeWindow", kJulia, kEscapeTime, {-1e300, 1e300, -1e308, 1e308}, 2, 30, {}, {0, 0, 40, 40}},
+        PictureCase{"InfiniteWindowInverse", kJulia, kInverse, {-kInfinity, kInfinity, -1, 1}, 2, 30, {}, {0, 0, 40, 40}},
+        PictureCase{"MirroredWindow", kParameter, kEscapeTime, {2.5, -1.5, 1.5, -1.5}, 2, 60, {}, {0, 0, 159, 119}},
+        PictureCase{"InfiniteRadius", kJulia, kEscapeTime, kPresetJ, kInfinity, 30, {0.5, 0.5}, {0, 0, 40, 40}},
+        PictureCase{"InfiniteRadiusInverse", kJulia, kInverse, kPresetJ, kInfinity, 30, {0.5, 0.5}, {0, 0, 40, 40}},
+        PictureCase{"NaNRadius", kParameter, kEscapeTime, kPresetA, kNaN, 30, {}, {0, 0, 40, 40}},
+        PictureCase{"HugeRadius", kParameter, kEscapeTime, kPresetA, 1e200, 30, {}, {0, 0, 40, 40}}),
+    [](const testing::TestParamInfo<PictureCase>& param) { return param.param.name; });
+
+// The pixels of the full-screen Apfelmännchen (preset a, numits 1000)
+// whose counts change when the step is computed with fused multiply-adds;
+// every instruction set must count them as the plain loop does.
+TEST(PictureCounts, BoundaryPixelsThatFusedArithmeticChangesOnEveryInstructionSet) {
+    const std::vector<int> sensitiveColumns{175, 211, 331, 367};
+    EscapeJob job;
+    job.window = kPresetA;
+    job.numits = 1000;
+    const PixelRect rows{0, 140, 639, 340};
+    const std::vector<std::int64_t> targets = escapeKernelTargets();
+    ASSERT_FALSE(targets.empty());
+    for (std::int64_t target : targets) {
+        hwy::SetSupportedTargetsForTest(target);
+        for (int column : sensitiveColumns) {
+            std::vector<std::int32_t> counts(static_cast<std::size_t>(rows.height()));
+            computeEscapeBand(job, rows, column, column + 1, counts);
+            for (int j = rows.top; j <= rows.bottom; ++j) {
+                ASSERT_EQ(counts[static_cast<std::size_t>(j - rows.top)], countPixel(job, column, j).count)
+                    << escapeKernelTargetName(target) << " at pixel (" << column << ", " << j << ")";
+            }
+        }
+    }
+    hwy::SetSupportedTargetsForTest(0);
+}
+
+TEST(PictureCounts, BandsOfChosenColumnsEqualThoseOfTheWholePicture) {
+    EscapeJob job;
+    job.plane = EscapePlane::julia;
+    job.window = kPresetJ;
+    job.numits = 150;
+    job.c = {0.39054, -0.58679};
+    const PixelRect rect{100, 50, 299, 429};
+    std::vector<std::int32_t> counts(static_cast<std::size_t>(37 * rect.height()));
+    computeEscapeBand(job, rect, 180, 217, counts);
+    for (int i = 180; i < 217; ++i) {
+        for (int j = rect.top; j <= rect.bottom; ++j) {
+            ASSERT_EQ(counts[static_cast<std::size_t>((i - 180) * rect.height() + (j - rect.top))], countPixel(job, i, j).count)
+                << "pixel (" << i << ", " << j << ")";
+        }
+    }
+}
+
+// Workers whose items (after the first) wait until progress has been
+// reported once, so a run cannot end before its first report.
+struct HeldItems {
+    std::atomic<bool> reported{false};
+    std::atomic<int> started{0};
+    std::function<void(int)> work = [this](int item) {
+        started.fetch_add(1);
+        while (item > 0 && !reported.load()) std::this_thread::yield();
+    };
+};
+
+TEST(EscapeWorkers, StopWhenProgressSaysSoAndStartNoItemAfterwards) {
+    EscapeWorkers workers(2);
+    HeldItems items;
+    int reports = 0;
+    const bool finished = workers.run(
+        1000, items.work,
+        [&](int done) {
+            ++reports;
+            EXPECT_LE(done, 1);
+            items.reported = true;
+            return false;
+        },
+        std::chrono::milliseconds(1));
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(reports, 1);
+    const int startedAtReturn = items.started.load();
+    EXPECT_LT(startedAtReturn, 1000);
+    // The pool still runs a whole batch afterwards, reporting all items.
+    std::atomic<int> ran{0};
+    int last = -1;
+    EXPECT_TRUE(workers.run(
+        500, [&](int) { ran.fetch_add(1); },
+        [&](int done) {
+            last = done;
+            return true;
+        }));
+    EXPECT_EQ(ran.load(), 500);
+    EXPECT_EQ(last, 500);
+    EXPECT_EQ(items.started.load(), startedAtReturn);
+}
+
+TEST(EscapeWorkers, AnErrorInProgressStopsTheRunAndIsPassedOn) {
+    EscapeWorkers workers(3);
+    HeldItems items;
+    EXPECT_THROW(workers.run(
+                     1000, items.work,
+                     [&](int) -> bool {
+                         items.reported = true;
+                         throw std::runtime_error("window closed");
+                     },
+                     std::chrono::milliseconds(1)),
+                 std::runtime_error);
+    EXPECT_LT(items.started.load(), 1000);
+    std::atomic<int> ran{0};
+    EXPECT_TRUE(workers.run(64, [&](int) { ran.fetch_add(1); }, [](int) { return true; }));
+    EXPECT_EQ(ran.load(), 64);
+}
+
+}  // namespace
+}  // namespace quadratic
