@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "common/fatal_error.hpp"
+#include "common/file_error_reason.hpp"
 #include "common/real48.hpp"
 
 namespace common {
@@ -39,18 +42,52 @@ inline void copyRecord(std::uint8_t* to, const std::uint8_t* from, std::size_t s
     }
 }
 
+// Buffers of kBufferBytes, kept for the next file. Never freed: they are
+// few (one for every file open at once), and files may close at exit.
+class BufferPool {
+public:
+    std::unique_ptr<std::uint8_t[]> take() {
+        {
+            const std::lock_guard<std::mutex> guard(mutex_);
+            if (!free_.empty()) {
+                std::unique_ptr<std::uint8_t[]> buffer = std::move(free_.back());
+                free_.pop_back();
+                return buffer;
+            }
+        }
+        return std::unique_ptr<std::uint8_t[]>(new std::uint8_t[kBufferBytes]);  // not zeroed
+    }
+    void give(std::unique_ptr<std::uint8_t[]> buffer) {
+        if (!buffer) return;
+        const std::lock_guard<std::mutex> guard(mutex_);
+        if (free_.size() < kMaxFree) free_.push_back(std::move(buffer));
+    }
+
+private:
+    static constexpr std::size_t kMaxFree = 8;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<std::uint8_t[]>> free_;
+};
+
+BufferPool& bufferPool() {
+    static BufferPool* const pool = new BufferPool;
+    return *pool;
+}
+
 }  // namespace
 
 RecordFile::RecordFile(std::string name, std::size_t recordSize)
     : name_(std::move(name)), recordSize_(std::max<std::size_t>(recordSize, 1)) {}
 
 RecordFile::~RecordFile() {
-    if (fd_ < 0) return;
-    // Best effort only: a destructor must not end the program.
-    int ignored = 0;
-    if (mode_ == Mode::writing) writeAll(buffer_.data(), bufferUsed_, ignored);
-    if (cutOnClose_) ignored = ::ftruncate(fd_, static_cast<off_t>(writtenEnd_));
-    ::close(fd_);
+    if (fd_ >= 0) {
+        // Best effort only: a destructor must not end the program.
+        int ignored = 0;
+        if (mode_ == Mode::writing) writeAll(buffer_.get(), bufferUsed_, ignored);
+        if (cutOnClose_) ignored = ::ftruncate(fd_, static_cast<off_t>(writtenEnd_));
+        ::close(fd_);
+    }
+    if (recordSize_ <= kBufferBytes) bufferPool().give(std::move(buffer_));
 }
 
 void RecordFile::resetState(std::int64_t records) {
@@ -61,37 +98,50 @@ void RecordFile::resetState(std::int64_t records) {
     bufferUsed_ = 0;
     bufferStart_ = 0;
     mode_ = Mode::idle;
-    if (buffer_.empty()) buffer_.resize(std::max<std::size_t>(kBufferBytes / recordSize_, 1) * recordSize_);
+    if (!buffer_) {
+        if (recordSize_ <= kBufferBytes) {
+            buffer_ = bufferPool().take();
+            bufferBytes_ = kBufferBytes / recordSize_ * recordSize_;
+        } else {
+            buffer_ = std::unique_ptr<std::uint8_t[]>(new std::uint8_t[recordSize_]);
+            bufferBytes_ = recordSize_;
+        }
+    }
+}
+
+std::int64_t RecordFile::openChecked(int flags, const char* operation) {
+    // Without blocking, so that a FIFO is refused at once instead of waiting
+    // for a writer.
+    fd_ = ::open(name_.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd_ < 0 && (errno == EACCES || errno == EROFS) && (flags & O_CREAT) == 0)
+        fd_ = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0) reportIoError(operation, name_, errno);
+    struct stat info {};
+    int error = 0;
+    if (::fstat(fd_, &info) != 0) error = errno;
+    else if (S_ISDIR(info.st_mode)) error = EISDIR;
+    else if (!S_ISREG(info.st_mode)) error = kNotARegularFile;
+    else if (const int status = ::fcntl(fd_, F_GETFL); status < 0 || ::fcntl(fd_, F_SETFL, status & ~O_NONBLOCK) != 0)
+        error = errno;
+    if (error != 0) {
+        ::close(fd_);
+        fd_ = -1;
+        reportIoError(operation, name_, error);
+    }
+    return static_cast<std::int64_t>(info.st_size);
 }
 
 void RecordFile::create() {
     if (fd_ >= 0) close();
-    fd_ = ::open(name_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ < 0) reportIoError("Anlegen", name_, errno);
-    struct stat info {};
-    const bool regular = ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
+    const std::int64_t bytes = openChecked(O_RDWR | O_CREAT, "Anlegen");
     resetState(0);
-    cutOnClose_ = regular && info.st_size > 0;
+    cutOnClose_ = bytes > 0;
 }
 
 void RecordFile::openExisting() {
     if (fd_ >= 0) close();
-    fd_ = ::open(name_.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd_ < 0 && (errno == EACCES || errno == EROFS)) fd_ = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) reportIoError("Öffnen", name_, errno);
-    struct stat info {};
-    if (::fstat(fd_, &info) != 0) {
-        const int error = errno;
-        ::close(fd_);
-        fd_ = -1;
-        reportIoError("Öffnen", name_, error);
-    }
-    if (S_ISDIR(info.st_mode)) {
-        ::close(fd_);
-        fd_ = -1;
-        reportIoError("Öffnen", name_, EISDIR);
-    }
-    resetState(static_cast<std::int64_t>(info.st_size) / static_cast<std::int64_t>(recordSize_));
+    const std::int64_t bytes = openChecked(O_RDWR, "Öffnen");
+    resetState(bytes / static_cast<std::int64_t>(recordSize_));
 }
 
 void RecordFile::close() {
@@ -138,7 +188,7 @@ void RecordFile::writeThrough(const std::uint8_t* bytes, std::size_t count) {
 
 void RecordFile::flushWrites() {
     if (mode_ != Mode::writing || bufferUsed_ == 0) return;
-    writeThrough(buffer_.data(), bufferUsed_);
+    writeThrough(buffer_.get(), bufferUsed_);
     bufferStart_ += static_cast<std::int64_t>(bufferRecords());
     bufferUsed_ = 0;
 }
@@ -161,8 +211,8 @@ void RecordFile::startWriting() {
 
 void RecordFile::write(const void* record) {
     requireOpen("Schreiben");
-    if (mode_ != Mode::writing || bufferUsed_ == buffer_.size()) startWriting();
-    copyRecord(buffer_.data() + bufferUsed_, static_cast<const std::uint8_t*>(record), recordSize_);
+    if (mode_ != Mode::writing || bufferUsed_ == bufferBytes_) startWriting();
+    copyRecord(buffer_.get() + bufferUsed_, static_cast<const std::uint8_t*>(record), recordSize_);
     bufferUsed_ += recordSize_;
     ++position_;
     if (position_ > fileRecords_) fileRecords_ = position_;
@@ -171,7 +221,7 @@ void RecordFile::write(const void* record) {
 void RecordFile::writeRecords(const void* records, std::size_t count) {
     requireOpen("Schreiben");
     const auto* from = static_cast<const std::uint8_t*>(records);
-    if (count * recordSize_ >= buffer_.size()) {
+    if (count * recordSize_ >= bufferBytes_) {
         // A batch at least as large as the buffer goes straight to the file.
         stopWriting();
         mode_ = Mode::writing;
@@ -183,10 +233,10 @@ void RecordFile::writeRecords(const void* records, std::size_t count) {
         return;
     }
     while (count > 0) {
-        if (mode_ != Mode::writing || bufferUsed_ == buffer_.size()) startWriting();
-        const std::size_t room = (buffer_.size() - bufferUsed_) / recordSize_;
+        if (mode_ != Mode::writing || bufferUsed_ == bufferBytes_) startWriting();
+        const std::size_t room = (bufferBytes_ - bufferUsed_) / recordSize_;
         const std::size_t chunk = std::min(room, count);
-        std::memcpy(buffer_.data() + bufferUsed_, from, chunk * recordSize_);
+        std::memcpy(buffer_.get() + bufferUsed_, from, chunk * recordSize_);
         bufferUsed_ += chunk * recordSize_;
         from += chunk * recordSize_;
         count -= chunk;
@@ -215,10 +265,10 @@ std::size_t RecordFile::readThrough(std::uint8_t* to, std::size_t records) {
 
 void RecordFile::fillReadBuffer() {
     const std::int64_t wanted =
-        std::min<std::int64_t>(static_cast<std::int64_t>(buffer_.size() / recordSize_), fileRecords_ - position_);
+        std::min<std::int64_t>(static_cast<std::int64_t>(bufferBytes_ / recordSize_), fileRecords_ - position_);
     mode_ = Mode::idle;
     bufferUsed_ = 0;
-    const std::size_t got = readThrough(buffer_.data(), static_cast<std::size_t>(wanted));
+    const std::size_t got = readThrough(buffer_.get(), static_cast<std::size_t>(wanted));
     mode_ = Mode::reading;
     bufferStart_ = position_;
     bufferUsed_ = got * recordSize_;
@@ -234,7 +284,7 @@ void RecordFile::read(void* record) {
         fillReadBuffer();
     }
     copyRecord(static_cast<std::uint8_t*>(record),
-               buffer_.data() + static_cast<std::size_t>(position_ - bufferStart_) * recordSize_, recordSize_);
+               buffer_.get() + static_cast<std::size_t>(position_ - bufferStart_) * recordSize_, recordSize_);
     ++position_;
 }
 
@@ -248,7 +298,7 @@ std::size_t RecordFile::readRecords(void* records, std::size_t maxCount) {
                               position_ < bufferStart_ + static_cast<std::int64_t>(bufferRecords());
         const std::size_t wanted =
             std::min<std::size_t>(maxCount - total, static_cast<std::size_t>(fileRecords_ - position_));
-        if (!buffered && wanted * recordSize_ >= buffer_.size()) {
+        if (!buffered && wanted * recordSize_ >= bufferBytes_) {
             // A request at least as large as the buffer is read straight into place.
             const std::size_t got = readThrough(to, wanted);
             to += got * recordSize_;
@@ -259,7 +309,7 @@ std::size_t RecordFile::readRecords(void* records, std::size_t maxCount) {
         if (!buffered) fillReadBuffer();
         const auto index = static_cast<std::size_t>(position_ - bufferStart_);
         const std::size_t chunk = std::min(bufferRecords() - index, maxCount - total);
-        std::memcpy(to, buffer_.data() + index * recordSize_, chunk * recordSize_);
+        std::memcpy(to, buffer_.get() + index * recordSize_, chunk * recordSize_);
         to += chunk * recordSize_;
         total += chunk;
         position_ += static_cast<std::int64_t>(chunk);

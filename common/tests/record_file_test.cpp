@@ -2,12 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "common/file_error_reason.hpp"
 #include "testing/session.hpp"
+#include "testing/small_disk.hpp"
 
 namespace common {
 namespace {
@@ -158,19 +168,94 @@ TEST(RecordFile, ReadingBehindTheEndOfATruncatedFileIsAnError) {
         << session.screenText();
 }
 
-TEST(RecordFile, WriteErrorIsReported) {
-    auto session = runWithDevice([] {
-        RecordFile file("/dev/full", 6);
-        file.create();
-        const std::array<std::uint8_t, 6> r{1, 2, 3, 4, 5, 6};
-        file.write(r.data());
-        file.close();  // the pending write fails here
-        ADD_FAILURE() << "close returned";
-    });
-    EXPECT_EQ(session.exitStatus, 2);
-    EXPECT_NE(consoleWords(session).find("Schreiben der Datei \"/dev/full\": Kein Platz auf dem Gerät"),
-              std::string::npos)
-        << session.screenText();
+// Every file fault ends the program with the German report of its own
+// reason: never a signal, an English text, a wrong reason or a silently
+// empty file.
+struct FileFault {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> prepare;  // in the run's directory, before the run
+    std::function<void()> body;                                  // in the run
+    const char* reported;                                        // words of the console
+    std::uint64_t smallDisk = 0;                                 // bytes of a tmpfs to run on (0: none)
+    rlim_t fileSizeLimit = RLIM_INFINITY;
+};
+
+void writeRecords(const char* name, std::size_t count) {
+    RecordFile file(name, 6);
+    file.create();
+    const std::array<std::uint8_t, 6> r{1, 2, 3, 4, 5, 6};
+    for (std::size_t i = 0; i < count; ++i) file.write(r.data());
+    file.close();
+    ADD_FAILURE() << "writing " << count << " records returned";
+}
+
+void openRecords(const char* name) {
+    RecordFile file(name, 6);
+    file.openExisting();
+    ADD_FAILURE() << "openExisting returned";
+}
+
+TEST(RecordFile, EveryFileFaultEndsWithItsGermanReport) {
+    namespace fs = std::filesystem;
+    const std::vector<FileFault> faults = {
+        {"file size limit", {}, [] { writeRecords("gross", 100000); },
+         "Schreiben der Datei \"gross\": Die Datei ist zu groß", 0, 64 * 1024},
+        {"full disk", {}, [] { writeRecords("voll", 200000); },
+         "Schreiben der Datei \"voll\": Kein Platz auf dem Gerät", 256 * 1024},
+        {"symbolic link to /dev/null", [](const fs::path& d) { fs::create_symlink("/dev/null", d / "null"); },
+         [] { writeRecords("null", 10); }, "Anlegen der Datei \"null\": Keine gewöhnliche Datei"},
+        {"FIFO", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "fifo").c_str(), 0666), 0); },
+         [] { openRecords("fifo"); }, "Öffnen der Datei \"fifo\": Keine gewöhnliche Datei"},
+        {"FIFO to create", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "fifo").c_str(), 0666), 0); },
+         [] { writeRecords("fifo", 1); }, "Anlegen der Datei \"fifo\": Keine gewöhnliche Datei"},
+        {"symbolic link loop",
+         [](const fs::path& d) {
+             fs::create_symlink("b", d / "a");
+             fs::create_symlink("a", d / "b");
+         },
+         [] { openRecords("a"); }, "Öffnen der Datei \"a\": Zu viele Ebenen symbolischer Verknüpfungen"},
+        {"directory", [](const fs::path& d) { fs::create_directory(d / "ordner"); }, [] { openRecords("ordner"); },
+         "Öffnen der Datei \"ordner\": Ist ein Verzeichnis"},
+    };
+    for (const FileFault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        std::unique_ptr<fractal_testing::SmallDisk> disk;
+        fractal_testing::SessionOptions options;
+        std::string pattern = (fs::temp_directory_path() / "record-fault-XXXXXX").string();
+        if (fault.smallDisk > 0) {
+            disk = std::make_unique<fractal_testing::SmallDisk>(fault.smallDisk);
+            if (!disk->mounted()) {
+                std::cout << "skipped \"" << fault.name << "\": " << disk->failure() << '\n';
+                continue;
+            }
+            options.directory = disk->path();
+        } else {
+            ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+            options.directory = pattern;
+        }
+        if (fault.prepare) fault.prepare(options.directory);
+        rlimit previous{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+        rlimit limited = previous;
+        limited.rlim_cur = std::min(fault.fileSizeLimit, previous.rlim_max);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const auto session = runWithDevice(fault.body, {}, options);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previous), 0);
+        EXPECT_EQ(session.exitStatus, 2);
+        EXPECT_NE(consoleWords(session).find(fault.reported), std::string::npos) << session.screenText();
+        if (!disk) fs::remove_all(options.directory);
+    }
+}
+
+TEST(FileErrorReason, EveryErrorNumberHasAGermanText) {
+    // No reason in the system's English words (checked in the C locale).
+    for (int errnum = 1; errnum < 134; ++errnum) {
+        const std::string reason = fileErrorReason(errnum);
+        EXPECT_FALSE(reason.empty()) << errnum;
+        EXPECT_NE(reason, std::strerror(errnum)) << errnum;
+    }
+    EXPECT_EQ(fileErrorReason(4711), "Systemfehler Nummer 4711");
+    EXPECT_EQ(fileErrorReason(0), "");
 }
 
 TEST(RecordFile, RealOverflowIsReported) {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 
 #include "common/console_dialogue.hpp"
+#include "common/real48.hpp"
 #include "common/screen.hpp"
 #include "generator/console_dialogue.hpp"
 #include "generator/records.hpp"
@@ -43,6 +46,29 @@ void startIntervalFile(double first, double last) {
     file.create();
     writeInterval(file, IntervalRecord{first, last});
     file.close();
+}
+
+bool cantorStageFitsTheReals(const GeneratorState& state) {
+    const int n = std::clamp<int>(state.segmentCount, 0, kMaxCantorIntervals);
+    double reach = 0;   // the largest |end| relative to the interval's start, in lengths
+    double growth = 0;  // the largest |length| of a part, in lengths
+    for (int i = 1; i <= n; ++i) {
+        const NodeRecord& part = state.generatorNodes[static_cast<std::size_t>(i)];
+        reach = std::max({reach, std::abs(part.x), std::abs(part.y)});
+        growth = std::max(growth, std::abs(part.y - part.x));
+    }
+    // Stage 0: the interval [-1, 1]. An end of stage k + 1 is a + p * len with
+    // |a| <= ends_k, |p| <= reach, |len| <= lengths_k.
+    double ends = 1;
+    double lengths = 2;
+    std::uint64_t word = 0;
+    for (std::int64_t k = 0; k <= state.stage; ++k) {
+        ends += reach * lengths;
+        lengths *= growth;
+        if (!common::encodeReal48Word(ends, word)) return false;
+        if (lengths == 0) return true;  // every further stage stays where it is
+    }
+    return true;
 }
 
 int cantorGapRow(int stage) { return stage > 0 ? 180 / stage + 200 : 380; }

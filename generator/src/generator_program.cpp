@@ -1,8 +1,12 @@
 #include "generator/generator_program.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <string>
 
+#include "common/record_file.hpp"
 #include "common/screen.hpp"
 #include "common/unit_frame.hpp"
 #include "generator/cantor.hpp"
@@ -13,7 +17,10 @@
 #include "generator/generator_window.hpp"
 #include "generator/lebesgue.hpp"
 #include "generator/main_menu.hpp"
+#include "generator/records.hpp"
 #include "generator/segment_stage.hpp"
+#include "generator/stage_status.hpp"
+#include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
 
 namespace generator {
@@ -24,6 +31,28 @@ void enterPicture() {
     common::showGraphicsScreen();
     platform::setBackgroundColour(15);
     platform::setColour(1);
+}
+
+// Before every stage: the stage's files must fit on the disk with room to
+// spare, and (for Cantor pictures) its end points must fit the stored reals.
+// Otherwise the status line says why, only n is offered, and the picture
+// stays; returns false then.
+bool nextStageFits(GeneratorState& state, const char* oldFile, const char* newFile, std::size_t recordSize,
+                   int growth, int numberColumn, bool cantorValues = false) {
+    const std::uint64_t bytes =
+        stageBytesNeeded(oldFile, newFile, recordSize, static_cast<std::uint64_t>(std::max(growth, 0)));
+    std::string reason;
+    if (!common::enoughFreeSpaceFor(bytes)) {
+        const std::uint64_t megabytes = (bytes + common::kFreeSpaceMarginBytes + (1u << 20) - 1) >> 20;
+        reason = "Zu wenig Platz auf dem Datenträger für die nächste Stufe (" + std::to_string(megabytes) +
+                 " MB nötig)";
+    } else if (cantorValues && !cantorStageFitsTheReals(state)) {
+        reason = "Die Zahlen der nächsten Stufe sind für die Dateien zu groß";
+    } else {
+        return true;
+    }
+    refuseNextStage(state, numberColumn * common::screenMetrics().charWidth, platform::toCp437(reason));
+    return false;
 }
 
 void nextStage(GeneratorState& state) {
@@ -45,7 +74,12 @@ void runCurvePicture(GeneratorState& state) {
     } else {
         startNodeFile();
     }
+    const int growth = std::clamp<int>(state.segmentCount, 0, kMaxGeneratorSegments);
     do {
+        const bool fits = segmentForm
+                              ? nextStageFits(state, kOldSegmentsFile, kNewSegmentsFile, kSegmentRecordSize, growth, 7)
+                              : nextStageFits(state, kOldNodesFile, kNewNodesFile, kNodeRecordSize, growth, 7);
+        if (!fits) break;
         nextStage(state);
         state.segmentTotal = saturatingProduct(state.segmentTotal, state.effectiveSegments);
         if (segmentForm) segmentCurveStage(state); else curveStage(state);
@@ -57,7 +91,9 @@ void runCantorPicture(GeneratorState& state) {
     setGeneratorWindow(state, state.generatorNumber);
     startIntervalFile(-1, 1);
     state.stage = 0;
+    const int growth = std::clamp<int>(state.segmentCount, 0, kMaxCantorIntervals);
     do {
+        if (!nextStageFits(state, kOldIntervalsFile, kNewIntervalsFile, kIntervalRecordSize, growth, 8, true)) break;
         nextStage(state);
         cantorStage(state);
     } while (state.stageAnswer != 'n');
@@ -73,6 +109,7 @@ void runLebesguePicture(GeneratorState& state) {
     state.stage = 0;
     state.lebesgueScale = 1;
     do {
+        if (!nextStageFits(state, kOldIntervalsFile, kNewIntervalsFile, kIntervalRecordSize, 2, 7)) break;
         nextStage(state);
         state.lebesgueScale *= 2;
         lebesgueStage(state);

@@ -1,9 +1,12 @@
 #include "generator/records.hpp"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
+#include <limits>
+#include <memory>
 
 #include "common/fatal_error.hpp"
 
@@ -49,19 +52,49 @@ IntervalRecord readInterval(common::RecordFile& file) {
     return {v[0], v[1]};
 }
 
+namespace {
+
+std::uint64_t fileBytes(const char* name) {
+    struct stat info {};
+    if (::stat(name, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) return 0;
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
+std::uint64_t saturatingTimes(std::uint64_t a, std::uint64_t b) {
+    std::uint64_t product = 0;
+    return __builtin_mul_overflow(a, b, &product) ? std::numeric_limits<std::uint64_t>::max() : product;
+}
+
+}  // namespace
+
+std::uint64_t stageBytesNeeded(const char* oldFile, const char* newFile, std::size_t recordSize, std::uint64_t growth) {
+    const std::uint64_t oldBytes = fileBytes(oldFile);
+    const std::uint64_t next = saturatingTimes(saturatingTimes(oldBytes / std::max<std::size_t>(recordSize, 1), growth),
+                                               recordSize);
+    const std::uint64_t both = saturatingTimes(next, 2);
+    const std::uint64_t held = oldBytes + fileBytes(newFile);  // overwritten in place
+    return both > held ? both - held : 0;
+}
+
 void copyRecordFile(const char* from, const char* to, std::size_t recordSize) {
-    // Opening both through RecordFile gives the usual reports for a missing
-    // source or a target that cannot be created; the bytes are then copied
-    // by the system in one go.
-    {
-        common::RecordFile source(from, recordSize);
-        source.openExisting();
-        common::RecordFile target(to, recordSize);
-        target.create();
+    // Through the record files, so every failure is reported with its own
+    // reason (a full disk as such). Chunks of a megabyte go past the files'
+    // buffers straight to and from the disk.
+    constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+    const std::size_t chunkRecords = std::max<std::size_t>(kChunkBytes / std::max<std::size_t>(recordSize, 1), 1);
+    static std::size_t chunkBytes = 0;
+    static std::unique_ptr<std::uint8_t[]> chunk;
+    if (chunkBytes < chunkRecords * recordSize) {
+        chunkBytes = chunkRecords * recordSize;
+        chunk.reset(new std::uint8_t[chunkBytes]);
     }
-    std::error_code error;
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
-    if (error) common::reportIoError("Schreiben", to, error.value());
+    common::RecordFile source(from, recordSize);
+    source.openExisting();
+    common::RecordFile target(to, recordSize);
+    target.create();
+    for (std::size_t got; (got = source.readRecords(chunk.get(), chunkRecords)) > 0;) target.writeRecords(chunk.get(), got);
+    target.close();
+    source.close();
 }
 
 }  // namespace generator

@@ -10,8 +10,10 @@
 
 #include "generator/generator_program.hpp"
 #include "generator/main_menu.hpp"
+#include "generator/records.hpp"
 #include "generator_fixture.hpp"
 #include "platform/cp437.hpp"
+#include "testing/small_disk.hpp"
 
 using namespace generator_tests;
 
@@ -115,22 +117,73 @@ TEST(Program, WindowDialogueAnsweredNLeavesTheWindow) {
     expectKochStage1In(runGenerator("bn" + kConstructKochKeys), kWindow1);
 }
 
-TEST(Program, FullDiskEndsWithTheWriteErrorReport) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    std::string pattern = (std::filesystem::temp_directory_path() / "generator-full-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path directory(pattern);
-    std::filesystem::create_symlink("/dev/full", directory / "newnodes");  // every write: no space
-    {
-        fractal_testing::SessionOptions options;
-        options.directory = directory;
-        const auto s = fractal_testing::runSession(generator::runGeneratorProgram, catalogueKeys(1, 2) + "j", options);
-        EXPECT_EQ(s.exitStatus, common::kIoErrorStatus);
-        EXPECT_FALSE(s.graphicsShown());
-        EXPECT_TRUE(s.textContains(" Ein-/Ausgabefehler beim Schreiben der Datei \"newnodes\": Kein Platz"))
-            << s.screenText();
-    }
-    std::filesystem::remove_all(directory);
+// A stage whose files would not leave the disk's margin free is refused
+// before it starts: the status line says so, only n is taken, the picture
+// stays. On a 65 MiB disk with its 64 MiB margin, Koch stage 7 (16384
+// nodes) fits and stage 8 (2 x 786 kB) does not: with the margin, 66 MB must be free.
+TEST(Program, StageThatDoesNotFitTheDiskIsRefused) {
+    fractal_testing::SmallDisk disk(65ull << 20);
+    if (!disk.mounted()) GTEST_SKIP() << disk.failure();
+    fractal_testing::SessionOptions options;
+    options.directory = disk.path();
+    const std::string toStage7 = catalogueKeys(1, 2) + "jjjjjj";
+    const auto before = fractal_testing::runSession(generator::runGeneratorProgram, toStage7, options);
+    ASSERT_TRUE(before.exhausted);
+    const long picturePixels = before.countPixels(-1, 0, 0, 639, 440);
+    const auto refused = fractal_testing::runSession(generator::runGeneratorProgram, toStage7 + "jjj", options);
+    ASSERT_TRUE(refused.exhausted);
+    EXPECT_TRUE(refused.graphicsShown());
+    EXPECT_EQ(refused.countPixels(-1, 0, 0, 639, 440), picturePixels);
+    EXPECT_EQ(readNodes(refused).size(), 16384u);  // stage 7 stays in the file
+    EXPECT_TRUE(showsGlyphText(refused, " Ende (n)", 400, 463, 7));
+    EXPECT_TRUE(showsGlyphText(
+        refused, platform::toCp437("Zu wenig Platz auf dem Datenträger für die nächste Stufe (66 MB nötig)"), 8, 471, 7));
+    const auto back = fractal_testing::runSession(generator::runGeneratorProgram, toStage7 + "jjn", options);
+    ASSERT_TRUE(back.exhausted);
+    EXPECT_FALSE(back.graphicsShown());
+    EXPECT_TRUE(back.textContains(" Cantor-Menge ........................ c"));
+}
+
+// A Cantor pattern that grows the intervals ninefold every stage reaches
+// the largest stored real after about 40 stages: the stage that would not
+// fit is refused instead of ending the program.
+TEST(Program, CantorStageBeyondTheStoredRealsIsRefused) {
+    const auto s = runGenerator("c1\r0\r9\rj" + std::string(60, 'j'));
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_EQ(s.exitStatus, 0);
+    EXPECT_TRUE(s.graphicsShown());
+    EXPECT_TRUE(showsGlyphText(s, platform::toCp437("Die Zahlen der nächsten Stufe sind für die Dateien zu groß"), 8,
+                               471, 7));
+    const auto intervals = readIntervals(s);
+    ASSERT_EQ(intervals.size(), 1u);
+    // The last stage computed: (-1, -1 + 2 * 9^k) with k about 40.
+    const double k = std::log((intervals[0].second + 1) / 2) / std::log(9.0);
+    EXPECT_NEAR(k, std::round(k), 1e-6);
+    EXPECT_GE(k, 38);
+    EXPECT_TRUE(std::isfinite(intervals[0].second));
+}
+
+// The copy from the new to the old scratch file on a full disk reports the
+// full disk (not a hardware fault).
+TEST(Program, CopyOnAFullDiskReportsNoSpace) {
+    fractal_testing::SmallDisk disk(1u << 20);
+    if (!disk.mounted()) GTEST_SKIP() << disk.failure();
+    fractal_testing::SessionOptions options;
+    options.directory = disk.path();
+    const auto s = fractal_testing::runWithDevice(
+        [] {
+            common::RecordFile file(generator::kNewNodesFile, generator::kNodeRecordSize);
+            file.create();
+            for (int i = 0; i < 50000; ++i) generator::writeNode(file, {1.0 * i, 2.0});  // 600 kB
+            file.close();
+            generator::copyRecordFile(generator::kNewNodesFile, generator::kOldNodesFile, generator::kNodeRecordSize);
+            ADD_FAILURE() << "the copy returned";
+        },
+        {}, options);
+    EXPECT_EQ(s.exitStatus, common::kIoErrorStatus);
+    EXPECT_TRUE(s.textContains(" Ein-/Ausgabefehler beim Schreiben der Datei \"oldnodes\": Kein Platz auf dem"))
+        << s.screenText();
+    EXPECT_FALSE(s.textContains("Hardwarefehler"));
 }
 
 }  // namespace

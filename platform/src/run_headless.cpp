@@ -5,10 +5,13 @@
 #include "headless_backend.hpp"
 #include "platform/clock.hpp"
 #include "platform/run.hpp"
+#include "run_directory_lock.hpp"
 
 namespace platform {
 
-HeadlessResult runHeadless(const ProgramEntry& entry, std::string_view keyScript, std::uint32_t randomSeed) {
+HeadlessResult runHeadless(const ProgramEntry& entry, std::string_view keyScript, std::uint32_t randomSeed,
+                           std::string_view programName) {
+    reportFileSizeLimitsAsErrors();
     auto backend = std::make_unique<HeadlessBackend>(keyScript);
     const HeadlessBackend& headless = *backend;
     HeadlessResult result;
@@ -16,8 +19,12 @@ HeadlessResult runHeadless(const ProgramEntry& entry, std::string_view keyScript
     {
         const DeviceScope scope(*result.device);
         seedRandom(randomSeed);
+        DirectoryLock lock;
         try {
-            result.exitStatus = entry();
+            if (programName.empty() || lockDirectoryForRun(*result.device, lock, programName))
+                result.exitStatus = entry();
+            else
+                result.exitStatus = kDirectoryInUseStatus;
         } catch (const ProgramExit& exit) {
             result.exitStatus = exit.status;
         } catch (const ScriptExhausted&) {

@@ -1,10 +1,13 @@
 // Typed record files: fixed-size records back to back, no header. Records
 // are numbered from 0. Streaming is buffered; every failing operation ends
-// the program through reportIoError.
+// the program through reportIoError. A record file must be a regular file:
+// a name that leads to a device, a pipe or a socket (a symbolic link to
+// /dev/null, a FIFO) is refused when it is opened.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +58,8 @@ private:
     void stopWriting();
     void fillReadBuffer();   // read ahead from the position
     std::size_t bufferRecords() const { return bufferUsed_ / recordSize_; }
+    // Opens with `flags`, refusing anything but a regular file; its size in bytes.
+    std::int64_t openChecked(int flags, const char* operation);
     void resetState(std::int64_t records);
 
     std::string name_;
@@ -62,7 +67,11 @@ private:
     int fd_ = -1;
     std::int64_t position_ = 0;       // in records
     std::int64_t fileRecords_ = 0;    // records on disk plus pending writes
-    std::vector<std::uint8_t> buffer_;
+    // From a pool of buffers that outlives the files: a stage opens several
+    // files, and a fresh megabyte for each would cost more than a small
+    // stage itself. Its contents are never read before they are written.
+    std::unique_ptr<std::uint8_t[]> buffer_;
+    std::size_t bufferBytes_ = 0;     // whole records
     std::size_t bufferUsed_ = 0;      // bytes of pending writes, or of read-ahead data
     std::int64_t bufferStart_ = 0;    // record number of buffer_[0]
     enum class Mode { idle, writing, reading } mode_ = Mode::idle;

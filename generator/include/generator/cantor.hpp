@@ -23,6 +23,13 @@ void drawCantorStage(GeneratorState& state);
 // stage's gap row) and appends the sub-intervals to `newIntervals`.
 void cantorIntervalStep(const IntervalRecord& interval, const GeneratorState& state, common::RecordFile& newIntervals);
 
+// Whether every end point of stage state.stage + 1 of a Cantor picture
+// started from [-1, 1] is sure to fit the stored reals. A pattern reaching
+// beyond the unit interval grows the intervals by a factor every stage; the
+// bound follows the largest end point and the longest interval stage by
+// stage.
+bool cantorStageFitsTheReals(const GeneratorState& state);
+
 // The screen row of the gaps of a stage: 180 div stage + 200.
 int cantorGapRow(int stage);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "common/record_file.hpp"
 
@@ -40,6 +41,12 @@ IntervalRecord readInterval(common::RecordFile& file);
 
 // Recreates `to` and copies every record of `from` into it, byte for byte.
 void copyRecordFile(const char* from, const char* to, std::size_t recordSize);
+
+// The disk space one stage through a pair of scratch files takes beyond
+// what the two files hold now: every record of `oldFile` becomes `growth`
+// records of `newFile`, which is then copied back over `oldFile`, so both end
+// at the size of the new stage. Saturates instead of overflowing.
+std::uint64_t stageBytesNeeded(const char* oldFile, const char* newFile, std::size_t recordSize, std::uint64_t growth);
 
 // One stage through a pair of scratch files: `oldFile` opened, `newFile`
 // created, body(old, new) run, both closed, then `newFile` copied back into

@@ -14,4 +14,9 @@ namespace generator {
 // Texts are code page 437.
 void drawStageStatus(GeneratorState& state, int numberColumn, std::string_view prompt, std::string_view extra = {});
 
+// Instead of the next stage: the status line of the current stage with the
+// reason (code page 437) in the bottom row and " Ende (n)" as the prompt;
+// only n is read, into state.stageAnswer. The picture stays as it is.
+void refuseNextStage(GeneratorState& state, int numberColumn, std::string_view reason);
+
 }  // namespace generator

@@ -13,6 +13,12 @@ namespace platform {
 
 using ProgramEntry = std::function<int()>;
 
+// Every run ignores SIGXFSZ (a write beyond a file-size limit fails and is
+// reported). A window run first locks the current directory for the program
+// through the hidden file ".fraktal-sperre": a second program started in the
+// same directory says which program uses it and ends with status 2 before
+// it touches any file.
+
 // Opens the window titled with the program's name and runs the program in
 // it. Returns the exit status: the program's, 0 when the window was closed,
 // non-zero after a fatal error; 1 with a message on standard error when no
@@ -29,6 +35,10 @@ struct HeadlessResult {
     std::unique_ptr<Device> device;  // the screens, cursor and state as the run left them
 };
 
-HeadlessResult runHeadless(const ProgramEntry& entry, std::string_view keyScript, std::uint32_t randomSeed = 12345);
+// programName: when not empty, the run locks the current directory under
+// this name as a window run does. Tests leave it empty: many of them run in
+// one directory at once.
+HeadlessResult runHeadless(const ProgramEntry& entry, std::string_view keyScript, std::uint32_t randomSeed = 12345,
+                           std::string_view programName = {});
 
 }  // namespace platform

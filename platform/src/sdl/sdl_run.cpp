@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/run.hpp"
+#include "run_directory_lock.hpp"
 #include "sdl/sdl_backend.hpp"
 #include "sdl/sdl_video.hpp"
 #include "sdl/sdl_window.hpp"
@@ -11,6 +12,7 @@
 namespace platform {
 
 int runInWindow(const std::string& title, const ProgramEntry& entry) {
+    reportFileSizeLimitsAsErrors();
     std::string error;
     if (!sdl::openVideo(error)) {
         std::cerr << title << ": kein Bildschirm verfügbar (DISPLAY nicht gesetzt oder X-Server nicht erreichbar): "
@@ -25,7 +27,9 @@ int runInWindow(const std::string& title, const ProgramEntry& entry) {
     }
     Device device(std::make_unique<sdl::SdlBackend>(*window, title));
     const DeviceScope scope(device);
+    DirectoryLock lock;
     try {
+        if (!lockDirectoryForRun(device, lock, title)) return kDirectoryInUseStatus;
         return entry();
     } catch (const ProgramExit& exit) {
         return exit.status;

@@ -1,0 +1,53 @@
+// What every run of a program sets up before the program itself starts: the
+// current directory taken for this program alone, and file-size limits made
+// into write errors.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/device.hpp"
+
+namespace platform {
+
+// The hidden file in the current directory whose lock marks the directory
+// as in use; it holds the name of the program that uses it.
+inline constexpr const char* kDirectoryLockFile = ".fraktal-sperre";
+// The exit status of a program that found its directory in use (that of a
+// failed file operation).
+inline constexpr int kDirectoryInUseStatus = 2;
+
+// Two programs in one directory would overwrite each other's scratch files
+// ("screen0", "oldints", ...), so a program locks its directory for its
+// whole run. The lock is an advisory lock of the open lock file: the system
+// drops it when the program ends in any way, so no stale lock survives a
+// crash. A directory where no lock file can be made (read-only) is not
+// locked: nothing can be written there anyway, and every write reports so.
+class DirectoryLock {
+public:
+    DirectoryLock() = default;
+    ~DirectoryLock();
+    DirectoryLock(const DirectoryLock&) = delete;
+    DirectoryLock& operator=(const DirectoryLock&) = delete;
+
+    // Takes the lock of the current directory for `programName`. False when
+    // another run holds it; `holder` then names that run's program (empty
+    // when it cannot be read).
+    bool acquire(std::string_view programName, std::string& holder);
+    void release();
+
+private:
+    int fd_ = -1;
+};
+
+// Ignores SIGXFSZ, so that a write beyond a file-size limit fails with EFBIG
+// and is reported like every other write error instead of killing the
+// program without a word.
+void reportFileSizeLimitsAsErrors();
+
+// Takes the directory lock for the run; when another program holds it, says
+// so on the text console and on standard error (in the window the user
+// reads it and presses a key) and returns false. Nothing else is touched.
+bool lockDirectoryForRun(Device& device, DirectoryLock& lock, std::string_view programName);
+
+}  // namespace platform
