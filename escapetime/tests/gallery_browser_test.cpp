@@ -1,0 +1,163 @@
+// The picture browser of menu letter s: the list and its keys, the viewer,
+// the outline of the next detail, the place view, and the refusals of
+// missing or broken files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gallery_fixture.hpp"
+
+namespace escapetime_test {
+namespace {
+
+const common::WorldWindow kInside = storedWindow(-1.0, 0.0, 0.25, 1.0);
+
+// Three entries: the overview (all colour 2), a detail inside it (colour
+// 3) and, again, the whole window (colour 6); the overview "apfel" (colour 5).
+void writeThreeEntries(const SharedDirectory& directory) {
+    writeGallery(directory, {entry(0, kApfelWindow), entry(1, kInside), entry(2, kApfelWindow, 'f')});
+    writeBytes(directory / "apf0dat", uniformPicture(2));
+    writeBytes(directory / "apf1dat", uniformPicture(3));
+    writeBytes(directory / "apf2dat", uniformPicture(6));
+    writeBytes(directory / "apfeldat", uniformPicture(5));
+    writeWindow(directory, "apfelpar", kApfelWindow);
+}
+
+TEST(GalleryBrowser, ListKeysStopAtBothEnds) {
+    SharedDirectory directory;
+    writeThreeEntries(directory);
+    struct Case {
+        const char* keys;
+        int shown;
+    };
+    for (const Case& c : {Case{"s", 0}, Case{"sz", 0}, Case{"sw", 1}, Case{"swww", 2}, Case{"swwwz", 1},
+                          Case{"sn" "7\r" "-1\r" "2\r", 2}}) {
+        const Session s = runEscapeTimeIn(directory, c.keys);
+        ASSERT_TRUE(s.exhausted) << c.keys;
+        EXPECT_EQ(s.textRow(2), " Die Datei apar enthält derzeit 3 Einträge (von 0 bis2).") << c.keys;
+        EXPECT_TRUE(s.textContains(" Ausgabe von Apfeldetail nr. " + std::to_string(c.shown))) << c.keys;
+        EXPECT_TRUE(s.textContains(" Datei apf" + std::to_string(c.shown) + "dat")) << c.keys;
+    }
+    const Session listed = runEscapeTimeIn(directory, "sw");
+    EXPECT_TRUE(listed.textContains(" links  = -1.0000000"));
+    EXPECT_TRUE(listed.textContains(" oben   =  1.0000000"));
+    EXPECT_TRUE(listed.textContains(" Fluchtradius = 2.00"));
+    EXPECT_TRUE(listed.textContains(" numit = 20"));
+    EXPECT_TRUE(listed.textContains(" ende ............ e"));
+    // e leaves the list for the menu.
+    EXPECT_EQ(runEscapeTimeIn(directory, "se").textRow(2), " Auswahlmenu:");
+}
+
+TEST(GalleryBrowser, ViewerOutlinesTheNextDetailOnTheRightPicture) {
+    SharedDirectory directory;
+    writeThreeEntries(directory);
+    const Session first = runEscapeTimeIn(directory, "ss");  // entry 0, waiting for a key
+    ASSERT_TRUE(first.graphicsShown());
+    EXPECT_EQ(first.countPixels(2), 640L * 480);
+
+    // w: entry 1 lies inside entry 0's window, so it is outlined on entry 0's picture.
+    const Session inside = runEscapeTimeIn(directory, "ss w");
+    const int left = screenX(kApfelWindow, -1.0), right = screenX(kApfelWindow, 0.0);
+    const int top = screenY(kApfelWindow, 1.0), bottom = screenY(kApfelWindow, 0.25);
+    for (int x = left; x <= right; x += 7) {
+        EXPECT_EQ(inside.pixel(x, top), 4) << x;
+        EXPECT_EQ(inside.pixel(x, bottom), 4) << x;
+    }
+    for (int y = top; y <= bottom; y += 7) {
+        EXPECT_EQ(inside.pixel(left, y), 4) << y;
+        EXPECT_EQ(inside.pixel(right, y), 4) << y;
+    }
+    EXPECT_EQ(inside.pixel(left + 5, top + 5), 2);
+    EXPECT_EQ(inside.countPixels(4), 2L * (right - left + 1) + 2L * (bottom - top - 1));
+    EXPECT_TRUE(textDrawnAt(inside, "Ausschnitt für das folgende Bild Nr. 1", 8, kPromptRow, 7));
+
+    // The next key shows entry 1; w again: entry 2 is not inside entry 1's
+    // window, so the overview "apfel" comes first and the outline is its frame.
+    const Session next = runEscapeTimeIn(directory, "ss w ");
+    EXPECT_EQ(next.countPixels(3), 640L * 480);
+    const Session outside = runEscapeTimeIn(directory, "ss w  w");
+    EXPECT_EQ(outside.pixel(320, 200), 5);
+    EXPECT_EQ(outside.pixel(0, 200), 4);
+    EXPECT_EQ(outside.pixel(639, 200), 4);
+    EXPECT_EQ(outside.pixel(320, 0), 4);
+
+    // Entry 2 has colour type f: the viewer shows it on black.
+    const Session coloured = runEscapeTimeIn(directory, "ss w  w ");
+    EXPECT_EQ(coloured.countPixels(6), 640L * 480);
+    EXPECT_EQ(coloured.device->graphics.background, 0);
+}
+
+TEST(GalleryBrowser, ViewerNumberEntryAsksAgainWithAReason) {
+    SharedDirectory directory;
+    writeThreeEntries(directory);
+    for (const char* typed : {"x\r", "3\r", "-1\r"}) {
+        const Session s = runEscapeTimeIn(directory, std::string("ss n") + typed);
+        EXPECT_TRUE(s.device->lineEdit.active) << typed;
+        EXPECT_TRUE(textDrawnAt(s, "Bild Nummer n = ", 24, kPromptRow, 7)) << typed;
+        EXPECT_TRUE(textDrawnAt(s, "Bild Nummer von 0 bis 2, bitte.", 8, kNoteRow, 7)) << typed;
+    }
+    const Session chosen = runEscapeTimeIn(directory, "ss nx\r1\r");
+    EXPECT_TRUE(textDrawnAt(chosen, "Ausschnitt für das folgende Bild Nr. 1", 8, kPromptRow, 7));
+}
+
+TEST(GalleryBrowser, PlaceShowsTheDetailOnTheOverview) {
+    SharedDirectory directory;
+    writeThreeEntries(directory);
+    const Session place = runEscapeTimeIn(directory, "swp");
+    ASSERT_TRUE(place.graphicsShown());
+    const int top = screenY(kApfelWindow, 1.0), bottom = screenY(kApfelWindow, 0.25);
+    const int left = screenX(kApfelWindow, -1.0), right = screenX(kApfelWindow, 0.0);
+    EXPECT_EQ(place.pixel(8, top), 4);
+    EXPECT_EQ(place.pixel(631, bottom), 4);
+    EXPECT_EQ(place.pixel(7, top), 2);
+    EXPECT_EQ(place.pixel(left, 8), 4);
+    EXPECT_EQ(place.pixel(right, 471), 4);
+    EXPECT_EQ(place.pixel(right, 472), 2);
+    // The next key shows entry 1 in the viewer.
+    EXPECT_EQ(runEscapeTimeIn(directory, "swp ").countPixels(3), 640L * 480);
+}
+
+TEST(GalleryBrowser, MissingOrEmptyIndexSaysSoAndReturnsToTheMenu) {
+    SharedDirectory directory;
+    const Session missing = runEscapeTimeIn(directory, "s");
+    EXPECT_TRUE(missing.textContains("Die Datei apar fehlt")) << missing.screenText();
+    EXPECT_FALSE(missing.graphicsShown());
+    EXPECT_EQ(runEscapeTimeIn(directory, "s ").textRow(2), " Auswahlmenu:");
+    writeBytes(directory / "apar", {});
+    EXPECT_TRUE(runEscapeTimeIn(directory, "s").textContains("Die Datei apar enthält noch keine Einträge"));
+    EXPECT_EQ(runEscapeTimeIn(directory, "s ").textRow(2), " Auswahlmenu:");
+}
+
+TEST(GalleryBrowser, BrokenPictureFilesAreRefusedAndKept) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const char* reason;
+    };
+    std::vector<std::uint8_t> tooHigh = uniformPicture(2);
+    tooHigh[2 * 1000] = 16;
+    const Case cases[] = {
+        {"short", std::vector<std::uint8_t>(1000, 1), "Die Datei apf0dat hat 1000 Bytes statt 614400; kein Bild."},
+        {"too high", tooHigh, "Die Datei apf0dat enthält Farbwerte über 15; kein Bild."},
+        {"missing", {}, "Die Datei apf0dat fehlt."},
+    };
+    for (const Case& c : cases) {
+        SharedDirectory directory;
+        writeGallery(directory, {entry(0, kApfelWindow)});
+        if (!c.bytes.empty()) writeBytes(directory / "apf0dat", c.bytes);
+        const Session s = runEscapeTimeIn(directory, "ss");
+        ASSERT_TRUE(s.exhausted) << c.what;
+        EXPECT_TRUE(textDrawnAt(s, c.reason, 8, kNoteRow, 7)) << c.what;
+        EXPECT_EQ(s.countPixels(-1, 0, 0, 639, 462), 0) << c.what;
+        if (!c.bytes.empty()) {
+            EXPECT_TRUE(s.fileBytes("apf0dat") == c.bytes) << c.what;
+        }
+        // The viewer goes on: its menu after the key, the text console after m.
+        const Session after = runEscapeTimeIn(directory, "ss m");
+        EXPECT_EQ(after.textRow(2), " Auswahlmenu:") << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace escapetime_test

@@ -1,0 +1,116 @@
+// Storing details of the Apfelmännchen into the gallery: a fresh directory,
+// appending, overwriting by number, and files that are never left half
+// written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "common/record_file.hpp"
+#include "escapetime_session.hpp"
+
+namespace escapetime_test {
+namespace {
+
+// The start Apfelmännchen with numits 20, waiting at its status line.
+const std::string kApfel = "a\r20\r\r";
+const std::string kColourApfel = "a\r20\rj\r";
+
+std::set<std::string> filesIn(const SharedDirectory& directory) {
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(directory.path())) names.insert(file.path().filename());
+    return names;
+}
+
+void expectEntry(const std::vector<std::uint8_t>& apar, int k, char colourType) {
+    const std::uint8_t* record = apar.data() + 301 * k;
+    const std::string name = "apf" + std::to_string(k);
+    EXPECT_EQ(common::getText(record, 255), name);
+    EXPECT_EQ(record[256], static_cast<std::uint8_t>(colourType));
+    EXPECT_EQ(common::getReal(record + 257), -1.5);
+    EXPECT_EQ(common::getReal(record + 263), 2.5);
+    EXPECT_EQ(common::getReal(record + 269), -1.5);
+    EXPECT_EQ(common::getReal(record + 275), 1.5);
+    EXPECT_EQ(common::getReal(record + 281), 2.0);
+    EXPECT_EQ(common::getInt16(record + 287), 20);
+    for (int at = 289; at < 301; ++at) EXPECT_EQ(record[at], 0) << "start byte " << at;  // (0, 0)
+}
+
+TEST(PictureStore, FirstStoreCreatesTheIndexAndTheScreenAsPictureFile) {
+    SharedDirectory directory;
+    const Session offered = runEscapeTimeIn(directory, kApfel + " s");
+    EXPECT_TRUE(textDrawnAt(offered, "Speicherung unter Dateinummer 0 (j/n)?", 8, kPromptRow, 7));
+    EXPECT_TRUE(filesIn(directory).empty());
+
+    const Session shown = runEscapeTime(kApfel);  // the picture with its status line, as stored
+    const Session stored = runEscapeTimeIn(directory, kApfel + " sj");
+    ASSERT_TRUE(stored.exhausted);
+    EXPECT_EQ(filesIn(directory), (std::set<std::string>{"apar", "apf0dat"}));
+    const auto apar = stored.fileBytes("apar");
+    ASSERT_EQ(apar.size(), 301u);
+    expectEntry(apar, 0, 'e');
+    EXPECT_TRUE(stored.fileBytes("apf0dat") == screenAsPictureFile(shown));
+    // Back in the in-picture menu (now offering a), the picture untouched above it.
+    EXPECT_TRUE(textDrawnAt(stored, "Detail d,Apfel a", 24, kPromptRow, 7));
+    EXPECT_EQ(stored.countPixels(-1, 0, 0, 639, 455), shown.countPixels(-1, 0, 0, 639, 455));
+}
+
+TEST(PictureStore, AppendsAndOverwritesByNumber) {
+    SharedDirectory directory;
+    runEscapeTimeIn(directory, kApfel + " sj");
+    const Session second = runEscapeTimeIn(directory, kApfel + " sj");
+    EXPECT_EQ(second.fileBytes("apar").size(), 602u);
+    EXPECT_TRUE(second.fileExists("apf1dat"));
+
+    // n: numbers above the count (2) and text that is no number are asked
+    // again without a message; 0 overwrites the first entry.
+    const Session asking = runEscapeTimeIn(directory, kColourApfel + " sn" + "x\r3\r");
+    EXPECT_TRUE(asking.device->lineEdit.active);
+    EXPECT_TRUE(textDrawnAt(asking, "Eingabe der Dateinummer:", 8, kPromptRow, 7));
+    EXPECT_EQ(asking.countPixels(-1, 0, kNoteRow, 639, 479), 0);
+
+    const Session colours = runEscapeTime(kColourApfel);
+    const Session overwritten = runEscapeTimeIn(directory, kColourApfel + " sn" + "x\r3\r0\rj");
+    const auto apar = overwritten.fileBytes("apar");
+    ASSERT_EQ(apar.size(), 602u);
+    expectEntry(apar, 0, 'f');
+    expectEntry(apar, 1, 'e');
+    // The store writes its status line in colour 7 (the picture's own is white).
+    const auto file = overwritten.fileBytes("apf0dat");
+    const auto screen = screenAsPictureFile(colours);
+    ASSERT_EQ(file.size(), screen.size());
+    std::set<int> bandColours;
+    for (std::size_t k = 0; k < file.size(); k += 2) {
+        const int y = static_cast<int>(k / 2 % 480);
+        if (y < 456) {
+            ASSERT_EQ(file[k], screen[k]) << "pixel " << k / 2 / 480 << ", " << y;
+        } else if (file[k] != 0) {
+            bandColours.insert(file[k]);
+        }
+    }
+    EXPECT_EQ(bandColours, std::set<int>{7});
+    EXPECT_EQ(filesIn(directory), (std::set<std::string>{"apar", "apf0dat", "apf1dat"}));
+}
+
+TEST(PictureStore, GalleryStoresTheOverviewOnlyWhenAsked) {
+    // g: no retrieval, new r and numits, store yes; explore and leave with m.
+    SharedDirectory directory;
+    const Session stored = runEscapeTimeIn(directory, "gnn\r20\rjn m");
+    ASSERT_TRUE(stored.exhausted);
+    EXPECT_EQ(filesIn(directory), (std::set<std::string>{"apfeldat", "apfelpar"}));
+    const auto window = stored.fileBytes("apfelpar");
+    ASSERT_EQ(window.size(), 24u);
+    EXPECT_EQ(common::getReal(window.data()), -1.5);
+    EXPECT_EQ(common::getReal(window.data() + 18), 1.5);
+    EXPECT_TRUE(textDrawnAt(stored, "Bild abgespeichert unter \"apfel\"", 8, 8, 7));
+    EXPECT_TRUE(textDrawnAt(stored, "Wahl von c nr.:", 8, kPromptRow, 7));
+
+    SharedDirectory other;
+    const Session unasked = runEscapeTimeIn(other, "gnn\r20\rnn m");
+    EXPECT_TRUE(textDrawnAt(unasked, "Wahl von c nr.:", 8, kPromptRow, 7));
+    EXPECT_TRUE(filesIn(other).empty());
+}
+
+}  // namespace
+}  // namespace escapetime_test
