@@ -1,0 +1,160 @@
+#include "juliainverse/preimage_tree.hpp"
+
+#include <algorithm>
+#include <span>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "common/console_dialogue.hpp"
+#include "common/fatal_error.hpp"
+#include "common/record_file.hpp"
+#include "juliainverse/status_texts.hpp"
+#include "platform/cp437.hpp"
+#include "platform/bulk_pixels.hpp"
+#include "platform/graphics.hpp"
+#include "quadratic/coordinate_marks.hpp"
+#include "quadratic/fixed_points.hpp"
+#include "quadratic/picture_prompts.hpp"
+#include "quadratic/picture_view.hpp"
+
+namespace juliainverse {
+
+namespace {
+
+using platform::literals::operator""_cp;
+using quadratic::Complex;
+using quadratic::kComplexRecordSize;
+
+// Points read from "oldjulia" at a time; the stage's memory is this buffer
+// and the twice as large one of the images, whatever the stage.
+constexpr std::size_t kChunkPoints = std::size_t{1} << 14;
+
+void writePoints(const char* name, const std::vector<Complex>& points) {
+    common::RecordFile file(name, kComplexRecordSize);
+    file.create();
+    std::vector<std::uint8_t> bytes(points.size() * kComplexRecordSize);
+    for (std::size_t i = 0; i < points.size(); ++i) quadratic::putComplex(&bytes[i * kComplexRecordSize], points[i], name);
+    file.writeRecords(bytes.data(), points.size());
+    file.close();
+}
+
+// "newjulia" into a recreated "oldjulia", byte for byte. Opening both as
+// record files gives the usual reports for a missing source or a target
+// that cannot be created; the system then copies the bytes in one go.
+void copyNewIntoOld() {
+    {
+        common::RecordFile source(kNewTreeFile, kComplexRecordSize);
+        source.openExisting();
+        common::RecordFile target(kOldTreeFile, kComplexRecordSize);
+        target.create();
+    }
+    std::error_code error;
+    std::filesystem::copy_file(kNewTreeFile, kOldTreeFile, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) common::reportIoError("Schreiben", kOldTreeFile, error.value());
+}
+
+std::uint64_t sizeOrZero(const char* name) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(name, error);
+    return error ? 0 : static_cast<std::uint64_t>(size);
+}
+
+// "Stufe:" with the stage number on the last text row.
+void drawStageNumber(JuliaState& state) {
+    const common::ScreenMetrics& m = state.metrics;
+    const int y = m.maxY - m.charHeight;
+    quadratic::drawText(state.view, "Stufe:", m.charWidth, y, kTextColour);
+    quadratic::drawNumber(state.view, state.stage, 2, 0, 9 * m.charWidth, y, kTextColour);
+}
+
+// The question after a stage; when the next stage would not fit on the
+// disk, the reason and only n.
+char askNextStage(JuliaState& state) {
+    const common::ScreenMetrics& m = state.metrics;
+    const int y = m.maxY - m.charHeight;
+    drawStageNumber(state);
+    if (nextTreeStageFits()) {
+        quadratic::drawText(state.view, "weiter (j/n) ?", m.maxX - 15 * m.charWidth, y, kTextColour);
+        return common::readKeyFrom("jn");
+    }
+    quadratic::drawText(state.view, "zu wenig Platz auf der Platte für die nächste Stufe"_cp, 13 * m.charWidth, y,
+                        kTextColour);
+    quadratic::drawText(state.view, "Ende (n) ?", m.maxX - 15 * m.charWidth, y, kTextColour);
+    return common::readKeyFrom("n");
+}
+
+}  // namespace
+
+Complex preimageBranch0(const Complex& z, const Complex& c) { return quadratic::principalSqrt({z.re + c.re, z.im + c.im}); }
+
+bool nextTreeStageFits() {
+    const std::uint64_t points = sizeOrZero(kOldTreeFile) / kComplexRecordSize;
+    const std::uint64_t nextFile = 2 * points * kComplexRecordSize;
+    const std::uint64_t present = sizeOrZero(kOldTreeFile) + sizeOrZero(kNewTreeFile);
+    const std::uint64_t needed = 2 * nextFile;
+    return common::enoughFreeSpaceFor(needed > present ? needed - present : 0);
+}
+
+void preimageTreeStage(JuliaState& state) {
+    const Complex c = state.juliaConstant;
+    common::RecordFile oldPoints(kOldTreeFile, kComplexRecordSize);
+    oldPoints.openExisting();
+    common::RecordFile newPoints(kNewTreeFile, kComplexRecordSize);
+    newPoints.create();
+    std::vector<std::uint8_t> in(kChunkPoints * kComplexRecordSize);
+    std::vector<std::uint8_t> out(2 * kChunkPoints * kComplexRecordSize);
+    std::vector<platform::PlotPixel> pixels(2 * kChunkPoints);
+    const common::WorldWindow& window = state.view.window;
+    for (;;) {
+        const std::size_t count = oldPoints.readRecords(in.data(), kChunkPoints);
+        if (count == 0) break;
+        std::uint8_t* to = out.data();
+        platform::PlotPixel* pixel = pixels.data();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Complex w = preimageBranch0(quadratic::getComplex(&in[i * kComplexRecordSize]), c);
+            for (const Complex& image : {w, negated(w)}) {
+                const common::ScreenPoint p = common::worldToScreen(window, image.re, image.im);
+                *pixel++ = {static_cast<std::int16_t>(p.x), static_cast<std::int16_t>(p.y), 1};
+                quadratic::putComplex(to, image, kNewTreeFile);
+                to += kComplexRecordSize;
+            }
+        }
+        platform::plotPixels(std::span<const platform::PlotPixel>(pixels.data(), 2 * count));
+        newPoints.writeRecords(out.data(), 2 * count);
+    }
+    newPoints.close();
+    oldPoints.close();
+    copyNewIntoOld();
+    platform::refreshScreen();
+}
+
+void preimageTree(JuliaState& state) {
+    const common::ScreenMetrics& m = state.metrics;
+    platform::clearGraphics();
+    quadratic::drawAxes(state.view, kTextColour);
+    state.stage = 0;
+    const quadratic::FixedPointReport report = quadratic::reportFixedPoints(
+        state.view, state.juliaConstant, state.escapeRadius, state.escapeTime, state.specialPoints);
+    state.attractive = report.attractive;
+    state.attractiveIndex = report.lastAttractive;
+    quadratic::drawText(state.view, "Fixpunkt Nummer k =", m.charWidth, m.maxY - 2 * m.charHeight, kTextColour);
+    const auto k = static_cast<int>(quadratic::readIntegerInPicture(state.view, 1, 4, "bitte eine Zahl von 1 bis 4"));
+    const Complex z = state.specialPoints.point(k);
+    showFixedPointStatus(state, k);
+    const Complex w = preimageBranch0(z, state.juliaConstant);
+    writePoints(kOldTreeFile, {w, negated(w)});
+    char key = 0;
+    if (!nextTreeStageFits()) {
+        quadratic::clearBottomBand();
+        key = askNextStage(state);
+    }
+    while (key != 'n') {
+        quadratic::clearBottomBand();
+        ++state.stage;
+        preimageTreeStage(state);
+        key = askNextStage(state);
+    }
+}
+
+}  // namespace juliainverse

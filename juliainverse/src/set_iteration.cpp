@@ -1,0 +1,264 @@
+#include "juliainverse/set_iteration.hpp"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "common/console_dialogue.hpp"
+#include "common/record_file.hpp"
+#include "common/stage_engine.hpp"
+#include "juliainverse/constant_choice.hpp"
+#include "juliainverse/preimage_tree.hpp"
+#include "juliainverse/status_texts.hpp"
+#include "platform/cp437.hpp"
+#include "platform/bulk_pixels.hpp"
+#include "platform/graphics.hpp"
+#include "platform/keyboard.hpp"
+#include "quadratic/coordinate_marks.hpp"
+#include "quadratic/escape_count.hpp"
+#include "quadratic/fixed_points.hpp"
+#include "quadratic/orbit.hpp"
+#include "quadratic/picture_prompts.hpp"
+#include "quadratic/picture_view.hpp"
+#include "quadratic/window_presets.hpp"
+
+namespace juliainverse {
+
+namespace {
+
+using platform::literals::operator""_cp;
+using quadratic::Complex;
+
+// Pixel records collected in memory, plotted and handed to "screen0" in
+// large batches.
+class PixelBatch {
+public:
+    static constexpr std::size_t kCapacity = std::size_t{1} << 16;
+
+    explicit PixelBatch(common::RecordFile& file) : file_(file), bytes_(kCapacity * common::kPixelRecordSize) {}
+
+    void add(std::int16_t x, std::int16_t y, std::int16_t colour) {
+        std::uint8_t* at = bytes_.data() + used_ * common::kPixelRecordSize;
+        common::putInt16(at, x);
+        common::putInt16(at + 2, y);
+        common::putInt16(at + 4, colour);
+        if (++used_ == kCapacity) flush();
+    }
+
+    void flush() {
+        if (used_ > 0) file_.writeRecords(bytes_.data(), used_);
+        used_ = 0;
+    }
+
+private:
+    common::RecordFile& file_;
+    std::vector<std::uint8_t> bytes_;
+    std::size_t used_ = 0;
+};
+
+// Plots every record of the stage file in file order (a later one over an
+// earlier one). An empty file plots nothing.
+void plotStageFile(common::RecordFile& file) {
+    std::vector<std::uint8_t> bytes(PixelBatch::kCapacity * common::kPixelRecordSize);
+    std::vector<platform::PlotPixel> pixels(PixelBatch::kCapacity);
+    for (;;) {
+        const std::size_t count = file.readRecords(bytes.data(), PixelBatch::kCapacity);
+        if (count == 0) break;
+        const std::uint8_t* at = bytes.data();
+        for (std::size_t r = 0; r < count; ++r, at += common::kPixelRecordSize)
+            pixels[r] = {common::getInt16(at), common::getInt16(at + 2), common::getInt16(at + 4)};
+        platform::plotPixels(std::span<const platform::PlotPixel>(pixels.data(), count));
+    }
+}
+
+// The first preimage off the screen in a stage: a note below the scanned
+// rows and a key.
+void waitForOffScreenKey(JuliaState& state) {
+    const common::ScreenMetrics& m = state.metrics;
+    const int y = m.maxY - m.charHeight;
+    quadratic::drawText(state.view, "Urbildpunkt außerhalb des Bildschirms - Taste"_cp, m.charWidth, y, kTextColour);
+    platform::refreshScreen();
+    (void)platform::readKey();
+    common::clearBox(0, y, m.maxX, m.maxY);
+}
+
+void drawTaste(JuliaState& state) {
+    const common::ScreenMetrics& m = state.metrics;
+    quadratic::drawText(state.view, "Taste", 70 * m.charWidth, m.maxY - 2 * m.charHeight, kTextColour);
+    state.lastKey = platform::readKey();
+}
+
+void clearFromColumn(const JuliaState& state, int column) {
+    const common::ScreenMetrics& m = state.metrics;
+    common::clearBox(column * m.charWidth, m.maxY - 2 * m.charHeight, m.maxX, m.maxY);
+}
+
+void reportSpecialPoints(JuliaState& state) {
+    const quadratic::FixedPointReport report = quadratic::reportFixedPoints(
+        state.view, state.juliaConstant, state.escapeRadius, state.escapeTime, state.specialPoints);
+    state.attractive = report.attractive;
+    state.attractiveIndex = report.lastAttractive;
+}
+
+// A radius typed on the bottom row and shown after its prompt.
+double readRadius(JuliaState& state, int shownAtColumn) {
+    const double value = quadratic::readRealInPicture(state.view);
+    const common::ScreenMetrics& m = state.metrics;
+    quadratic::drawNumber(state.view, value, 3, 1, shownAtColumn * m.charWidth, m.maxY - 2 * m.charHeight,
+                          kTextColour);
+    return value;
+}
+
+}  // namespace
+
+void setIterationStart(JuliaState& state) {
+    const common::ScreenMetrics& m = state.metrics;
+    state.holeUsed = false;
+    state.attractiveIndex = 0;
+    Complex centre;
+    if (state.attractive[0] || state.attractive[1]) {
+        state.holeUsed = true;
+        state.attractiveIndex = state.attractive[0] ? 1 : 2;
+        centre = state.specialPoints.point(state.attractiveIndex);
+    }
+    const double r = state.escapeRadius;
+    const double r0 = state.innerRadius;
+    common::RecordFile file(common::kStageFileName, common::kPixelRecordSize);
+    file.create();
+    PixelBatch batch(file);
+    std::vector<platform::PlotPixel> lit;
+    for (int i = 0; i <= m.maxX; ++i) {
+        for (int j = 0; j <= m.maxY; ++j) {
+            const Complex z = quadratic::pixelToWorld(state.view.window, m, i, j);
+            bool inside = quadratic::modulus(z) <= r;
+            if (state.holeUsed) inside = inside && quadratic::modulus(z - centre) >= r0;
+            if (!inside) continue;
+            lit.push_back({static_cast<std::int16_t>(i), static_cast<std::int16_t>(j), 1});
+            batch.add(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j), 1);
+        }
+        platform::plotPixels(lit);
+        lit.clear();
+    }
+    batch.flush();
+    file.close();
+    platform::refreshScreen();
+}
+
+void setIterationStep(JuliaState& state) {
+    const common::ScreenMetrics& m = state.metrics;
+    const common::WorldWindow& w = state.view.window;
+    const common::UnitFrame& f = state.view.frame;
+    const Complex c = state.juliaConstant;
+    const double dx = (w.xmax - w.xmin) / m.maxX;
+    const double dy = (w.ymax - w.ymin) / m.maxY;
+    const int lastColumn = std::min<int>(m.maxX, platform::kMaxX);
+    const int firstRow = std::max<int>(m.charHeight, 0);
+    const int lastRow = std::min<int>(m.maxY - 2 * m.charHeight, platform::kMaxY);
+    const auto maxX = static_cast<std::uint16_t>(m.maxX);
+    const auto maxY = static_cast<std::uint16_t>(m.maxY);
+    bool waited = false;
+    common::RecordFile file(common::kStageFileName, common::kPixelRecordSize);
+    file.create();
+    {
+        PixelBatch batch(file);
+        std::vector<std::uint8_t> column(static_cast<std::size_t>(lastRow + 1));
+        for (int i = 0; i <= lastColumn; ++i) {
+            platform::readColumn(i, column);
+            const double x = (i - f.x0s) * dx;
+            for (int j = firstRow; j <= lastRow; ++j) {
+                if (column[static_cast<std::size_t>(j)] == 0) continue;
+                const double y = (f.y0s - j) * dy;
+                const Complex w0 = preimageBranch0({x, y}, c);
+                const Complex branches[2] = {w0, negated(w0)};
+                for (int k = 0; k < 2; ++k) {
+                    const std::int16_t px = common::worldToScreenX(w.xmin, w.xmax, branches[k].re);
+                    const std::int16_t py = common::worldToScreenY(w.ymin, w.ymax, branches[k].im);
+                    if (!waited && (static_cast<std::uint16_t>(px) > maxX || static_cast<std::uint16_t>(py) > maxY)) {
+                        waited = true;
+                        waitForOffScreenKey(state);
+                    }
+                    batch.add(px, py, static_cast<std::int16_t>(k + 1));
+                }
+            }
+        }
+        batch.flush();
+    }
+    file.close();
+    platform::clearGraphics();
+    file.openExisting();
+    plotStageFile(file);
+    file.close();
+    platform::refreshScreen();
+}
+
+void drawRadiusCircles(JuliaState& state, const Complex& centre, double r, double r0, bool holeUsed) {
+    const common::WorldWindow& w = state.view.window;
+    const int saved = platform::colour();
+    platform::setColour(4);
+    platform::circle(state.view.frame.x0s, state.view.frame.y0s, common::worldToScreenX(w.xmin, w.xmax, w.xmin + r));
+    if (holeUsed) {
+        const quadratic::ScreenPoint p = quadratic::worldToScreenPoint(state.view, centre);
+        platform::circle(p.column, p.row, common::worldToScreenX(w.xmin, w.xmax, w.xmin + r0));
+    }
+    platform::setColour(saved);
+}
+
+void runSetIteration(JuliaState& state) {
+    const common::ScreenMetrics& m = state.metrics;
+    const int bottomRow = m.maxY - 2 * m.charHeight;
+    state.stage = -1;
+    state.innerRadius = 0;
+    state.attractiveIndex = 0;
+    chooseJuliaConstant(state, state.juliaConstant, 'i');
+    platform::clearGraphics();
+    reportSpecialPoints(state);
+    quadratic::applyWindowPreset(state.view, 'j');
+
+    quadratic::drawText(state.view, "Außenradius r = "_cp, m.charWidth, bottomRow, kTextColour);
+    state.escapeRadius = readRadius(state, 18);
+    if (state.attractive[0] || state.attractive[1]) {
+        quadratic::drawText(state.view, ", Innen-Radius r0 = ", 21 * m.charWidth, bottomRow, kTextColour);
+        state.innerRadius = readRadius(state, 40);
+    }
+    quadratic::clearBottomBand();
+    showRadiusStatus(state, state.attractiveIndex, state.escapeRadius, state.innerRadius);
+    state.answer = quadratic::askYesNo(state.view, "weiter");
+
+    platform::clearGraphics();
+    setIterationStart(state);
+    do {
+        ++state.stage;
+        quadratic::drawText(state.view, "Stufe", m.charWidth, bottomRow, kTextColour);
+        quadratic::drawNumber(state.view, state.stage, 3, 0, 7 * m.charWidth, bottomRow, kTextColour);
+        state.answer = quadratic::askYesNo(state.view, "weiter");
+        if (state.answer) {
+            quadratic::clearBottomBand();
+            setIterationStep(state);
+        }
+    } while (state.answer);
+
+    quadratic::clearBottomBand();
+    quadratic::drawAxes(state.view, kTextColour);
+    clearFromColumn(state, 60);
+    drawTaste(state);
+    showRadiusStatus(state, state.attractiveIndex, state.escapeRadius, state.innerRadius);
+    clearFromColumn(state, 40);
+    drawTaste(state);
+
+    if (state.stage <= 0) {
+        drawSpecialPointCrosses(state, state.juliaConstant, state.specialPoints);
+    } else {
+        reportSpecialPoints(state);
+        drawRadiusCircles(state, state.specialPoints.point(state.attractiveIndex), state.escapeRadius,
+                          state.innerRadius, state.holeUsed);
+    }
+
+    clearFromColumn(state, 40);
+    quadratic::drawText(state.view, "Periodenpunkte (j/n) ?", 55 * m.charWidth, bottomRow, kTextColour);
+    state.lastKey = common::readKeyFrom("jn");
+    if (state.lastKey == 'j') (void)quadratic::traceOrbit(state.view, state.juliaConstant, state.zeroPoint);
+    quadratic::clearBottomBand();
+    drawTaste(state);
+}
+
+}  // namespace juliainverse

@@ -1,0 +1,51 @@
+#include "juliainverse/status_texts.hpp"
+
+#include "common/screen.hpp"
+#include "platform/graphics.hpp"
+#include "quadratic/picture_view.hpp"
+
+namespace juliainverse {
+
+namespace {
+
+void text(JuliaState& state, std::string_view bytes, int column, int y) {
+    quadratic::drawText(state.view, bytes, column * state.metrics.charWidth, y, kTextColour);
+}
+
+void number(JuliaState& state, double value, int width, int decimals, int column, int y) {
+    quadratic::drawNumber(state.view, value, width, decimals, column * state.metrics.charWidth, y, kTextColour);
+}
+
+}  // namespace
+
+void showEscapeStatus(JuliaState& state, std::int16_t n, double r) {
+    const int y = state.metrics.charHeight;
+    text(state, "Fluchtradius r =", 33, y);
+    number(state, r, 3, 1, 51, y);
+    text(state, ", Fluchzeit n =", 54, y);
+    number(state, n, 4, 0, 70, y);
+}
+
+void showRadiusStatus(JuliaState& state, int index, double r, double r0) {
+    const int y = state.metrics.charHeight;
+    text(state, "Radius r = ", 33, y);
+    number(state, r, 3, 1, 45, y);
+    if (index == 0) return;
+    text(state, ", Innen-Radius r0 = ", 48, y);
+    number(state, r0, 3, 1, 67, y);
+    text(state, "um Fixpunkt z", 50, 2 * y);
+    number(state, index, 1, 0, 63, 2 * y);
+}
+
+void showFixedPointStatus(JuliaState& state, int k) {
+    const int y = state.metrics.charHeight;
+    text(state, "Fixpunkt z", 33, y);
+    number(state, k, 1, 0, 43, y);
+}
+
+void plotComplexPoint(const JuliaState& state, const quadratic::Complex& z, int colour) {
+    const quadratic::ScreenPoint p = quadratic::worldToScreenPoint(state.view, z);
+    platform::putPixel(p.column, p.row, colour);
+}
+
+}  // namespace juliainverse

@@ -1,0 +1,57 @@
+// Shared pieces of the juliainverse tests: whole runs of the program from a
+// key script, the screen positions of world points in its windows, the
+// records of its files, and picture texts compared with a reference
+// drawing.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/stage_engine.hpp"
+#include "quadratic/complex.hpp"
+#include "testing/session.hpp"
+
+namespace juliainverse_test {
+
+using fractal_testing::Session;
+
+Session runJulia(std::string_view keys, const fractal_testing::SessionOptions& options = {});
+
+// The windows of the pictures: preset j (the Julia pictures) and preset a
+// (the parameter overview), 640 x 480.
+struct Window {
+    double xmin, xmax, ymin, ymax;
+    int column(double x) const { return static_cast<int>(std::lround(639.0 * (x - xmin) / (xmax - xmin))); }
+    int row(double y) const { return static_cast<int>(std::lround(479.0 * (ymax - y) / (ymax - ymin))); }
+};
+inline constexpr Window kJuliaWindow{-2.4, 2.4, -1.8, 1.8};
+inline constexpr Window kOverviewWindow{-1.5, 2.5, -1.5, 1.5};
+
+// Pixel rows of the text rows: the top one (h), the prompt row maxY - 2h and
+// the last one maxY - h.
+inline constexpr int kTopRow = 8;
+inline constexpr int kPromptRow = 479 - 16;
+inline constexpr int kLastRow = 479 - 8;
+
+std::vector<common::PixelRecord> stageRecords(const Session& session);
+std::vector<quadratic::Complex> complexRecords(const Session& session, const std::string& name);
+
+// Whether the cells from (x, y) show exactly what the quadratic pictures
+// draw for the UTF-8 text in the colour on an empty band.
+bool showsText(const Session& session, int x, int y, std::string_view utf8, int colour);
+inline bool showsTextAt(const Session& session, int column, int y, std::string_view utf8, int colour) {
+    return showsText(session, column * 8, y, utf8, colour);
+}
+
+// Number of pixels with the value in a disc of `radius` pixels around (x, y).
+long countNear(const Session& session, int x, int y, int radius, int value);
+
+// Keys: menu letter i, the constant c typed and accepted, the outer radius
+// and, when asked, the inner one, then j at the first "weiter".
+std::string setIterationStart(std::string_view c1, std::string_view c2, std::string_view r,
+                              std::string_view r0 = {});
+
+}  // namespace juliainverse_test
