@@ -218,9 +218,9 @@ TEST(CoefficientForms, DimensionRefusalNamesTheFirstUnusableFactor) {
     const double one[] = {1.0, 0.5};
     const double nan[] = {0.5, 0.3, std::nan("")};
     EXPECT_EQ(platform::fromCp437(dimensionRefusal(zero).value_or("")),
-              " Keine Dimension: Abbildung 2 hat den Verkürzungsfaktor 0.000 (nötig ist 0 < s < 1).");
-    EXPECT_NE(dimensionRefusal(one).value_or("").find("Abbildung 1 hat den"), std::string::npos);
-    EXPECT_NE(dimensionRefusal(nan).value_or("").find("Abbildung 3 hat den"), std::string::npos);
+              " Keine Dimension: Abbildung 2 hat s = 0.000, nötig ist 0 < s < 1.");
+    EXPECT_NE(dimensionRefusal(one).value_or("").find("Abbildung 1 hat s = 1.000"), std::string::npos);
+    EXPECT_NE(dimensionRefusal(nan).value_or("").find("Abbildung 3 hat s =   NaN"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,226 @@
+// Whole runs through the iteration graphics: the initial sets, the stages,
+// the overlays between stages and the keys that leave the loop.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <string>
+
+#include "collage/builtin_collages.hpp"
+#include "collage/iteration_graphics.hpp"
+#include "collage/records.hpp"
+#include "maps_session.hpp"
+
+namespace collage_maps_test {
+namespace {
+
+constexpr long kSquarePixels = 355L * 343;  // the full unit square, give or take a row
+
+long litInPicture(const Session& session) { return session.countPixels(-1, 0, 0, 639, kPictureBottom); }
+
+TEST(IterationGraphics, FarnStagesFromTheFullSquare) {
+    const Session initial = run("1\ri2\r");  // waiting at "Taste"
+    ASSERT_TRUE(initial.exhausted);
+    ASSERT_TRUE(initial.graphicsShown());
+    const long square = initial.countPixels(1);
+    EXPECT_GE(square, kSquarePixels);
+    EXPECT_LE(square, 356L * 344);
+    EXPECT_EQ(coloursIn(initial, 8, 471, 47, 478), std::set<int>{7});  // "Taste"
+
+    const Session stage1 = run(firstStage(1, 2));
+    const auto records = stageRecords(stage1);
+    ASSERT_EQ(static_cast<long>(records.size()), 4 * square);
+    for (std::size_t i = 0; i < records.size(); i += 991)
+        EXPECT_EQ(records[i].colour, static_cast<std::int16_t>(i % 4 + 1)) << "record " << i;
+    // Map 1 squeezes the square onto the stem x = 0.5, 0 <= y <= 0.16.
+    EXPECT_EQ(coloursIn(stage1, screenX(0.5), screenY(0.1), screenX(0.5), screenY(0.1)), std::set<int>{1});
+    EXPECT_TRUE(glyphCellShows(stage1, 48, 471, ' ', 7));
+    EXPECT_TRUE(glyphCellShows(stage1, 56, 471, '1', 7));
+    EXPECT_EQ(coloursIn(stage1, 0, 471, 39, 478), std::set<int>{7});     // "Stufe"
+    EXPECT_EQ(coloursIn(stage1, 512, 471, 639, 478), std::set<int>{7});  // "Programmende:'e'"
+    EXPECT_EQ(coloursIn(stage1, 440, 463, 575, 470), std::set<int>{7});  // "nächste Stufe:'j'"
+    EXPECT_EQ(stage1.countPixels(-1, 0, 463, 439, 470), 0);
+
+    const Session stage2 = run(firstStage(1, 2) + "j");
+    EXPECT_EQ(static_cast<long>(stageRecords(stage2).size()), 4 * litInPicture(stage1));
+    const Session stage5 = run(firstStage(1, 2) + "jjjj");
+    EXPECT_TRUE(glyphCellShows(stage5, 48, 471, ' ', 7));
+    EXPECT_TRUE(glyphCellShows(stage5, 56, 471, '5', 7));
+}
+
+TEST(IterationGraphics, KeysOfTheStageLoop) {
+    const std::string stage = firstStage(3, 2);
+    // Keys outside a, e, f, g, j, m, p change nothing.
+    const Session ignored = run(stage + "xqz1 ");
+    EXPECT_TRUE(ignored.graphicsShown());
+    EXPECT_TRUE(glyphCellShows(ignored, 56, 471, '1', 7));
+    EXPECT_EQ(changeBetween(run(stage), ignored).cleared, 0);
+
+    const Session menu = run(stage + "m");
+    EXPECT_FALSE(menu.graphicsShown());
+    EXPECT_TRUE(menu.textContains(" Soll an Stelle der vorliegenden eine neue Collage geladen werden (j/n)?"));
+
+    // "e" ends the program without the question: one more key, exit 0.
+    const Session endKey = run(stage + "e");
+    EXPECT_TRUE(endKey.exhausted);
+    EXPECT_FALSE(endKey.graphicsShown());
+    EXPECT_FALSE(endKey.textContains("Soll an Stelle"));
+    const Session ended = run(stage + "e ");
+    EXPECT_FALSE(ended.exhausted);
+    EXPECT_EQ(ended.exitStatus, 0);
+}
+
+// Every overlay shows until the next key and is then drawn in colour 0: the
+// picture loses the pixels under it, gains none, stays at its stage, and
+// the next stage maps only what is left.
+TEST(IterationGraphics, OverlaysRemoveTheirPixelsFromTheNextStage) {
+    const std::string stage = firstStage(1, 2);
+    const Session base = run(stage);
+    struct Overlay {
+        char key;
+        int x, y, colour;  // a pixel of the overlay while it is shown
+    };
+    affine::AffineMap farn2;
+    collage::collageMap(1, 2, 0, 1, {0.5, 0.3}, {}, farn2);
+    const affine::Vec2 fixed2 = affine::fixedPoint(farn2.A, farn2.b).value();
+    const Overlay overlays[] = {
+        {'a', screenX(1.15), screenY(0), 7},
+        {'p', screenX(0), screenY(1.15), 7},  // no polygon loaded: the axes alone
+        {'g', screenX(0.05), screenY(0.5), 7},
+        {'f', screenX(fixed2.x) + 3, screenY(fixed2.y), 2},
+    };
+    for (const Overlay& overlay : overlays) {
+        SCOPED_TRACE(std::string("overlay ") + overlay.key);
+        const std::string key(1, overlay.key);
+        const Session shown = run(stage + key);
+        EXPECT_EQ(shown.pixel(overlay.x, overlay.y), overlay.colour);
+
+        const Session erased = run(stage + key + " ");
+        EXPECT_EQ(erased.pixel(overlay.x, overlay.y), 0);
+        const PictureChange change = changeBetween(base, erased);
+        EXPECT_GT(change.cleared, 0);
+        EXPECT_EQ(change.added, 0);
+        // The closing key only closes, even when it is j or the same letter.
+        for (const char closing : {'j', overlay.key}) {
+            const Session closed = run(stage + key + closing);
+            EXPECT_TRUE(glyphCellShows(closed, 56, 471, '1', 7));
+            EXPECT_EQ(changeBetween(erased, closed).cleared + changeBetween(closed, erased).cleared, 0);
+        }
+        const Session next = run(stage + key + " j");
+        EXPECT_TRUE(glyphCellShows(next, 56, 471, '2', 7));
+        EXPECT_EQ(static_cast<long>(stageRecords(next).size()), 4 * litInPicture(erased));
+        EXPECT_LT(litInPicture(erased), litInPicture(base));
+    }
+}
+
+// Map k's cross in colour k at its fixed point, for every map; "Gras" takes
+// its angle phi into the fixed points.
+TEST(IterationGraphics, FixedPointCrossesInTheColoursOfTheirMaps) {
+    struct Case {
+        std::string selection;
+        int g;
+        double phiDegrees;
+    };
+    for (const Case& c : {Case{"2\r", 2, 0}, Case{"4\r30\r\r\r", 4, 30}, Case{"4\r\r\r\r", 4, 0}}) {
+        SCOPED_TRACE(c.selection);
+        const std::string stage = c.selection + "i2\r ";
+        const Session crosses = run(stage + "f");
+        const Session after = run(stage + "f ");
+        for (int k = 1; k <= 4; ++k) {
+            const auto map = collage::builtinMap(c.g, k, c.phiDegrees * std::numbers::pi / 180, 1, {0.5, 0.3});
+            const affine::Vec2 fixed = affine::fixedPoint(map->A, map->b).value();
+            const int x = screenX(fixed.x);
+            const int y = screenY(fixed.y);
+            for (const auto& [dx, dy] : {std::pair{-3, 0}, {3, 0}, {0, -3}, {0, 3}}) {
+                EXPECT_EQ(crosses.pixel(x + dx, y + dy), k) << "map " << k;
+                EXPECT_EQ(after.pixel(x + dx, y + dy), 0) << "map " << k;
+            }
+        }
+    }
+    // Gras map 2 turned by 30 degrees about d has its fixed point elsewhere.
+    const auto unturned = collage::builtinMap(4, 2, 0, 1, {0.5, 0.3});
+    const affine::Vec2 fixed = affine::fixedPoint(unturned->A, unturned->b).value();
+    EXPECT_NE(run("4\r30\r\r\ri2\r f").pixel(screenX(fixed.x) + 3, screenY(fixed.y)), 2);
+}
+
+TEST(IterationGraphics, TheRandomInitialSetIsVisibleOnTheFirstVisit) {
+    const Session initial = run("1\ri6\r");
+    const long lit = initial.countPixels(1);
+    EXPECT_GT(lit, kSquarePixels / collage::kRandomSetDensity * 9 / 10);
+    EXPECT_LT(lit, kSquarePixels / collage::kRandomSetDensity * 11 / 10);
+    EXPECT_EQ(initial.countPixels(-1, 0, 0, screenX(0) - 2, kPictureBottom), 0);
+    const Session stage = run("1\ri6\r ");
+    EXPECT_EQ(static_cast<long>(stageRecords(stage).size()), 4 * lit);
+}
+
+// A user map without a fixed point (a translation): the report says so and
+// "f" draws no cross.
+TEST(IterationGraphics, NoCrossForAMapWithoutFixedPoint) {
+    const std::string entry = "5\re1\rm\r1\r0\r0\r1\r0.1\r0\r";
+    const Session report = run(entry);
+    EXPECT_TRUE(report.textContains(" Fixpunkt zf: keiner"));
+    const std::string stage = entry + "  jn\ri2\r ";
+    const Session before = run(stage);
+    ASSERT_TRUE(before.graphicsShown());
+    ASSERT_TRUE(glyphCellShows(before, 56, 471, '1', 7));
+    const Session withF = run(stage + "f");
+    const PictureChange change = changeBetween(before, withF);
+    EXPECT_EQ(change.cleared, 0);
+    EXPECT_EQ(change.added, 0);
+}
+
+class PolygonSet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(directory);
+        collage::Polygon triangle;
+        triangle.m = 3;
+        triangle.vertices[0] = {0.2, 0.2};
+        triangle.vertices[1] = {0.8, 0.2};
+        triangle.vertices[2] = {0.5, 0.8};
+        write("Polygone", collage::encodeNameRecord("dreieck"));
+        write("dreieck.pol", collage::encodePolygon(triangle, "dreieck.pol"));
+    }
+    void TearDown() override { std::filesystem::remove_all(directory); }
+
+    template <class Bytes>
+    void write(const std::string& name, const Bytes& bytes) {
+        std::ofstream out(directory / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    Session runHere(const std::string& keys) { return run(keys, directory); }
+
+    std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("collage-maps-polygon-" + std::to_string(::getpid()));
+};
+
+TEST_F(PolygonSet, LoadedBeforeTheGraphicsAndIteratedWithoutTheAxes) {
+    const Session asked = runHere("1\ri10\r");
+    EXPECT_FALSE(asked.graphicsShown());
+    EXPECT_TRUE(asked.textContains(" Die folgenden Polygone können eingelesen werden:"));
+
+    const std::string taste = "1\ri10\r\r ";
+    const Session initial = runHere(taste);
+    ASSERT_TRUE(initial.graphicsShown());
+    EXPECT_EQ(initial.pixel(screenX(0.5), screenY(0.2)), 1);  // the polygon
+    EXPECT_EQ(initial.pixel(screenX(1.15), screenY(0)), 7);   // the axes
+
+    const Session stage = runHere(taste + " ");
+    const long outline = initial.countPixels(1);
+    EXPECT_EQ(static_cast<long>(stageRecords(stage).size()), 4 * outline);
+    EXPECT_EQ(stage.pixel(screenX(1.15), screenY(0)), 0);
+
+    // "p" lays the polygon and the axes over the stage and takes both away.
+    const Session shown = runHere(taste + " p");
+    EXPECT_EQ(shown.pixel(screenX(0.5), screenY(0.2)), 1);
+    EXPECT_EQ(shown.pixel(screenX(1.15), screenY(0)), 7);
+    const Session erased = runHere(taste + " p ");
+    EXPECT_EQ(erased.pixel(screenX(0.5), screenY(0.2)), 0);
+    EXPECT_EQ(erased.pixel(screenX(1.15), screenY(0)), 0);
+    EXPECT_EQ(changeBetween(stage, erased).added, 0);
+}
+
+}  // namespace
+}  // namespace collage_maps_test

@@ -1,0 +1,89 @@
+// Helpers of the tests of the map dialogues and the iteration graphics:
+// whole runs of the program, world points on its screen, the stage file and
+// the picture.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "collage/collage_program.hpp"
+#include "common/glyph_text.hpp"
+#include "common/record_file.hpp"
+#include "common/stage_engine.hpp"
+#include "testing/session.hpp"
+
+namespace collage_maps_test {
+
+using fractal_testing::Session;
+
+inline Session run(std::string_view keys, const std::filesystem::path& directory = {}) {
+    fractal_testing::SessionOptions options;
+    options.directory = directory;
+    return fractal_testing::runSession(collage::runCollageProgram, keys, options);
+}
+
+// The program's window is -0.6..1.2 x -0.2..1.2 on 640 x 480.
+inline int screenX(double x) { return static_cast<int>(std::lround(639.0 * (x + 0.6) / 1.8)); }
+inline int screenY(double y) { return static_cast<int>(std::lround(479.0 * (1.2 - y) / 1.4)); }
+
+// Rows above the two text rows at the bottom of the stage picture.
+inline constexpr int kPictureBottom = 479 - 2 * 8 - 1;
+
+// Keys from the start to the first stage of built-in collage g (1..3) from
+// initial set am: selection, "i", the set, a key at "Taste".
+inline std::string firstStage(int g, int am) { return std::to_string(g) + "\ri" + std::to_string(am) + "\r "; }
+
+inline std::vector<common::PixelRecord> stageRecords(const Session& session) {
+    const std::vector<std::uint8_t> bytes = session.fileBytes(common::kStageFileName);
+    std::vector<common::PixelRecord> records;
+    for (std::size_t at = 0; at + common::kPixelRecordSize <= bytes.size(); at += common::kPixelRecordSize) {
+        const std::uint8_t* record = bytes.data() + at;
+        records.push_back({common::getInt16(record), common::getInt16(record + 2), common::getInt16(record + 4)});
+    }
+    return records;
+}
+
+// The values of the lit pixels in a rectangle.
+inline std::set<int> coloursIn(const Session& session, int x1, int y1, int x2, int y2) {
+    std::set<int> colours;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if (const int value = session.pixel(x, y); value != 0) colours.insert(value);
+    return colours;
+}
+
+// Whether the 8x8 cell at (x, y) shows the glyph of the character: its
+// shape in the colour, the rest of the cell 0.
+inline bool glyphCellShows(const Session& session, int x, int y, char character, int colour) {
+    const auto& shape = common::glyphShape(character);
+    for (int row = 0; row < 8; ++row)
+        for (int column = 0; column < 8; ++column) {
+            const bool set = (shape[static_cast<std::size_t>(row)] & (0x80 >> column)) != 0;
+            if (session.pixel(x + column, y + row) != (set ? colour : 0)) return false;
+        }
+    return true;
+}
+
+// Lit pixels that `after` no longer has, and pixels `after` has lit that
+// `before` had not.
+struct PictureChange {
+    long cleared = 0, added = 0;
+};
+inline PictureChange changeBetween(const Session& before, const Session& after, int bottom = kPictureBottom) {
+    PictureChange change;
+    for (int y = 0; y <= bottom; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const int was = before.pixel(x, y);
+            const int is = after.pixel(x, y);
+            if (was != 0 && is == 0) ++change.cleared;
+            if (is != 0 && is != was) ++change.added;
+        }
+    return change;
+}
+
+}  // namespace collage_maps_test
