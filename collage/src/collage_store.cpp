@@ -52,8 +52,8 @@ void takeMapRecords(CollageState& state, const std::string& name, const std::vec
         state.hg = hg;
     }
     if (skipped > 0) {
-        problems.push_back(" In " + quoted(name) + " wurden " + std::to_string(skipped) +
-                           " Abbildungen mit einer Nummer außerhalb von 1..5 übergangen."_cp);
+        problems.push_back(" In " + quoted(name) + ": " + std::to_string(skipped) +
+                           " Abbildungen mit Nummern außerhalb von 1..5 übergangen."_cp);
     }
     if (countBounded) {
         problems.push_back(" In " + quoted(name) + " liegt die Anzahl hg außerhalb von 1..5; sie wurde begrenzt."_cp);
@@ -66,12 +66,12 @@ bool takePolygon(CollageState& state, const std::string& name, std::vector<std::
     const std::string file = name + kPolygonSuffix;
     const std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(file);
     if (!bytes) {
-        problems.push_back(" Die Polygon-Datei " + quoted(file) + " fehlt; das Polygon bleibt, wie es war."_cp);
+        problems.push_back(" Die Polygon-Datei " + quoted(file) + " fehlt (Polygon unverändert)."_cp);
         return false;
     }
     const std::optional<Polygon> polygon = polygonFromFile(*bytes);
     if (!polygon) {
-        problems.push_back(" Die Polygon-Datei " + quoted(file) + " ist kein Polygon-Datensatz; das Polygon bleibt, wie es war."_cp);
+        problems.push_back(" Die Polygon-Datei " + quoted(file) + " ist kein Polygon-Datensatz (Polygon unverändert)."_cp);
         return false;
     }
     state.polygon = *polygon;
@@ -142,7 +142,7 @@ bool loadCollage(CollageState& state) {
         problems.push_back(" Die Collage-Datei " + quoted(name) + " fehlt."_cp);
     } else if (bytes->size() % kMapRecordSize != 0) {
         problems.push_back(" Die Collage-Datei " + quoted(name) +
-                           " ist unvollständig (ihre Länge ist kein Vielfaches von 40 Bytes)."_cp);
+                           " ist unvollständig (Länge kein Vielfaches von 40)."_cp);
     } else {
         takeMapRecords(state, name, *bytes, problems);
         polygonRead = takePolygon(state, name, problems);

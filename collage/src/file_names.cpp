@@ -1,5 +1,6 @@
 #include "collage/file_names.hpp"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <system_error>
@@ -21,10 +22,12 @@ bool endsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-// Blanks over the row from column 1, cursor back to its start.
+// Blanks over the row from column 1, cursor back to its start (the last
+// column of the last row stays, since writing it would scroll).
 void clearRow(int row) {
     platform::setCursor(1, row);
-    platform::writeText(std::string(platform::kTextColumns - 1, ' '));
+    const int columns = row < platform::kTextRows ? platform::kTextColumns : platform::kTextColumns - 1;
+    platform::writeText(std::string(static_cast<std::size_t>(columns), ' '));
     platform::setCursor(1, row);
 }
 
@@ -59,13 +62,18 @@ std::optional<std::string> nameRefusal(std::string_view name, NameKind kind) {
 
 std::string readFileName(std::string_view prompt, NameKind kind) {
     const int row = platform::cursorRow();
+    int reasonRow = row + 1;  // below the typed name, which may take more than one row
     for (;;) {
-        clearRow(row);
+        for (int r = row; r < reasonRow; ++r) clearRow(r);
+        platform::setCursor(1, row);
         platform::writeText(prompt);
         platform::discardTypedAhead();
         std::string name = platform::readLine(255);
         const std::optional<std::string> reason = nameRefusal(name, kind);
-        showRefusal(row + 1, reason);
+        const int end = platform::cursorRow();
+        for (int r = std::max(reasonRow, end); r > end; --r) clearRow(r);
+        reasonRow = end;
+        showRefusal(reasonRow, reason);
         if (!reason) return name;
     }
 }

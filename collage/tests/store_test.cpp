@@ -1,0 +1,279 @@
+// Whole runs through the collage store: the bytes of a saved collage, its
+// polygon file and the inventory against hand-made records; loading records
+// into the slots they name; deleting with renumbering; empty inventories,
+// damaged files and refused names.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "collage_session.hpp"
+
+namespace collage_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Bytes kHalf1 = mapRecord(2, 1, 0.5, 0, 0, 0.5, 0, 0);
+const Bytes kHalf2 = mapRecord(2, 2, 0.5, 0, 0, 0.5, 0.5, 0);
+const Bytes kTriangle = polygonRecord(3, {{0, 0}, {1, 0}, {0, 1}});
+
+Bytes concat(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const Bytes& part : parts) append(all, part);
+    return all;
+}
+
+std::set<std::string> filesIn(const fs::path& directory) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Save the user collage under the name, with the answer to the inventory
+// question and n to the closing question.
+std::string saveAs(std::string_view name, char inventoryAnswer = 'n') {
+    return std::string("5\rs") + std::string(name) + "\r" + inventoryAnswer + "n";
+}
+
+// Load entry k of the inventory (from the selection screen).
+std::string load(int k) { return "5\rr" + std::to_string(k) + "\r"; }
+
+TEST(CollageStore, LoadListsTheInventoryAndSaveWritesTheSameRecords) {
+    Fixture dir;
+    dir.write("Collagen", inventory({"zwei"}));
+    dir.write("zwei", concat({kHalf1, kHalf2}));
+    dir.write("zwei.pol", kTriangle);
+
+    const Session listing = dir.run("5\rr");
+    EXPECT_EQ(listing.textRow(2), " Die folgenden Collagen können eingelesen werden:");
+    EXPECT_EQ(listing.textRow(3), "     zwei ... 0");
+    EXPECT_EQ(listing.textRow(4), "");
+    EXPECT_EQ(listing.textRow(5), " Abgerufen wird die Collage Nummer k = 0");
+
+    const Session s = dir.run(load(0) + saveAs("kopie"));
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_EQ(s.fileBytes("kopie"), concat({kHalf1, kHalf2}));
+    EXPECT_EQ(s.fileBytes("kopie.pol"), kTriangle);
+    EXPECT_EQ(s.fileBytes("Collagen"), inventory({"zwei", "kopie"}));
+    // Nothing else: no temporary file is left behind.
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"Collagen", "zwei", "zwei.pol", "kopie", "kopie.pol"}));
+}
+
+TEST(CollageStore, InventoryAnswers) {
+    // j: the inventory holds only the collage just saved.
+    {
+        Fixture dir;
+        dir.write("Collagen", inventory({"a", "b"}));
+        EXPECT_EQ(dir.run(saveAs("neu", 'j')).fileBytes("Collagen"), inventory({"neu"}));
+    }
+    // n without an inventory: it is created; the same name twice is
+    // registered twice (the files are overwritten).
+    {
+        const Session s = runCollage(saveAs("neu") + saveAs("neu").substr(2));
+        EXPECT_EQ(s.fileBytes("Collagen"), inventory({"neu", "neu"}));
+        // No maps: an empty collage file and the reset polygon.
+        EXPECT_EQ(s.fileBytes("neu"), Bytes{});
+        EXPECT_EQ(s.fileBytes("neu.pol"), polygonRecord(0, {}));
+    }
+}
+
+TEST(CollageStore, RecordsFillTheSlotsTheyName) {
+    Fixture dir;
+    dir.write("Collagen", inventory({"alt", "drei", "leer"}));
+    const Bytes alt = concat({mapRecord(3, 1, 1, 0, 0, 1, 0, 0), mapRecord(3, 2, 0.25, 0, 0, 0.25, 0, 0),
+                              mapRecord(3, 3, 1, 0, 0, 1, 0, 0)});
+    dir.write("alt", alt);
+    dir.write("alt.pol", kTriangle);
+    dir.write("drei", concat({mapRecord(3, 3, 0.5, 0.5, 0, 0.5, 0, 0), mapRecord(3, 1, 0.75, 0, 0, 0.75, 0, 1)}));
+    dir.write("drei.pol", polygonRecord(1, {{0.5, 0.5}}));
+    dir.write("leer", {});
+    dir.write("leer.pol", polygonRecord(2, {{0, 0}, {2, 2}}));
+
+    // Records with map numbers 3 then 1 fill slots 3 and 1; slot 2 keeps
+    // the map loaded before. (The files are read before the next run.)
+    const Session s = dir.run(load(0) + load(1) + saveAs("neu"));
+    EXPECT_EQ(s.fileBytes("neu"), concat({mapRecord(3, 1, 0.75, 0, 0, 0.75, 0, 1), mapRecord(3, 2, 0.25, 0, 0, 0.25, 0, 0),
+                                          mapRecord(3, 3, 0.5, 0.5, 0, 0.5, 0, 0)}));
+    EXPECT_EQ(s.fileBytes("neu.pol"), polygonRecord(1, {{0.5, 0.5}}));
+
+    // An empty collage file leaves hg and the maps, and still reads its polygon.
+    const Session empty = dir.run(load(0) + load(2) + saveAs("neu"));
+    EXPECT_EQ(empty.fileBytes("neu"), alt);
+    EXPECT_EQ(empty.fileBytes("neu.pol"), polygonRecord(2, {{0, 0}, {2, 2}}));
+}
+
+TEST(CollageStore, DeleteRenumbersAndKeepsTheFiles) {
+    Fixture dir;
+    Bytes third = nameRecord("c");
+    third[200] = 0x55;  // bytes behind the name mean nothing, but are copied as they are
+    dir.write("Collagen", concat({nameRecord("a"), nameRecord("b"), third}));
+    for (const char* name : {"a", "b", "c"}) dir.write(name, kHalf1);
+
+    const Session s = dir.run("5\rl3\r1\r");
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_EQ(s.fileBytes("Collagen"), concat({nameRecord("a"), third}));
+    EXPECT_EQ(s.fileBytes("cancel"), concat({nameRecord("a"), third}));
+    for (const char* name : {"a", "b", "c"}) EXPECT_TRUE(s.fileExists(name)) << name;
+
+    const Session listing = dir.run("5\rl");
+    EXPECT_EQ(listing.textRow(2), " Die folgenden Collagen sind abgespeichert:");
+    EXPECT_EQ(listing.textRow(3), "     a ... 0");
+    EXPECT_EQ(listing.textRow(4), "     c ... 1");
+    EXPECT_EQ(listing.textRow(6), " Gelöscht wird die Collage Nummer k = 0");
+}
+
+TEST(CollageStore, EmptyOrMissingInventoryReturnsToTheMenu) {
+    for (const bool exists : {false, true}) {
+        for (const char letter : {'r', 'l'}) {
+            Fixture dir;
+            if (exists) dir.write("Collagen", {});
+            const std::string keys = std::string("5\r") + letter;
+            const Session s = dir.run(keys);
+            EXPECT_TRUE(s.textContains(" Es ist noch keine Collage gespeichert (keine Einträge in 'Collagen')."))
+                << letter << exists;
+            EXPECT_EQ(dir.run(keys + "x").textRow(2), " Auswahl (g) der Collage für die");
+            EXPECT_EQ(s.fileExists("Collagen"), exists);
+        }
+    }
+}
+
+struct DamageCase {
+    std::string name;
+    Bytes collage;  // empty optional: no collage file
+    bool collageExists;
+    Bytes polygon;
+    bool polygonExists;
+    std::string message;
+    Bytes savedAfter;  // the maps of a save after the load
+    Bytes polygonAfter;
+};
+
+class DamagedFiles : public testing::TestWithParam<DamageCase> {};
+
+// First the good collage "gut" (maps 1 and 2, the triangle), then the
+// damaged one, then a save: what the damaged file could not give is kept.
+TEST_P(DamagedFiles, AreToldByNameAndLoseNothing) {
+    const DamageCase& c = GetParam();
+    Fixture dir;
+    dir.write("Collagen", concat({nameRecord("gut"), nameRecord(c.name)}));
+    dir.write("gut", concat({kHalf1, kHalf2}));
+    dir.write("gut.pol", kTriangle);
+    if (c.collageExists) dir.write(c.name, c.collage);
+    if (c.polygonExists) dir.write(c.name + ".pol", c.polygon);
+
+    const Session told = dir.run(load(0) + load(1));
+    ASSERT_TRUE(told.exhausted);
+    EXPECT_TRUE(told.textContains(c.message)) << told.screenText();
+
+    const Session s = dir.run(load(0) + load(1) + "x" + saveAs("neu"));
+    EXPECT_EQ(s.fileBytes("neu"), c.savedAfter);
+    EXPECT_EQ(s.fileBytes("neu.pol"), c.polygonAfter);
+}
+
+Bytes truncated() {
+    Bytes bytes = kHalf1;
+    bytes.push_back(0);
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collage, DamagedFiles,
+    testing::Values(
+        DamageCase{"kurz", truncated(), true, kTriangle, true,
+                   " Die Collage-Datei 'kurz' ist unvollständig (Länge kein Vielfaches von 40).",
+                   concat({kHalf1, kHalf2}), kTriangle},
+        DamageCase{"weg", {}, false, kTriangle, true, " Die Collage-Datei 'weg' fehlt.", concat({kHalf1, kHalf2}),
+                   kTriangle},
+        DamageCase{"ohne", {mapRecord(2, 2, 1, 0, 0, 1, 0, 0)}, true, {}, false,
+                   " Die Polygon-Datei 'ohne.pol' fehlt (Polygon unverändert).",
+                   concat({kHalf1, mapRecord(2, 2, 1, 0, 0, 1, 0, 0)}), kTriangle},
+        DamageCase{"lang", {mapRecord(2, 2, 1, 0, 0, 1, 0, 0)}, true, Bytes(100, 0), true,
+                   " Die Polygon-Datei 'lang.pol' ist kein Polygon-Datensatz (Polygon unverändert).",
+                   concat({kHalf1, mapRecord(2, 2, 1, 0, 0, 1, 0, 0)}), kTriangle},
+        DamageCase{"elf", {mapRecord(2, 2, 1, 0, 0, 1, 0, 0)}, true, polygonRecord(11, {}), true,
+                   " Die Polygon-Datei 'elf.pol' ist kein Polygon-Datensatz (Polygon unverändert).",
+                   concat({kHalf1, mapRecord(2, 2, 1, 0, 0, 1, 0, 0)}), kTriangle},
+        DamageCase{"nummern",
+                   concat({mapRecord(2, 9, 1, 0, 0, 1, 0, 0), mapRecord(2, 0, 1, 0, 0, 1, 0, 0),
+                           mapRecord(2, -1, 1, 0, 0, 1, 0, 0), mapRecord(2, 1, 2, 0, 0, 2, 0, 0)}),
+                   true, kTriangle, true, " In 'nummern': 3 Abbildungen mit Nummern außerhalb von 1..5 übergangen.",
+                   concat({mapRecord(2, 1, 2, 0, 0, 2, 0, 0), kHalf2}), kTriangle},
+        DamageCase{"viele", {mapRecord(7, 1, 2, 0, 0, 2, 0, 0)}, true, kTriangle, true,
+                   " In 'viele' liegt die Anzahl hg außerhalb von 1..5; sie wurde begrenzt.",
+                   concat({mapRecord(5, 1, 2, 0, 0, 2, 0, 0), mapRecord(5, 2, 0.5, 0, 0, 0.5, 0.5, 0),
+                           mapRecord(5, 3, 0, 0, 0, 0, 0, 0), mapRecord(5, 4, 0, 0, 0, 0, 0, 0),
+                           mapRecord(5, 5, 0, 0, 0, 0, 0, 0)}),
+                   kTriangle}),
+    [](const testing::TestParamInfo<DamageCase>& param) { return param.param.name; });
+
+struct RefusalCase {
+    std::string typed;
+    std::string reason;
+};
+
+class RefusedCollageNames : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedCollageNames, AreAskedAgainWithTheReason) {
+    const RefusalCase& c = GetParam();
+    Fixture dir;
+    fs::create_directory(dir.path() / "ordner");
+    const Session s = dir.run("5\rs" + c.typed + "\r");
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_EQ(s.textRow(1), " Name der Collage:");
+    EXPECT_EQ(s.textRow(2), c.reason);
+    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{"ordner"});
+
+    // The next name is taken, and the reason is gone.
+    const Session saved = dir.run("5\rs" + c.typed + "\rgut\r");
+    EXPECT_EQ(saved.textRow(1), " Name der Collage: gut");
+    EXPECT_EQ(saved.textRow(2), " Solle die Inventardatei 'Collagen' neu eingerichtet werden (j/n)?");
+    EXPECT_TRUE(saved.fileExists("gut.pol"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collage, RefusedCollageNames,
+    testing::Values(RefusalCase{"", " Der Name darf nicht leer sein."},
+                    RefusalCase{".", " Die Namen \".\" und \"..\" bezeichnen Verzeichnisse."},
+                    RefusalCase{"..", " Die Namen \".\" und \"..\" bezeichnen Verzeichnisse."},
+                    RefusalCase{"a/b", " Ein Name darf kein \"/\" enthalten."},
+                    RefusalCase{"Collagen", " Unter dem Namen \"Collagen\" führt das Programm eine eigene Datei."},
+                    RefusalCase{"Polygone", " Unter dem Namen \"Polygone\" führt das Programm eine eigene Datei."},
+                    RefusalCase{"cancel", " Unter dem Namen \"cancel\" führt das Programm eine eigene Datei."},
+                    RefusalCase{"screen0", " Unter dem Namen \"screen0\" führt das Programm eine eigene Datei."},
+                    RefusalCase{"x.pol", " Ein Collage-Name darf nicht auf \".pol\" enden (so heißen die Polygon-Dateien)."},
+                    RefusalCase{"ordner", " Unter diesem Namen gibt es schon ein Verzeichnis."}));
+
+TEST(CollageStore, ALongNameIsRefusedBelowIt) {
+    const Session s = runCollage("5\rs" + std::string(252, 'x') + "\r");
+    EXPECT_EQ(s.textRow(5), " Der Name ist zu lang (höchstens 251 Zeichen).");
+    EXPECT_EQ(s.textRow(1), " Name der Collage:");
+    EXPECT_EQ(s.textRow(2), "");
+    EXPECT_EQ(runCollage("5\rs" + std::string(251, 'x') + "\rn").fileBytes(std::string(251, 'x') + ".pol").size(), 122u);
+}
+
+TEST(CollageStore, InventoryEntriesThatAreNoFileNamesAreNotOpened) {
+    for (const std::string& entry : {std::string("../gut"), std::string("a\0b", 3), std::string("Collagen")}) {
+        Fixture dir;
+        dir.write("Collagen", inventory({entry}));
+        const Session s = dir.run(load(0));
+        EXPECT_TRUE(s.textContains("in 'Collagen' ist kein zulässiger Dateiname.")) << s.screenText();
+    }
+}
+
+TEST(CollageStore, AFailedStoreLeavesNoTemporaryFile) {
+    // An inventory that is a directory cannot be replaced: the program ends
+    // with the error report, the directory and the collage file stay, and
+    // the temporary inventory is removed.
+    Fixture dir;
+    fs::create_directories(dir.path() / "Collagen" / "inhalt");
+    const Session s = dir.run(saveAs("neu", 'j'));
+    EXPECT_NE(s.exitStatus, 0);
+    EXPECT_TRUE(s.textContains("Collagen")) << s.screenText();
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"Collagen", "neu", "neu.pol"}));
+    EXPECT_TRUE(fs::is_directory(dir.path() / "Collagen" / "inhalt"));
+}
+
+}  // namespace
+}  // namespace collage_test
