@@ -54,7 +54,8 @@ void drawJuliaEscape(EscapeTimeState& state, std::int16_t numits, const PixelRec
     plotCounts(state, quadratic::EscapePlane::julia, r, numits, c, pixels, 1);
     (void)platform::readKey();
     quadratic::clearBottomBand();
-    quadratic::drawText(state.view, "Info (j/n) ?", 70 * m.charWidth, m.maxY - m.charHeight, 7);
+    // Ending at column 80, so that the question mark is on the screen.
+    quadratic::drawText(state.view, "Info (j/n) ?", 68 * m.charWidth, m.maxY - m.charHeight, 7);
     if (common::readKeyFrom("jn") == 'j') {
         quadratic::clearBottomBand();
         quadratic::reportFixedPoints(state.view, c, r, numits, state.fixedPointSet);

@@ -1,0 +1,140 @@
+// The escape-time pictures: the map of the parameter plane (letter f), the
+// Julia escape-time picture (letter j) with its info and orbit loop, and
+// the Apfelmännchen with its mirror, the Verhulst picture and the detail
+// flag.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "escapetime_session.hpp"
+
+namespace escapetime_test {
+namespace {
+
+const std::string kApfel = "a\r20\r\r";
+
+TEST(EscapePictures, EscapeMapMatchesAnIndependentCount) {
+    const Session map = runEscapeTime("f\r20\r");
+    ASSERT_TRUE(map.exhausted);
+    EXPECT_EQ(map.device->graphics.background, 0);
+    std::set<int> colours;
+    for (int i = 8; i <= 631; i += 13) {
+        for (int j = 8; j <= 463; j += 11) {
+            const Count c = escapeCount(2, 20, 0, 0, worldX(kMapWindow, i), worldY(kMapWindow, j));
+            const int expected = c.escaped ? c.count % 16 : 0;
+            ASSERT_EQ(map.pixel(i, j), expected) << i << ", " << j;
+            colours.insert(expected);
+        }
+    }
+    EXPECT_GE(colours.size(), 10u);
+    // The real interval [-0.25, 2] stays inside; the margins stay empty.
+    for (double x : {-0.2, 0.0, 0.5, 1.0}) EXPECT_EQ(map.pixel(screenX(kMapWindow, x), screenY(kMapWindow, 0)), 0) << x;
+    EXPECT_EQ(map.countPixels(-1, 0, 0, 7, 479), 0);
+    EXPECT_TRUE(textDrawnAt(map, "Taste", 560, kNoteRow, 15));
+
+    const Session after = runEscapeTime("f\r20\r ");
+    EXPECT_EQ(after.device->graphics.background, 15);
+    EXPECT_FALSE(after.graphicsShown());
+}
+
+TEST(EscapePictures, JuliaEscapePictureWithInfoAndOrbitLoop) {
+    // No stored overview: it is computed; c typed as (0.5, 0).
+    const std::string picture = "j\r20\rw0.5\r0\rj";
+    const Session julia = runEscapeTime(picture);
+    ASSERT_TRUE(julia.exhausted);
+    for (int i = 0; i <= 639; i += 17) {
+        for (int j = 0; j <= 479; j += 13) {
+            const Count c = escapeCount(2, 20, worldX(kJuliaWindow, i), worldY(kJuliaWindow, j), 0.5, 0);
+            ASSERT_EQ(julia.pixel(i, j), c.escaped ? c.count % 16 : 1) << i << ", " << j;
+        }
+    }
+    const Session info = runEscapeTime(picture + " ");
+    EXPECT_TRUE(textDrawnAt(info, "Info (j/n) ?", 544, kNoteRow, 7));
+    // j: the report (after its key), "grid (j/n)?" answered n, then "Taste".
+    const Session report = runEscapeTime(picture + " j n");
+    EXPECT_TRUE(textDrawnAt(report, "c=(", 80, 8, 7));
+    EXPECT_TRUE(textDrawnAt(report, "Taste", 560, kNoteRow, 7));
+    // An orbit of 0 that settles, no period points, then the loop question.
+    const std::string orbit = picture + " n j0\r0\rj0\r 11\ron";
+    const Session asked = runEscapeTime(orbit);
+    EXPECT_TRUE(textDrawnAt(asked, " Neuer Orbit, Juliamenge, weiter (o/j/w)?", 312, kPromptRow, 7));
+    // o asks for another orbit on the same picture; j draws the picture again;
+    // w and a declined orbit return to the menu.
+    EXPECT_TRUE(textDrawnAt(runEscapeTime(orbit + "o"), "Ausgabe eines Orbits? (j/n) ?", 8 * 51, kPromptRow, 7));
+    const Session again = runEscapeTime(orbit + "j");
+    EXPECT_TRUE(again.device->frame.pixels == julia.device->frame.pixels);
+    EXPECT_EQ(runEscapeTime(orbit + "w").textRow(2), " Auswahlmenu:");
+    const Session ended = runEscapeTime(orbit + "we ");
+    EXPECT_FALSE(ended.exhausted);
+    EXPECT_EQ(ended.exitStatus, 0);
+}
+
+TEST(EscapePictures, StartApfelIsComputedAboveTheAxisAndMirrored) {
+    const Session apfel = runEscapeTime(kApfel);
+    ASSERT_TRUE(apfel.exhausted);
+    const int y0s = screenY(kApfelWindow, 0);
+    ASSERT_EQ(y0s, 240);
+    long inside = 0;
+    for (int i = 16; i <= 623; ++i) {
+        for (int j = 16; j < y0s; ++j) {
+            const Count c = escapeCount(2, 20, 0, 0, worldX(kApfelWindow, i), worldY(kApfelWindow, j));
+            ASSERT_EQ(apfel.pixel(i, j), c.escaped ? 0 : 1) << i << ", " << j;
+            if (2 * y0s - j < 456) {
+                ASSERT_EQ(apfel.pixel(i, 2 * y0s - j), apfel.pixel(i, j)) << i << ", " << j;
+            }
+            if (!c.escaped) ++inside;
+        }
+    }
+    EXPECT_GT(inside, 10000);
+    EXPECT_TRUE(textDrawnAt(apfel, "x:", 8, kPromptRow, 7));
+    EXPECT_TRUE(textDrawnAt(apfel, "weiter...Taste", 520, kPromptRow, 7));
+    EXPECT_TRUE(textDrawnAt(runEscapeTime(kApfel + " "), "Detail d,Verhulst v,Julia j", 24, kPromptRow, 7));
+}
+
+TEST(EscapePictures, VerhulstColumnsShowTheAttractingCycles) {
+    const Session before = runEscapeTime(kApfel + " ");
+    const Session verhulst = runEscapeTime(kApfel + " v");
+    ASSERT_TRUE(verhulst.exhausted);
+    auto rowsOfColour4 = [&](int column) {
+        std::set<int> rows;
+        for (int y = 0; y < 240; ++y) {
+            if (verhulst.pixel(column, y) == 4) rows.insert(y);
+        }
+        return rows;
+    };
+    const int yHalf = screenY(kApfelWindow, 0.5);
+    // c = 1: the 2-cycle {0, -1} at heights 0 and 0.5 (the line at 0.5 is colour 4 too).
+    const std::set<int> cycle2 = rowsOfColour4(screenX(kApfelWindow, 1.0));
+    EXPECT_TRUE(cycle2.count(yHalf));
+    for (int row : cycle2) EXPECT_TRUE(std::abs(row - yHalf) <= 1 || row >= 238) << row;
+    EXPECT_TRUE(cycle2.count(238) || cycle2.count(239));
+    // c = 0.5: the fixed point (1 - sqrt 3) / 2, drawn at height 0.183.
+    EXPECT_EQ(rowsOfColour4(screenX(kApfelWindow, 0.5)), (std::set<int>{screenY(kApfelWindow, 0.1839), yHalf}));
+    // The upper half is cleared first; the mirrored lower half stays.
+    const int x = screenX(kApfelWindow, 0.1), y = screenY(kApfelWindow, 0.3);
+    ASSERT_FALSE(escapeCount(2, 20, 0, 0, worldX(kApfelWindow, x), worldY(kApfelWindow, y)).escaped);
+    EXPECT_EQ(before.pixel(x, y), 1);
+    EXPECT_EQ(verhulst.pixel(x, y), 0);
+    EXPECT_EQ(verhulst.pixel(x, 480 - y), 1);
+    EXPECT_EQ(verhulst.pixel(630, 100), 0);
+}
+
+TEST(EscapePictures, DetailFlagStaysAfterKeyA) {
+    // A detail -0.5..0.5 x -0.5..0.5, then a: the upper half is drawn again,
+    // the lower half keeps the detail's grey frame where the mirror leaves it.
+    const std::string detail = kApfel + " d" + "-0.5\r0.5\rj" + "0.5\r-0.5\rj" + "j" + "2\r20\r";
+    const int frameRow = screenY(kApfelWindow, -0.5);
+    // Left of the detail, whose own rectangle is cleared before it is drawn.
+    const int x = screenX(kApfelWindow, -1.2);
+    const Session drawn = runEscapeTime(detail);
+    ASSERT_TRUE(drawn.exhausted);
+    EXPECT_EQ(drawn.pixel(x, frameRow), 7);
+    const Session redrawn = runEscapeTime(detail + " a");
+    EXPECT_EQ(redrawn.pixel(x, frameRow), 7);
+    EXPECT_TRUE(textDrawnAt(redrawn, "weiter...Taste", 520, kPromptRow, 7));
+    EXPECT_EQ(runEscapeTime(kApfel + " a").pixel(x, frameRow), 0);
+}
+
+}  // namespace
+}  // namespace escapetime_test
