@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/glyph_text.hpp"
 #include "common/real48.hpp"
 #include "generator/generator_program.hpp"
-#include "platform/graphics.hpp"
 
 namespace generator_tests {
 
@@ -70,14 +68,6 @@ void expectNodesNear(const std::vector<Point>& actual, const std::vector<Point>&
     }
 }
 
-int screenX(const common::WorldWindow& w, double x) {
-    return static_cast<int>(std::lround(639.0 * (x - w.xmin) / (w.xmax - w.xmin)));
-}
-
-int screenY(const common::WorldWindow& w, double y) {
-    return static_cast<int>(std::lround(479.0 * (w.ymax - y) / (w.ymax - w.ymin)));
-}
-
 std::vector<ScreenSegment> polygonOnScreen(const common::WorldWindow& w, const std::vector<Point>& points) {
     std::vector<ScreenSegment> segments;
     for (std::size_t i = 1; i < points.size(); ++i) {
@@ -130,27 +120,6 @@ long pixelsOffSegments(const fractal_testing::Session& session, const std::vecto
         }
     }
     return off;
-}
-
-::testing::AssertionResult showsGlyphText(const fractal_testing::Session& session, std::string_view text, int x,
-                                          int y, int colour) {
-    const std::string bytes(text);
-    fractal_testing::Session reference = fractal_testing::runWithDevice([&] {
-        platform::showGraphics();
-        common::GlyphTable table;
-        common::drawGlyphText(bytes, x, y, colour, table);
-    });
-    const int width = 8 * static_cast<int>(bytes.size());
-    for (int row = y; row < y + 8; ++row) {
-        for (int column = x; column < x + width; ++column) {
-            if (session.pixel(column, row) != reference.pixel(column, row)) {
-                return ::testing::AssertionFailure() << "pixel (" << column << ", " << row << ") is "
-                                                     << session.pixel(column, row) << ", the text gives "
-                                                     << reference.pixel(column, row);
-            }
-        }
-    }
-    return ::testing::AssertionSuccess();
 }
 
 }  // namespace generator_tests

@@ -10,9 +10,15 @@
 #include <gtest/gtest.h>
 
 #include "common/screen.hpp"
+#include "testing/screen_checks.hpp"
 #include "testing/session.hpp"
 
 namespace generator_tests {
+
+// World to screen as the program maps it, and glyph text on the screen.
+using fractal_testing::screenX;
+using fractal_testing::screenY;
+using fractal_testing::showsGlyphText;
 
 fractal_testing::Session runGenerator(std::string_view keys);
 
@@ -32,10 +38,6 @@ std::vector<Interval> readIntervals(const fractal_testing::Session& session, con
 
 void expectNodesNear(const std::vector<Point>& actual, const std::vector<Point>& expected);
 
-// World to screen as the program maps it (640 x 480, halves away from zero).
-int screenX(const common::WorldWindow& w, double x);
-int screenY(const common::WorldWindow& w, double y);
-
 struct ScreenSegment {
     double x1, y1, x2, y2;
 };
@@ -51,10 +53,5 @@ int expectSegmentColours(const fractal_testing::Session& session, const std::vec
 // Set pixels of the picture area (above the status lines) farther than
 // 1.5 pixels from every segment.
 long pixelsOffSegments(const fractal_testing::Session& session, const std::vector<ScreenSegment>& segments);
-
-// Whether the pixels of the cell row at (x, y) equal glyph text drawn by
-// the common library on a cleared screen (code page 437 text).
-::testing::AssertionResult showsGlyphText(const fractal_testing::Session& session, std::string_view text, int x,
-                                          int y, int colour);
 
 }  // namespace generator_tests

@@ -9,26 +9,12 @@
 #include <string>
 
 #include "common/fatal_error.hpp"
-#include "common/glyph_text.hpp"
 #include "limitset_session.hpp"
 
 namespace limitset_test {
 namespace {
 
 const std::set<int> kEveryMapColour = {1, 2, 3, 4, 5, 6, 7, 8};
-
-// Whether the 8x8 cell at (x, y) shows the glyph of the character: its
-// shape in the colour, the rest of the cell 0.
-bool glyphCellShows(const Session& session, int x, int y, char character, int colour) {
-    const auto& shape = common::glyphShape(character);
-    for (int row = 0; row < 8; ++row) {
-        for (int column = 0; column < 8; ++column) {
-            const bool set = (shape[static_cast<std::size_t>(row)] & (0x80 >> column)) != 0;
-            if (session.pixel(x + column, y + row) != (set ? colour : 0)) return false;
-        }
-    }
-    return true;
-}
 
 TEST(Iteration, CarpetFromTheFullSquare) {
     const Session initial = runLimitSet("6\ri2\r");  // waiting at "Taste"
@@ -55,11 +41,11 @@ TEST(Iteration, CarpetFromTheFullSquare) {
         const int cy = screenY((offsets[k - 1][1] + 0.5) / 3.0);
         EXPECT_EQ(coloursIn(stage, cx - 20, cy - 20, cx + 20, cy + 20), std::set<int>{k}) << "map " << k;
     }
-    EXPECT_TRUE(glyphCellShows(stage, 64, 471, '1', 7));
+    EXPECT_TRUE(showsGlyphText(stage, "1", 64, 471, 7));
     EXPECT_EQ(coloursIn(stage, 432, 463, 567, 470), std::set<int>{7});  // "Nächste Stufe:'j'"
 
     const Session second = runLimitSet(firstStage(6, 2) + "j");
-    EXPECT_TRUE(glyphCellShows(second, 64, 471, '2', 7));
+    EXPECT_TRUE(showsGlyphText(second, "2", 64, 471, 7));
     EXPECT_EQ(second.countPixels(-1, screenX(0.12), screenY(0.21), screenX(0.21), screenY(0.12)), 0);
     // Stage 2 maps every lit pixel of stage 1 by all eight maps.
     EXPECT_EQ(static_cast<long>(stageRecords(second).size()), 8 * stage.countPixels(-1, 0, 0, 639, kPictureBottom));

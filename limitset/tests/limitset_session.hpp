@@ -3,7 +3,6 @@
 // records of the stage file.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -13,6 +12,7 @@
 #include "common/record_file.hpp"
 #include "common/stage_engine.hpp"
 #include "limitset/limitset_program.hpp"
+#include "testing/screen_checks.hpp"
 #include "testing/session.hpp"
 
 namespace limitset_test {
@@ -27,9 +27,12 @@ inline std::string firstStage(int g, int am) {
     return std::to_string(g) + "\ri" + std::to_string(am) + "\r ";
 }
 
-// The program's window is -0.6..1.2 x -0.2..1.2 on 640 x 480.
-inline int screenX(double x) { return static_cast<int>(std::lround(639.0 * (x + 0.6) / 1.8)); }
-inline int screenY(double y) { return static_cast<int>(std::lround(479.0 * (1.2 - y) / 1.4)); }
+using fractal_testing::showsGlyphText;
+
+// The program's window on 640 x 480.
+inline constexpr common::WorldWindow kWindow{-0.6, 1.2, -0.2, 1.2};
+inline int screenX(double x) { return fractal_testing::screenX(kWindow, x); }
+inline int screenY(double y) { return fractal_testing::screenY(kWindow, y); }
 
 // Rows above the two key lines at the bottom of the stage picture.
 inline constexpr int kPictureBottom = 479 - 2 * 8 - 1;

@@ -1,0 +1,30 @@
+// Whole pictures against reviewed reference pictures: catches what a few
+// probed pixels miss (a shape a little too small, a label gone, one image
+// of a system shifted).
+//
+// The references are PNG files in the repository, e.g.
+// limitset/tests/references/system-06.png. On a mismatch the helper writes
+// the actual picture and a picture of the differences into test-artifacts/
+// (in the test's working directory) and says how to accept the actual one:
+// run the test again with FRACTAL_ACCEPT_PICTURES=1, which writes every
+// differing or missing reference; look at the new PNGs before committing.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "testing/session.hpp"
+
+namespace fractal_testing {
+
+// The environment variable that makes matchesReferencePicture write the
+// references instead of comparing.
+inline constexpr const char* kAcceptPicturesVariable = "FRACTAL_ACCEPT_PICTURES";
+
+// The session's graphics screen, rendered through the palette and the
+// background, pixel for pixel equal to the reference (a path relative to the
+// source tree).
+::testing::AssertionResult matchesReferencePicture(const Session& session, std::string_view reference);
+
+}  // namespace fractal_testing
