@@ -33,46 +33,52 @@ std::string readEntry(char firstKey) {
 // The cycle of the number fields: show the value, Enter keeps it, any other
 // key wipes `wiped` columns (all of the shown text when empty) and starts an
 // entry; an entry that does not parse makes the value 0 and the field starts
-// again. Returns the text last shown or typed.
+// again. Whatever the field wrote (a value shown, a typed entry that may be
+// longer than the field) is wiped before the value is shown again and at
+// the end, so the row never shows a number the value does not hold: "-1e39"
+// over a field that then shows "0.0" would otherwise leave "0.039".
 template <class Value, class Format, class Parse>
-std::string editNumber(int column, int row, Value& value, Format format, Parse parse,
-                       std::optional<std::size_t> wiped) {
-    std::string shown;
-    for (;;) {
+void editNumber(int column, int row, Value& value, Format format, Parse parse, std::optional<std::size_t> wiped) {
+    std::size_t used = 0;  // columns written from (column, row) and not yet wiped
+    const auto wipeUsed = [&] {
         platform::setCursor(column, row);
-        shown = format(value);
+        writeBlanks(used);
+        used = 0;
+    };
+    for (;;) {
+        wipeUsed();
+        platform::setCursor(column, row);
+        const std::string shown = format(value);
         platform::writeText(shown);
+        used = shown.size();
         platform::setCursor(column, row);
         const char key = platform::readKey();
         if (static_cast<unsigned char>(key) == platform::kEnter) break;
         writeBlanks(wiped.value_or(shown.size()));
         platform::setCursor(column, row);
-        shown = readEntry(key);
-        if (const auto parsed = parse(shown)) {
+        const std::string entry = readEntry(key);
+        used = std::max(used, entry.size());
+        if (const auto parsed = parse(entry)) {
             value = *parsed;
             break;
         }
         value = 0;
     }
-    return shown;
+    wipeUsed();
+    platform::setCursor(column, row);
+    platform::writeText(format(value));
 }
 
 }  // namespace
 
 void readRealField(int column, int row, int width, int decimals, double& value) {
     const auto format = [&](double v) { return platform::formatReal(v, width, decimals); };
-    const std::string shown = editNumber(column, row, value, format, parseReal, std::nullopt);
-    platform::setCursor(column, row);
-    writeBlanks(shown.size());
-    platform::setCursor(column, row);
-    platform::writeText(format(value));
+    editNumber(column, row, value, format, parseReal, std::nullopt);
 }
 
 void readIntField(int column, int row, int width, std::int16_t& value) {
     const auto format = [&](std::int16_t v) { return platform::formatInt(v, width); };
     editNumber(column, row, value, format, parseInt16, static_cast<std::size_t>(std::max(width, 0)));
-    platform::setCursor(column, row);
-    platform::writeText(format(value));
 }
 
 void readTextField(int column, int row, std::string& text) {
@@ -92,12 +98,25 @@ void readRealAtCursor(double& value, bool top) {
     const int column = platform::cursorColumn();
     int row = platform::cursorRow();
     if (top && row > 4) row = 1;
+    std::size_t failedColumns = 0;  // the longest failed line, still on the row
     for (;;) {
         platform::setCursor(column, row);
-        if (const auto parsed = parseReal(platform::readLine(kLineLength))) {
+        const std::string line = platform::readLine(kLineLength);
+        if (const auto parsed = parseReal(line)) {
             value = *parsed;
+            if (failedColumns > line.size()) {
+                // What is left of a longer failed line goes, so the row shows
+                // the number taken; the cursor stays where the line left it.
+                const int afterColumn = platform::cursorColumn();
+                const int afterRow = platform::cursorRow();
+                platform::setCursor(column, row);
+                platform::writeText(line);
+                writeBlanks(failedColumns - line.size());
+                platform::setCursor(afterColumn, afterRow);
+            }
             return;
         }
+        failedColumns = std::max(failedColumns, line.size());
         value = 0;
     }
 }

@@ -92,10 +92,13 @@ TEST(IntField, ShowsKeepsAndWipesExactlyTheWidth) {
     auto kept = runIntField(12, 1, "\r");
     EXPECT_EQ(kept.value, 12);
     EXPECT_EQ(kept.session.textRow(7), "  12######");
-    // A new key wipes one column only: the old second digit stays visible.
+    // A new key wipes one column only: the old second digit stays visible
+    // while the entry is typed, and goes when the value is shown.
+    auto typing = runIntField(12, 1, "5");
+    EXPECT_EQ(typing.session.textRow(7), "  52######");
     auto typed = runIntField(12, 1, "5\r");
     EXPECT_EQ(typed.value, 5);
-    EXPECT_EQ(typed.session.textRow(7), "  52######");
+    EXPECT_EQ(typed.session.textRow(7), "  5 ######");
     auto wide = runIntField(7, 4, "-3\r");
     EXPECT_EQ(wide.value, -3);
     EXPECT_EQ(wide.session.textRow(7), "    -3####");
@@ -109,6 +112,55 @@ TEST(IntField, BadOrOversizedEntriesAreAskedAgain) {
         auto run = runIntField(4, 2, keys);
         EXPECT_EQ(run.value, expected) << keys;
         EXPECT_FALSE(run.session.exhausted) << keys;
+    }
+}
+
+// After every entry (accepted, failed to parse, or refused by the caller's
+// range loop) the row shows exactly the value held: every column the typed
+// text used is wiped before the value is shown.
+TEST(NumberFields, TheRowShowsExactlyTheValueHeld) {
+    struct Case {
+        const char* name;
+        bool integer;  // readIntField, else readRealField with 2 decimals
+        int width;
+        double start;
+        std::string_view keys;
+        double value;
+        const char* row;  // row 5 from column 1; the field is at column 9 after " links ="
+    };
+    const std::vector<Case> cases = {
+        {"real beyond the stored reals", false, 4, 0.5, "-1e39\r\r", 0, " links = 0.00"},
+        {"real that does not parse, then Enter", false, 4, 0.5, "abcdefgh\r\r", 0, " links = 0.00"},
+        {"real longer than the field", false, 4, 0.5, "0.2500000\r", 0.25, " links = 0.25"},
+        {"real refused, then typed again", false, 4, 0.5, "7.123456\r0.3\r", 0.3, " links = 0.30"},
+        {"integer with a leading blank", true, 1, 2, " 3\r", 3, " links = 3"},
+        {"integer in hexadecimal", true, 1, 2, "$3\r", 3, " links = 3"},
+        {"integer of two digits in width 1", true, 1, 12, "4\r", 4, " links = 4"},
+        {"integer that does not parse, then Enter", true, 1, 5, "12x\r\r", 0, " links = 0"},
+        {"integer refused, then typed again", true, 1, 5, "  9999\r3\r", 3, " links = 3"},
+        {"integer longer than the field", true, 2, 5, "0000000012\r", 12, " links = 12"},
+    };
+    for (const Case& c : cases) {
+        double value = c.start;
+        auto s = runWithDevice(
+            [&] {
+                platform::setCursor(1, 5);
+                platform::writeText(" links = ");
+                // The range loop of the dialogues: values above 5 are asked again.
+                if (c.integer) {
+                    auto v = static_cast<std::int16_t>(c.start);
+                    do readIntField(10, 5, c.width, v);
+                    while (v > 5 && v != 12);
+                    value = v;
+                } else {
+                    do readRealField(10, 5, c.width, 2, value);
+                    while (value > 5);
+                }
+            },
+            c.keys);
+        EXPECT_FALSE(s.exhausted) << c.name;
+        EXPECT_EQ(value, c.value) << c.name;
+        EXPECT_EQ(s.textRow(5), c.row) << c.name;
     }
 }
 
@@ -138,6 +190,7 @@ TEST(RealAtCursor, RepeatsUntilParsedAndMovesToTheTopRow) {
         {"top form below row 4", 10, 8, true, "abc\r1.5\r", 1.5, {{1, "         1.5"}, {8, ""}}},
         {"ordinary form", 10, 8, false, "-2\r", -2, {{8, "         -2"}}},
         {"top form on row 3", 4, 3, true, "0.25\r", 0.25, {{3, "   0.25"}}},
+        {"a shorter number over a failed line", 10, 8, false, "abcdef\r2\r", 2, {{8, "         2"}}},
     };
     for (const auto& c : cases) {
         double value = 9;
