@@ -74,6 +74,12 @@ inline Bytes real48(double value) {
 
 inline void append(Bytes& to, const Bytes& bytes) { to.insert(to.end(), bytes.begin(), bytes.end()); }
 
+inline Bytes concat(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const Bytes& part : parts) append(all, part);
+    return all;
+}
+
 inline Bytes int16(int value) {
     const auto bits = static_cast<std::uint16_t>(value);
     return {static_cast<std::uint8_t>(bits & 0xFF), static_cast<std::uint8_t>(bits >> 8)};

@@ -19,12 +19,6 @@ const Bytes kHalf1 = mapRecord(2, 1, 0.5, 0, 0, 0.5, 0, 0);
 const Bytes kHalf2 = mapRecord(2, 2, 0.5, 0, 0, 0.5, 0.5, 0);
 const Bytes kTriangle = polygonRecord(3, {{0, 0}, {1, 0}, {0, 1}});
 
-Bytes concat(std::initializer_list<Bytes> parts) {
-    Bytes all;
-    for (const Bytes& part : parts) append(all, part);
-    return all;
-}
-
 std::set<std::string> filesIn(const fs::path& directory) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename().string());

@@ -1,0 +1,192 @@
+// Whole runs through the polygons: the point choice on the graphics screen
+// with its acceptance and restarts, the polygon store and its inventory,
+// loading and listing a polygon, the construction display of a collage, and
+// the polygon typed by coordinates.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "collage_session.hpp"
+
+namespace collage_test {
+namespace {
+
+// The program's window is -0.6..1.2 x -0.2..1.2 on 640 x 480.
+int screenX(double x) { return static_cast<int>(std::lround(639.0 * (x + 0.6) / 1.8)); }
+int screenY(double y) { return static_cast<int>(std::lround(479.0 * (1.2 - y) / 1.4)); }
+
+// Whether a pixel within one step of the world point has the value.
+bool valueNear(const Session& s, double x, double y, int value) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (s.pixel(screenX(x) + dx, screenY(y) + dy) == value) return true;
+    return false;
+}
+
+// One vertex typed and accepted.
+std::string vertex(std::string_view x, std::string_view y) { return std::string(x) + "\r" + std::string(y) + "\rj"; }
+
+// The polygon (0,0), (1,0), (0,1) chosen and accepted.
+const std::string kTriangleKeys = vertex("0", "0") + "j" + vertex("1", "0") + "j" + vertex("0", "1") + "n" + "j";
+const Bytes kTriangle = polygonRecord(3, {{0, 0}, {1, 0}, {0, 1}});
+
+TEST(Polygons, ConstructStoreAndShowTheConstruction) {
+    Fixture dir;
+    const Session s = dir.run("5\rpc" + kTriangleKeys + "dreieck\r");
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_EQ(s.fileBytes("dreieck.pol"), kTriangle);
+    EXPECT_EQ(s.fileBytes("Polygone"), inventory({"dreieck"}));  // created with the first polygon
+
+    // The construction display: the grid, the polygon over the axes.
+    EXPECT_TRUE(s.graphicsShown());
+    EXPECT_TRUE(valueNear(s, 0.5, 0.5, 3));
+    EXPECT_TRUE(valueNear(s, 0.3, 0.85, 7));
+    EXPECT_TRUE(valueNear(s, 1.1, 0, 7));  // the x axis beyond the grid
+
+    // A second polygon under the same name: registered again, file overwritten.
+    const Session again = dir.run("5\rpc" + vertex("0.5", "0.5") + "nj" + "dreieck\r");
+    EXPECT_EQ(again.fileBytes("Polygone"), inventory({"dreieck", "dreieck"}));
+    EXPECT_EQ(again.fileBytes("dreieck.pol"), polygonRecord(1, {{0.5, 0.5}}));
+    // One vertex: the axes and a single point.
+    EXPECT_EQ(again.pixel(screenX(0.5), screenY(0.5)), 3);
+    EXPECT_EQ(again.countPixels(3), 1);
+}
+
+TEST(Polygons, NameFieldStartsFromNeuesPolygon) {
+    const Session s = runCollage("5\rpc" + kTriangleKeys);
+    EXPECT_FALSE(s.graphicsShown());
+    EXPECT_EQ(s.textRow(2), " Unter welchem Namen polstr soll das Polygon pol abgespeichert werden?");
+    EXPECT_EQ(s.textRow(3), " neues Polygon");
+    EXPECT_EQ(runCollage("5\rpc" + kTriangleKeys + "\r").fileBytes("neues Polygon.pol"), kTriangle);
+}
+
+TEST(Polygons, RefusedNamesAreAskedAgain) {
+    for (const char* name : {"Collagen", "Polygone", "cancel", "screen0", "a/b", ".."}) {
+        const Session s = runCollage("5\rpc" + kTriangleKeys + name + "\r");
+        ASSERT_TRUE(s.exhausted);
+        EXPECT_FALSE(s.graphicsShown()) << name;
+        EXPECT_EQ(s.textRow(3), std::string(" ") + name);
+        EXPECT_FALSE(s.textRow(4).empty()) << name;  // the reason
+        EXPECT_FALSE(s.fileExists("Polygone"));
+
+        const Session taken = runCollage("5\rpc" + kTriangleKeys + name + "\rgut\r");
+        EXPECT_EQ(taken.fileBytes("gut.pol"), kTriangle) << name;
+    }
+}
+
+TEST(Polygons, ARejectedVertexIsErasedAndTypedAgain) {
+    const std::string rejected = "0.25\r0.75\rn";
+    const Session erased = runCollage("5\rpc" + rejected);
+    ASSERT_TRUE(erased.graphicsShown());
+    EXPECT_EQ(erased.pixel(screenX(0.25), screenY(0.75)), 0);
+    EXPECT_EQ(erased.countPixels(4), 0);  // no cross left
+
+    const Session s = runCollage("5\rpc" + rejected + vertex("0.5", "0.5") + "n" + "j" + "p\r");
+    EXPECT_EQ(s.fileBytes("p.pol"), polygonRecord(1, {{0.5, 0.5}}));
+}
+
+TEST(Polygons, ARejectedPolygonStartsAgainFromVertexOne) {
+    const Session s =
+        runCollage("5\rpc" + vertex("0", "0") + "n" + "n" + vertex("0.5", "0.5") + "j" + vertex("1", "1") + "nj" + "p\r");
+    EXPECT_EQ(s.fileBytes("p.pol"), polygonRecord(2, {{0.5, 0.5}, {1, 1}}));
+}
+
+TEST(Polygons, AfterTheTenthVertexNoFurtherPointIsOffered) {
+    std::string keys = "5\rpc";
+    for (int k = 0; k < 10; ++k) {
+        keys += vertex(std::to_string(k / 10.0), "0.5");
+        if (k < 9) keys += "j";
+    }
+    const Session s = runCollage(keys + "j" + "zehn\r");
+    const Bytes bytes = s.fileBytes("zehn.pol");
+    ASSERT_EQ(bytes.size(), 122u);
+    EXPECT_EQ(bytes[0], 10);
+    EXPECT_EQ(Bytes(bytes.begin() + 116, bytes.end()), real48(0.5));  // y of vertex 10
+}
+
+class StoredPolygons : public testing::Test {
+protected:
+    void SetUp() override {
+        dir.write("Polygone", inventory({"p1", "p2"}));
+        dir.write("p2.pol", polygonRecord(2, {{0.5, 0.25}, {1, 0.75}}));
+    }
+    Fixture dir;
+};
+
+TEST_F(StoredPolygons, LoadListsThemAndTheVertices) {
+    const Session listing = dir.run("5\rpr");
+    EXPECT_EQ(listing.textRow(2), " Die folgenden Polygone können eingelesen werden:");
+    EXPECT_EQ(listing.textRow(3), "     p1 ... 0");
+    EXPECT_EQ(listing.textRow(4), "     p2 ... 1");
+    EXPECT_EQ(listing.textRow(6), " Abgerufen wird das Polygon Nummer k = 1");
+
+    const Session s = dir.run("5\rpr\r");
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_FALSE(s.graphicsShown());
+    EXPECT_EQ(s.textRow(7), "");
+    EXPECT_EQ(s.textRow(8), "  P[1] = (0.50,0.25)");
+    EXPECT_EQ(s.textRow(9), "  P[2] = (1.00,0.75)");
+
+    // After a key the construction display; the polygon then counts as loaded.
+    const Session shown = dir.run("5\rpr\rx");
+    EXPECT_TRUE(shown.graphicsShown());
+    EXPECT_TRUE(valueNear(shown, 0.75, 0.5, 3));
+    EXPECT_TRUE(dir.run("5\rpr\rxx5\ri").textContains(" ein Ausgangs-Polygon ist bereits gespeichert"));
+    EXPECT_FALSE(dir.run("5\ri").textContains(" ein Ausgangs-Polygon ist bereits gespeichert"));
+}
+
+TEST_F(StoredPolygons, AMissingOrDamagedFileLeavesNoPolygonLoaded) {
+    for (const bool exists : {false, true}) {
+        if (exists) dir.write("p1.pol", Bytes(121, 0));
+        const Session s = dir.run("5\rpr0\r");
+        EXPECT_TRUE(s.textContains(exists ? " Die Polygon-Datei 'p1.pol' ist kein Polygon-Datensatz."
+                                          : " Die Polygon-Datei 'p1.pol' fehlt."))
+            << s.screenText();
+        EXPECT_TRUE(dir.run("5\rpr0\rx").textContains(" Es ist kein Polygon geladen!"));
+    }
+}
+
+TEST_F(StoredPolygons, EntryConstructionAndTransferEmptyThePolygonButKeepItLoaded) {
+    // Map 1 by coefficients (0.5 I), then the construction display: the
+    // polygon has no vertices any more, but a polygon still counts as loaded.
+    const std::string entry = "5\re1\rm1\r0.5\r0\r0\r0.5\r0\r0\rxxjn";
+    const Session s = dir.run("5\rpr\rxx" + entry + "5\rpl");
+    ASSERT_TRUE(s.graphicsShown());
+    EXPECT_EQ(s.countPixels(3), 0);
+    EXPECT_EQ(s.countPixels(4), 0);
+    EXPECT_TRUE(valueNear(s, 0.5, 0.85, 7));  // the grid
+}
+
+TEST(Polygons, TheConstructionDisplayShowsTheImagesOfThePolygon) {
+    Fixture dir;
+    dir.write("Collagen", inventory({"zwei"}));
+    dir.write("zwei", concat({mapRecord(2, 1, 0.5, 0, 0, 0.5, 0, 0), mapRecord(2, 2, 0.5, 0, 0, 0.5, 0.5, 0)}));
+    dir.write("zwei.pol", kTriangle);
+    const Session s = dir.run("5\rr0\r5\rpl");
+    ASSERT_TRUE(s.graphicsShown());
+    EXPECT_TRUE(valueNear(s, 0.5, 0.5, 3));    // the polygon's long side
+    EXPECT_TRUE(valueNear(s, 0.25, 0.25, 4));  // its image under map 1
+    EXPECT_TRUE(valueNear(s, 0.75, 0.25, 4));  // and under map 2
+    EXPECT_FALSE(valueNear(s, 0.4, 0.35, 4));
+}
+
+TEST(Polygons, CoordinateEntry) {
+    // "b" with no polygon loaded types one; 11 is asked again, 0 gives an
+    // empty polygon without any vertex prompt.
+    const Session empty = runCollage("1\rb11\r0\r");
+    ASSERT_TRUE(empty.graphicsShown());
+    EXPECT_EQ(empty.countPixels(1), 0);
+    EXPECT_TRUE(valueNear(empty, 0.5, 0.85, 7));
+
+    // A rejected vertex: its cross is drawn over in white (15), then typed again.
+    const Session rejected = runCollage("1\rb1\r0.25\r0.75\rn");
+    EXPECT_EQ(rejected.pixel(screenX(0.25), screenY(0.75)), 15);
+    EXPECT_EQ(rejected.countPixels(4), 0);
+    const Session accepted = runCollage("1\rb2\r0.25\r0.75\rj1\r1\rj");
+    // The polygon is drawn (in colour 3, and over it by the dialogue in 1).
+    EXPECT_TRUE(valueNear(accepted, 0.625, 0.875, 3) || valueNear(accepted, 0.625, 0.875, 1));
+}
+
+}  // namespace
+}  // namespace collage_test
