@@ -77,16 +77,15 @@ long readIntegerInPicture(QuadraticView& view, long lo, long hi, std::string_vie
 
 double readRealInPicture(QuadraticView& view, const std::function<bool(double)>& accept, std::string_view reason) {
     for (;;) {
+        // The field takes only numbers the stored format can hold, so the
+        // value is finite.
         double value = 0;
         common::readRealAtCursor(value);
-        if (std::isfinite(value) && (!accept || accept(value))) {
+        if (!accept || accept(value)) {
             clearRefusal(view);
             return value;
         }
-        if (!std::isfinite(value))
-            showRefusal(view, "Zahl zu groß"_cp);
-        else if (!reason.empty())
-            showRefusal(view, reason);
+        if (!reason.empty()) showRefusal(view, reason);
     }
 }
 

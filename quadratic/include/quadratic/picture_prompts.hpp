@@ -35,10 +35,10 @@ void clearRefusal(QuadraticView& view);
 // entry is accepted; without one the loop is silent.
 long readIntegerInPicture(QuadraticView& view, long lo, long hi, std::string_view reason = {});
 
-// A real typed as a console line (common::readRealAtCursor), asked again
-// until it is finite and accept(value) holds. A value too large for a real
-// is refused with "Zahl zu groß"; with a reason, another refused value shows
-// it; either stays until an entry is accepted.
+// A real typed as a console line (common::readRealAtCursor: text that does
+// not parse, or a number too large for a stored real, is asked again
+// silently), asked again until accept(value) holds. With a reason, a value
+// refused by accept shows it until an entry is accepted.
 double readRealInPicture(QuadraticView& view, const std::function<bool(double)>& accept = {},
                          std::string_view reason = {});
 
