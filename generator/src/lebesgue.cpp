@@ -34,7 +34,7 @@ void drawLebesgueFrame(GeneratorState& state) {
     platform::line(f.x0s, f.y0s, f.x1s, f.y0s);
 }
 
-void liftGap(const GeneratorState& state, double h, const IntervalRecord& gap) {
+void liftGap(const GeneratorState& state, double h, const IntervalRecord& gap, bool& atOnce) {
     const common::ScreenPoint left = common::worldToScreen(state.window, gap.first, h);
     const int su = left.x;
     const int sv = common::worldToScreen(state.window, gap.second, h).x;
@@ -44,7 +44,8 @@ void liftGap(const GeneratorState& state, double h, const IntervalRecord& gap) {
         platform::line(su, row, sv, row);
         platform::setColour(1);
         platform::line(su, row - 1, sv, row - 1);
-        platform::delayMs(kLiftDelayMs);
+        if (!atOnce) atOnce = platform::escapeTyped();
+        if (!atOnce) platform::delayMs(kLiftDelayMs);
     }
 }
 
@@ -64,7 +65,7 @@ void lebesgueIntervalStep(const IntervalRecord& interval, LebesgueProgress& prog
 
     if (!state.lebesgueLinear) {
         if (state.stage == 1) platform::readKey();
-        liftGap(state, h, progress.gap);
+        liftGap(state, h, progress.gap, progress.atOnce);
     } else {
         const int y0s = state.unitFrame.y0s;
         auto sx = [&](double x) { return common::worldToScreen(state.window, x, 0).x; };
@@ -99,6 +100,7 @@ void drawLebesgueStage(GeneratorState& state) {
 
 void lebesgueStage(GeneratorState& state) {
     drawLebesgueStage(state);
+    if (!state.lebesgueLinear) platform::discardTypedAhead();
     drawStageStatus(state, 7 * common::screenMetrics().charWidth, " Nächste Stufe (j/n) ?"_cp);
 }
 

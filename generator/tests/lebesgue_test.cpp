@@ -42,6 +42,26 @@ TEST(Lebesgue, LiftingStage2AddsQuarterAndThreeQuarterGaps) {
     EXPECT_EQ(readIntervals(s).size(), 4u);
 }
 
+// Escape typed during a lifting stage finishes it at once: the remaining
+// rows come without the delay, and the picture and files are those of the
+// full stage.
+TEST(Lebesgue, EscapeFinishesTheLiftingStageAtOnce) {
+    struct Case {
+        const char* keys;
+        const char* sameAs;  // the same stages without Escape
+        std::uint64_t ms;
+    };
+    for (const Case c : {Case{"li \x1b", "li ", 0}, Case{"li \x1bj", "li j", (67u + 200u) * 1000u},
+                         Case{"li j\x1b", "li j", 133000u}}) {
+        const auto hurried = runGenerator(c.keys);
+        const auto full = runGenerator(c.sameAs);
+        ASSERT_TRUE(hurried.exhausted) << c.keys;
+        EXPECT_EQ(hurried.virtualMs, c.ms) << c.keys;
+        EXPECT_TRUE(hurried.device->frame.pixels == full.device->frame.pixels) << c.keys;
+        EXPECT_EQ(hurried.fileBytes("oldints"), full.fileBytes("oldints")) << c.keys;
+    }
+}
+
 TEST(Lebesgue, LinearStage1PiecesAndPlateau) {
     const auto s = runGenerator("ls");
     ASSERT_TRUE(s.exhausted);

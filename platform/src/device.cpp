@@ -42,6 +42,15 @@ const std::array<Rgb, 16> kPalette = {{
     {0xFF, 0xFF, 0xFF},  // 15 white
 }};
 
+bool Backend::takeEscape(Device& device) {
+    for (auto key = device.keys.begin(); key != device.keys.end(); ++key) {
+        if (*key != 27) continue;
+        device.keys.erase(device.keys.begin(), key + 1);
+        return true;
+    }
+    return false;
+}
+
 Device::Device(std::unique_ptr<Backend> backend)
     : backend_(std::move(backend)), lastRefresh_(std::chrono::steady_clock::now()) {
     text.cells.fill(' ');

@@ -14,6 +14,15 @@ bool HeadlessBackend::keyWaiting(Device& device) {
     throw ScriptExhausted{};
 }
 
+// Keys are typed when asked, so an Escape "typed while busy" is the next
+// key of the script.
+bool HeadlessBackend::takeEscape(Device& device) {
+    if (Backend::takeEscape(device)) return true;
+    if (next_ >= script_.size() || static_cast<std::uint8_t>(script_[next_]) != 27) return false;
+    ++next_;
+    return true;
+}
+
 void HeadlessBackend::sleepMs(Device&, int ms) {
     if (ms > 0) virtualMs_ += static_cast<std::uint64_t>(ms);
 }

@@ -24,6 +24,7 @@ public:
     std::uint64_t timeOfDayMs(Device& device) override;
     void discardTypedAhead(Device&) override {}
     void acknowledgeFatalMessage(Device&) override {}
+    bool takeEscape(Device& device) override;
 
     std::uint64_t virtualMs() const { return virtualMs_; }
 

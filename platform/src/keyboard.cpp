@@ -28,6 +28,11 @@ bool keyWaiting() {
     return d.backend().keyWaiting(d);
 }
 
+bool escapeTyped() {
+    Device& d = device();
+    return d.backend().takeEscape(d);
+}
+
 void discardTypedAhead() {
     Device& d = device();
     d.backend().discardTypedAhead(d);

@@ -104,6 +104,11 @@ public:
     // Before a fatal error ends the program: give the user the chance to
     // read the message (window: wait for a key or the window to close).
     virtual void acknowledgeFatalMessage(Device& device) = 0;
+    // Whether Escape was typed while the program was busy: drops the keys
+    // queued up to and including it and returns true; never blocks. The
+    // window looks at its pending events first; a headless run takes an
+    // Escape that is the next key of its script.
+    virtual bool takeEscape(Device& device);
 };
 
 class Device {

@@ -16,6 +16,10 @@ inline constexpr std::uint8_t kEscape = 27;
 char readKey();            // one key, no echo; blocks
 bool keyWaiting();         // is a key waiting to be read
 void discardTypedAhead();  // drop keys typed before the program asked for them
+// For long drawings that the user may hurry: whether Escape was typed since
+// the program last read a key. The keys typed up to it are dropped with it;
+// never blocks (headless: an Escape that is the next key of the script).
+bool escapeTyped();
 
 // A line with echo at the text cursor and ordinary editing: printable keys
 // are appended and echoed (at most maxLength), Backspace removes the last

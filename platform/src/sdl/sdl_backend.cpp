@@ -145,6 +145,11 @@ void SdlBackend::discardTypedAhead(Device& device) {
     device.keys.clear();
 }
 
+bool SdlBackend::takeEscape(Device& device) {
+    pumpEvents(device);
+    return Backend::takeEscape(device);
+}
+
 void SdlBackend::acknowledgeFatalMessage(Device& device) {
     // The message is on the console; show it until a key is pressed or the
     // window is closed. Closing here must not turn the error into a regular

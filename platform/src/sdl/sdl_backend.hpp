@@ -31,6 +31,7 @@ public:
     std::uint64_t timeOfDayMs(Device& device) override;
     void discardTypedAhead(Device& device) override;
     void acknowledgeFatalMessage(Device& device) override;
+    bool takeEscape(Device& device) override;
 
     // Handles every pending event. Throws ProgramExit{0} when the window
     // was closed.
