@@ -136,6 +136,26 @@ TEST(Shell, MapCountPromptForEntryConstructionAndTransfer) {
     }
 }
 
+TEST(Shell, ConstructionRaisesTheMapCountForOnePass) {
+    // hg = 3: the three-point construction proposes map 4 and stores under
+    // 0..4; the next pass counts 3 maps again.
+    const std::string construction = "5\rk3\r0\r0\r1\r0\r0\r1\rj0.5\r0\r1\r0\r0.5\r0.5\rjxxj";
+    const Session proposed = runCollage(construction);
+    EXPECT_TRUE(proposed.textContains(" Collage-Abbildung Nummer h = 4"));
+    EXPECT_TRUE(proposed.textContains(" Die Abbildung (A,b) wird abgespeichert unter der Collage-Nummer: 4"));
+    EXPECT_FALSE(runCollage(construction + "5\r").textContains(kSelection));  // 5 is asked again
+
+    const Session next = runCollage(construction + "5\r4\r5\rd");
+    EXPECT_TRUE(next.textContains(" Anzahl der Collage-Abbildungen h = 3")) << next.screenText();
+
+    // With five maps there is no sixth: the message, then a construction
+    // that replaces one of the five.
+    const Session full = runCollage("5\rk5\r");
+    EXPECT_EQ(full.textRow(2), " Es sind bereits 5 Affinitäten eingegeben");
+    EXPECT_FALSE(full.graphicsShown());
+    EXPECT_TRUE(runCollage("5\rk5\rx").graphicsShown());
+}
+
 // The guards of the dispatch and the end through a key wait: "e" there ends
 // the program after that pass, with one more key.
 struct GuardCase {
