@@ -109,10 +109,10 @@ void markGalleryConstants(EscapeTimeState& state) {
     const auto& m = state.metrics;
     const auto& constants = quadratic::galleryConstants();
     for (int i = 1; i <= quadratic::kGalleryConstantCount; ++i) {
-        const quadratic::ScreenPoint p = quadratic::worldToScreenPoint(state.view, constants[static_cast<std::size_t>(i - 1)]);
-        common::drawCross(p.column, p.row, 3);
-        const int labelY = p.row < state.view.frame.y0s ? p.row - m.charHeight - 4 : p.row + m.charHeight + 4;
-        quadratic::drawNumber(state.view, i, 2, 0, p.column - m.charWidth, labelY, kTextColour);
+        const common::ScreenPoint p = quadratic::worldToScreenPoint(state.view, constants[static_cast<std::size_t>(i - 1)]);
+        common::drawCross(p.x, p.y, 3);
+        const int labelY = p.y < state.view.frame.y0s ? p.y - m.charHeight - 4 : p.y + m.charHeight + 4;
+        quadratic::drawNumber(state.view, i, 2, 0, p.x - m.charWidth, labelY, kTextColour);
     }
     platform::setColour(1);
 }

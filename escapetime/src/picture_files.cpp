@@ -135,14 +135,14 @@ FileRead<PictureBytes> readPictureFile(const std::string& fileName) {
         return result;
     }
     if (*size != kPictureBytes) {
-        result.refusal = "Die Datei "_cp + fileName + " hat "_cp + std::to_string(*size) + " Bytes statt "_cp +
-                         std::to_string(kPictureBytes) + "; kein Bild."_cp;
+        result.refusal = "Die Datei "_cp + fileName + " hat "_cp + std::to_string(*size) + " statt "_cp +
+                         std::to_string(kPictureBytes) + " Bytes."_cp;
         return result;
     }
     PictureBytes picture = readWholeFile(fileName, kPictureBytes);
     for (std::size_t at = 0; at < picture.size(); at += 2) {
         if (picture[at] > 15 || picture[at + 1] != 0) {
-            result.refusal = "Die Datei "_cp + fileName + " enthält Farbwerte über 15; kein Bild."_cp;
+            result.refusal = "Die Datei "_cp + fileName + " enthält Werte über 15."_cp;
             return result;
         }
     }
@@ -168,7 +168,7 @@ FileRead<common::WorldWindow> readWindowFile(const std::string& fileName) {
         return result;
     }
     if (*size != kWindowFileBytes) {
-        result.refusal = "Die Datei "_cp + fileName + " hat "_cp + std::to_string(*size) + " Bytes statt 24; kein Fenster."_cp;
+        result.refusal = "Die Datei "_cp + fileName + " hat "_cp + std::to_string(*size) + " statt 24 Bytes."_cp;
         return result;
     }
     const std::vector<std::uint8_t> bytes = readWholeFile(fileName, kWindowFileBytes);

@@ -138,8 +138,8 @@ TEST(GalleryBrowser, BrokenPictureFilesAreRefusedAndKept) {
     std::vector<std::uint8_t> tooHigh = uniformPicture(2);
     tooHigh[2 * 1000] = 16;
     const Case cases[] = {
-        {"short", std::vector<std::uint8_t>(1000, 1), "Die Datei apf0dat hat 1000 Bytes statt 614400; kein Bild."},
-        {"too high", tooHigh, "Die Datei apf0dat enthält Farbwerte über 15; kein Bild."},
+        {"short", std::vector<std::uint8_t>(1000, 1), "Die Datei apf0dat hat 1000 statt 614400 Bytes."},
+        {"too high", tooHigh, "Die Datei apf0dat enthält Werte über 15."},
         {"missing", {}, "Die Datei apf0dat fehlt."},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,148 @@
+// Choosing c: kiss points and typed constants on the overview, the gallery
+// of sixteen constants with its marks and choice, and what happens when no
+// overview has been stored yet.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "escapetime/julia_choice.hpp"
+#include "gallery_fixture.hpp"
+#include "quadratic/gallery_constants.hpp"
+
+namespace escapetime_test {
+namespace {
+
+// Whether a cross of arm 3 at the pixel shows one of the two colours.
+bool blinkCrossAt(const Session& s, int x, int y, int a, int b) {
+    for (const auto& [dx, dy] : {std::pair{-3, 0}, std::pair{3, 0}, std::pair{0, -3}, std::pair{0, 3}}) {
+        const int value = s.pixel(x + dx, y + dy);
+        if (value != a && value != b) return false;
+    }
+    return true;
+}
+
+// Whether the pixel is covered by the cross or the label of a gallery constant.
+bool nearAGalleryMark(int i, int j) {
+    for (const auto& c : quadratic::galleryConstants()) {
+        if (std::abs(i - screenX(kApfelWindow, c.re)) <= 10 && std::abs(j - screenY(kApfelWindow, c.im)) <= 20) return true;
+    }
+    return false;
+}
+
+TEST(JuliaChoice, KissPointsWhereTheBulbsTouchTheCardioid) {
+    struct Case {
+        int l, k;
+        double re, im;
+        const char *reText, *imText;
+    };
+    const Case cases[] = {
+        {1, 2, 0.75, 0.0, "0.750000", "0.000000"},
+        {0, 1, -0.25, 0.0, "-0.250000", "0.000000"},
+        {1, 3, 0.125, -0.649519, "0.125000", "-0.649519"},
+    };
+    for (const Case& c : cases) {
+        const quadratic::Complex point = escapetime::kissPoint(c.l, c.k);
+        EXPECT_NEAR(point.re, c.re, 1e-6) << c.l << "/" << c.k;
+        EXPECT_NEAR(point.im, c.im, 1e-6) << c.l << "/" << c.k;
+
+        const Session s = runEscapeTime("m\r20\rk" + std::to_string(c.l) + "\r" + std::to_string(c.k) + "\r");
+        ASSERT_TRUE(s.exhausted);
+        EXPECT_TRUE(textDrawnAt(s, "c[1] =", 8, kPromptRow, 7)) << c.l << "/" << c.k;
+        EXPECT_TRUE(textDrawnAt(s, c.reText, 64, kPromptRow, 7)) << c.l << "/" << c.k;
+        EXPECT_TRUE(textDrawnAt(s, c.imText, 208, kPromptRow, 7)) << c.l << "/" << c.k;
+        EXPECT_TRUE(textDrawnAt(s, "akzeptabel? (j/n)", 480, kPromptRow, 7)) << c.l << "/" << c.k;
+        EXPECT_TRUE(blinkCrossAt(s, screenX(kApfelWindow, c.re), screenY(kApfelWindow, c.im), 7, 14)) << c.l << "/" << c.k;
+    }
+}
+
+TEST(JuliaChoice, KissPointEntriesAskAgainWithAReason) {
+    const std::string kiss = "m\r20\rk";
+    const Session zero = runEscapeTime(kiss + "1\r0\r");
+    EXPECT_TRUE(zero.device->lineEdit.active);
+    EXPECT_TRUE(textDrawnAt(zero, "k = 0 geht nicht: durch k wird geteilt.", 8, kNoteRow, 7));
+    const Session word = runEscapeTime(kiss + "x\r");
+    EXPECT_TRUE(word.device->lineEdit.active);
+    EXPECT_TRUE(textDrawnAt(word, "l: eine ganze Zahl von -32768 bis 32767, bitte.", 8, kNoteRow, 7));
+    const Session accepted = runEscapeTime(kiss + "x\r1\r0\rx\r2\r");
+    EXPECT_TRUE(textDrawnAt(accepted, "0.750000", 64, kPromptRow, 7));
+    EXPECT_EQ(accepted.countPixels(-1, 0, kNoteRow, 639, 479), 0);
+}
+
+TEST(JuliaChoice, NoStoredOverviewDrawsThePresetOverviewAndSaysSo) {
+    struct Case {
+        const char* keys;
+        int noteRow;
+    };
+    const char* note = "Die Datei apfelpar fehlt. Übersicht neu berechnet.";
+    for (const Case& c : {Case{"m\r20\r", kNoteRow}, Case{"j\r20\r", kNoteRow}, Case{"gjn", kNoteRow},
+                          Case{"o", 479 - 32}}) {
+        SharedDirectory directory;
+        const Session s = runEscapeTimeIn(directory, c.keys);
+        ASSERT_TRUE(s.exhausted) << c.keys;
+        ASSERT_TRUE(s.graphicsShown()) << c.keys;
+        EXPECT_TRUE(textDrawnAt(s, note, 8, c.noteRow, 7)) << c.keys;
+        // The start Apfelmännchen with the current r (2) and numits (20; 100 for g and o).
+        const int numits = c.keys[0] == 'm' || c.keys[0] == 'j' ? 20 : 100;
+        // Sampled between the lines of the grid that the zero orbit draws.
+        for (double x = -0.95; x < 2.0; x += 0.1) {
+            for (double y = 0.05; y < 1.0; y += 0.1) {
+                const int i = screenX(kApfelWindow, x), j = screenY(kApfelWindow, y);
+                if (nearAGalleryMark(i, j) || nearAGalleryMark(i, 480 - j)) continue;
+                const Count count = escapeCount(2, numits, 0, 0, worldX(kApfelWindow, i), worldY(kApfelWindow, j));
+                EXPECT_EQ(s.pixel(i, j), count.escaped ? 0 : 1) << c.keys << " " << i << ", " << j;
+                EXPECT_EQ(s.pixel(i, 480 - j), count.escaped ? 0 : 1) << c.keys << " " << i << ", " << 480 - j;
+            }
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(directory.path())) << c.keys;
+    }
+    // A broken overview is refused by name and replaced in the same way.
+    SharedDirectory directory;
+    writeWindow(directory, "apfelpar", kApfelWindow);
+    writeBytes(directory / "apfeldat", std::vector<std::uint8_t>(10, 0));
+    const Session broken = runEscapeTimeIn(directory, "m\r20\r");
+    EXPECT_TRUE(textDrawnAt(broken, "Die Datei apfeldat hat 10 statt 614400 Bytes. Übersicht neu berechnet.", 8,
+                            kNoteRow, 7));
+    EXPECT_EQ(broken.fileBytes("apfeldat").size(), 10u);
+}
+
+TEST(JuliaChoice, GalleryMarksTheConstantsAndAsksForANumber) {
+    SharedDirectory directory;
+    writeWindow(directory, "apfelpar", kApfelWindow);
+    writeBytes(directory / "apfeldat", uniformPicture(0));
+    const Session marks = runEscapeTimeIn(directory, "gjn");
+    ASSERT_TRUE(marks.exhausted);
+    EXPECT_TRUE(textDrawnAt(marks, "Wahl von c nr.:", 8, kPromptRow, 7));
+    EXPECT_EQ(marks.countPixels(-1, 0, kNoteRow, 639, 479), 0);
+    const auto& constants = quadratic::galleryConstants();
+    // Constants whose marks no other label covers.
+    for (int nr : {2, 6, 7, 8, 10, 13, 16}) {
+        const auto& c = constants[static_cast<std::size_t>(nr - 1)];
+        const int x = screenX(kApfelWindow, c.re), y = screenY(kApfelWindow, c.im);
+        EXPECT_EQ(marks.pixel(x + 3, y), 3) << nr;
+        EXPECT_EQ(marks.pixel(x, y - 3), 3) << nr;
+    }
+    // 13 lies above the real axis, its label above its cross; 8 below, its label below.
+    const auto& c13 = constants[12];
+    EXPECT_TRUE(textDrawnAt(marks, "13", screenX(kApfelWindow, c13.re) - 8, screenY(kApfelWindow, c13.im) - 12, 7));
+    const auto& c8 = constants[7];
+    EXPECT_TRUE(textDrawnAt(marks, " 8", screenX(kApfelWindow, c8.re) - 8, screenY(kApfelWindow, c8.im) + 12, 7));
+
+    // 17 and 0 are asked again without a message; 13 is shown with its blinking cross.
+    const Session asked = runEscapeTimeIn(directory, "gjn17\r0\r");
+    EXPECT_TRUE(asked.device->lineEdit.active);
+    EXPECT_EQ(asked.countPixels(-1, 0, kNoteRow, 639, 479), 0);
+    const Session chosen = runEscapeTimeIn(directory, "gjn17\r0\r13\r");
+    EXPECT_TRUE(textDrawnAt(chosen, "13", 144, kPromptRow, 7));
+    EXPECT_TRUE(textDrawnAt(chosen, "akzeptabel? (j/n)", 480, kPromptRow, 7));
+    EXPECT_TRUE(blinkCrossAt(chosen, screenX(kApfelWindow, c13.re), screenY(kApfelWindow, c13.im), 14, 4));
+    // j: the filled Julia set of c13 after the report's key; its centre stays.
+    const Session julia = runEscapeTimeIn(directory, "gjn13\rj ");
+    const int x = screenX(kJuliaWindow, 0.1), y = screenY(kJuliaWindow, 0.1);
+    ASSERT_FALSE(escapeCount(2, 100, worldX(kJuliaWindow, x), worldY(kJuliaWindow, y), c13.re, c13.im).escaped);
+    EXPECT_EQ(julia.pixel(x, y), 1);
+    EXPECT_TRUE(textDrawnAt(julia, "grid (j/n)?", 8, kPromptRow, 7));
+}
+
+}  // namespace
+}  // namespace escapetime_test
