@@ -84,6 +84,14 @@ void cantorIntervalStep(const IntervalRecord& interval, const GeneratorState& st
     std::array<int, kMaxCantorIntervals + 1> right{};
 
     platform::setLineStyle(platform::LineStyle::solid, 3);
+    // Row 200 shows the current stage: the old interval goes before its
+    // parts are drawn, or a pattern with margins would leave the wider
+    // intervals of earlier stages blue around them.
+    const int colour = platform::colour();
+    platform::setColour(15);
+    platform::line(common::worldToScreenX(w.xmin, w.xmax, a), kSetRow,
+                   common::worldToScreenX(w.xmin, w.xmax, interval.second), kSetRow);
+    platform::setColour(colour);
     for (int i = 1; i <= n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const NodeRecord& pattern = state.generatorNodes[k];

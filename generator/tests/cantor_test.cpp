@@ -1,6 +1,9 @@
 // Cantor sets: the rows of the picture and the interval file.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "generator_fixture.hpp"
 #include "platform/cp437.hpp"
 
@@ -59,15 +62,38 @@ TEST(Cantor, DefaultPatternStage2) {
     EXPECT_EQ(s.pixel(column(0.45), 200), 1);
 }
 
-TEST(Cantor, SingleIntervalPatternShrinksWithoutGaps) {
-    // n = 0 and n = 9 are refused.
-    const auto s = runGenerator("c0\r9\r1\r0.1\r0.9\rjj");
-    ASSERT_TRUE(s.exhausted);
-    expectIntervals(readIntervals(s), {{-0.64, 0.64}});
-    EXPECT_EQ(s.countPixels(4), 0);
-    EXPECT_EQ(s.countPixels(15), 0);
-    EXPECT_EQ(s.pixel(column(0.7), 200), 1);  // stage 1 is drawn over, not cleared
-    EXPECT_EQ(s.pixel(column(0.85), 200), 0);
+// Row 200 always shows the current stage: blue over the intervals of
+// "oldints" (but for the end columns that the gap lines between them take),
+// white (15) over what earlier stages covered besides, for patterns that
+// leave margins. n = 0 and n = 9 are refused by the dialogue.
+TEST(Cantor, SetRowShowsExactlyTheCurrentStage) {
+    struct Pattern {
+        std::string keys;
+        std::size_t n;
+    };
+    for (const Pattern& p : {Pattern{"c0\r9\r1\r0.1\r0.9\rj", 1}, Pattern{"c2\r0.1\r0.4\r0.6\r0.9\rj", 2},
+                             Pattern{kDefaultPattern, 2}}) {
+        for (int stage = 1; stage <= 3; ++stage) {
+            const auto s = runGenerator(p.keys + std::string(static_cast<std::size_t>(stage - 1), 'j'));
+            ASSERT_TRUE(s.exhausted);
+            const auto intervals = readIntervals(s);
+            ASSERT_EQ(intervals.size(), static_cast<std::size_t>(std::pow(p.n, stage)));
+            for (int x = 0; x <= 639; ++x) {
+                bool inside = false;
+                bool gap = false;
+                for (std::size_t i = 0; i < intervals.size(); ++i) {
+                    inside = inside || (x >= column(intervals[i].first) && x <= column(intervals[i].second));
+                    // The gap lines of this stage run between the parts of one interval.
+                    if ((i + 1) % p.n != 0 && i + 1 < intervals.size())
+                        gap = gap || (x >= column(intervals[i].second) && x <= column(intervals[i + 1].first));
+                }
+                const int expected = gap ? 15 : inside ? 1 : (x >= column(-1) && x <= column(1) ? 15 : 0);
+                ASSERT_EQ(s.pixel(x, 200), expected) << p.keys << ", stage " << stage << ", column " << x;
+            }
+        }
+    }
+    // One interval: no gaps anywhere.
+    EXPECT_EQ(runGenerator("c1\r0.1\r0.9\rjj").countPixels(4), 0);
 }
 
 TEST(Cantor, RepeatedDialogueKeepsTheTypedValues) {
