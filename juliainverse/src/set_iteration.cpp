@@ -197,8 +197,8 @@ void drawRadiusCircles(JuliaState& state, const Complex& centre, double r, doubl
     platform::setColour(4);
     platform::circle(state.view.frame.x0s, state.view.frame.y0s, common::worldToScreenX(w.xmin, w.xmax, w.xmin + r));
     if (holeUsed) {
-        const quadratic::ScreenPoint p = quadratic::worldToScreenPoint(state.view, centre);
-        platform::circle(p.column, p.row, common::worldToScreenX(w.xmin, w.xmax, w.xmin + r0));
+        const common::ScreenPoint p = quadratic::worldToScreenPoint(state.view, centre);
+        platform::circle(p.x, p.y, common::worldToScreenX(w.xmin, w.xmax, w.xmin + r0));
     }
     platform::setColour(saved);
 }

@@ -44,8 +44,8 @@ void showFixedPointStatus(JuliaState& state, int k) {
 }
 
 void plotComplexPoint(const JuliaState& state, const quadratic::Complex& z, int colour) {
-    const quadratic::ScreenPoint p = quadratic::worldToScreenPoint(state.view, z);
-    platform::putPixel(p.column, p.row, colour);
+    const common::ScreenPoint p = quadratic::worldToScreenPoint(state.view, z);
+    platform::putPixel(p.x, p.y, colour);
 }
 
 }  // namespace juliainverse

@@ -22,7 +22,7 @@ namespace {
 struct Layout {
     int w, h, maxX, maxY;
     int promptRow() const { return maxY - 2 * h; }
-    bool offScreen(const ScreenPoint& p) const { return p.column < 0 || p.column > maxX || p.row < 0 || p.row > maxY; }
+    bool offScreen(const common::ScreenPoint& p) const { return p.x < 0 || p.x > maxX || p.y < 0 || p.y > maxY; }
 };
 
 Layout layout() {
@@ -76,9 +76,9 @@ OrbitTrace traceEscapeTime(QuadraticView& view, const Complex& c, const Complex&
     do {
         ++i;
         stepQuadratic(z, c);
-        const ScreenPoint p = worldToScreenPoint(view, z);
-        if (i < visibleSteps || mode == 'e') common::drawCross(p.column, p.row, crossColour);
-        if (i > kLimit) common::drawCentredCross(p.column, p.row, crossColour, kPointColour);
+        const common::ScreenPoint p = worldToScreenPoint(view, z);
+        if (i < visibleSteps || mode == 'e') common::drawCross(p.x, p.y, crossColour);
+        if (i > kLimit) common::drawCentredCross(p.x, p.y, crossColour, kPointColour);
         if (mode == 'e') {
             clearBottomBand();
             drawText(view, "Einzelschritt oder Orbit (e/o) ?", l.w, y, 7);
@@ -89,8 +89,8 @@ OrbitTrace traceEscapeTime(QuadraticView& view, const Complex& c, const Complex&
     do {
         ++i;
         stepQuadratic(z, c);
-        const ScreenPoint p = worldToScreenPoint(view, z);
-        if (i > kLimit) platform::putPixel(p.column, p.row, kPointColour);
+        const common::ScreenPoint p = worldToScreenPoint(view, z);
+        if (i > kLimit) platform::putPixel(p.x, p.y, kPointColour);
         off = l.offScreen(p);
     } while (i != kSecondPhaseEnd && !off);
 
@@ -115,8 +115,8 @@ OrbitTrace traceInverse(QuadraticView& view, const Complex& c, const Complex& st
     do {
         ++i;
         stepQuadratic(z, c);
-        const ScreenPoint p = worldToScreenPoint(view, z);
-        common::drawCross(p.column, p.row, i <= kInverseColourChange ? 9 : 2);
+        const common::ScreenPoint p = worldToScreenPoint(view, z);
+        common::drawCross(p.x, p.y, i <= kInverseColourChange ? 9 : 2);
         outsideCircle = modulus(z) > 2;
         off = l.offScreen(p);
         if (mode == 'e') mode = common::readKeyFrom("eo");  // the question stays from above

@@ -5,24 +5,23 @@
 
 namespace quadratic {
 
-ScreenPoint worldToScreenPoint(const QuadraticView& view, const Complex& p) {
-    const common::WorldWindow& w = view.window;
-    return {common::worldToScreenX(w.xmin, w.xmax, p.re), common::worldToScreenY(w.ymin, w.ymax, p.im)};
+common::ScreenPoint worldToScreenPoint(const QuadraticView& view, const Complex& p) {
+    return common::worldToScreen(view.window, p.re, p.im);
 }
 
 void crossAtPoint(const QuadraticView& view, const Complex& p, int colour) {
-    const ScreenPoint s = worldToScreenPoint(view, p);
-    common::drawCross(s.column, s.row, colour);
+    const common::ScreenPoint s = worldToScreenPoint(view, p);
+    common::drawCross(s.x, s.y, colour);
 }
 
 void blinkCrossAtPoint(const QuadraticView& view, const Complex& p, int colourA, int colourB) {
     const int halfPeriodMs = view.form == QuadraticForm::inverse ? 200 : 600;
     platform::discardTypedAhead();
-    const ScreenPoint s = worldToScreenPoint(view, p);
+    const common::ScreenPoint s = worldToScreenPoint(view, p);
     do {
-        common::drawCross(s.column, s.row, colourA);
+        common::drawCross(s.x, s.y, colourA);
         platform::delayMs(halfPeriodMs);
-        common::drawCross(s.column, s.row, colourB);
+        common::drawCross(s.x, s.y, colourB);
         platform::delayMs(halfPeriodMs);
     } while (!platform::keyWaiting());
 }

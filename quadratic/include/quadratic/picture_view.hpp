@@ -31,13 +31,8 @@ struct QuadraticView {
     bool refusalShown = false;  // a refused entry's reason is on the screen
 };
 
-struct ScreenPoint {
-    std::int16_t column = 0;
-    std::int16_t row = 0;
-};
-
-// The pixel of p in the view's window.
-ScreenPoint worldToScreenPoint(const QuadraticView& view, const Complex& p);
+// The pixel of p in the view's window (x the column, y the row).
+common::ScreenPoint worldToScreenPoint(const QuadraticView& view, const Complex& p);
 
 // A cross (arms 3) at p's pixel in the colour; the drawing colour is kept.
 void crossAtPoint(const QuadraticView& view, const Complex& p, int colour);
