@@ -1,0 +1,83 @@
+// The main menu and the questions before the pictures: the letters, the
+// end of the program, the r and numits fields with their limits, the
+// colour question and the retrieve/store dialogue of the gallery.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "escapetime_session.hpp"
+
+namespace escapetime_test {
+namespace {
+
+int rowsContaining(const Session& s, const std::string& text) {
+    int count = 0;
+    for (int row = 1; row <= 25; ++row) count += s.textRow(row).find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+TEST(MainMenu, ListsItsLettersAndEndsAfterOneMoreKey) {
+    const Session menu = runEscapeTime("");
+    EXPECT_EQ(menu.textRow(1), "");
+    EXPECT_EQ(menu.textRow(2), " Auswahlmenu:");
+    EXPECT_EQ(menu.textRow(4), " Apfelmännchen ............. a");
+    EXPECT_EQ(menu.textRow(8), " Schirmbildabruf ........... s");
+    EXPECT_EQ(menu.textRow(10), " Programm-Ende: ............ e");
+    EXPECT_EQ(menu.textRow(11), "");
+
+    // Upper-case letters and other keys are ignored; e waits for one more key.
+    const Session waiting = runEscapeTime("AEFx1\re");
+    EXPECT_TRUE(waiting.exhausted);
+    EXPECT_FALSE(waiting.graphicsShown());
+    const Session ended = runEscapeTime("AEFx1\re ");
+    EXPECT_FALSE(ended.exhausted);
+    EXPECT_EQ(ended.exitStatus, 0);
+}
+
+TEST(MainMenu, RadiusAndIterationFields) {
+    EXPECT_EQ(runEscapeTime("a").textRow(12), " Wahl der Fluchtgrenze: r = 2.0");
+    // Text that does not parse shows 0.0 and is asked again; Enter keeps the value.
+    EXPECT_EQ(runEscapeTime("ax\r").textRow(12), " Wahl der Fluchtgrenze: r = 0.0");
+    EXPECT_EQ(runEscapeTime("a\r").textRow(13), " Wahl der maximalen Iterations-Anzahl: numits = 100");
+
+    const Session bigRadius = runEscapeTime("a2000000000\r");
+    EXPECT_EQ(bigRadius.textRow(13), " Zu groß: r darf höchstens 1000000000 sein.");
+    const Session radiusTaken = runEscapeTime("a2000000000\r3\r");
+    EXPECT_EQ(radiusTaken.textRow(12), " Wahl der Fluchtgrenze: r = 3.0");
+    EXPECT_EQ(radiusTaken.textRow(13), " Wahl der maximalen Iterations-Anzahl: numits = 100");
+
+    EXPECT_EQ(runEscapeTime("a\r32767\r").textRow(14), " Zu groß: numits darf höchstens 32766 sein.");
+    const Session countTaken = runEscapeTime("a\r32767\r50\r");
+    EXPECT_EQ(countTaken.textRow(13), " Wahl der maximalen Iterations-Anzahl: numits = 50");
+    EXPECT_EQ(countTaken.textRow(14), " Fluchtzeitfarben ? (j/n) n");
+
+    // The values carry over to the next letter.
+    const Session next = runEscapeTime("f3\r30\r m");
+    EXPECT_EQ(next.textRow(12), " Wahl der Fluchtgrenze: r = 3.0");
+}
+
+TEST(MainMenu, ColourQuestionTakesOnlyJOrN) {
+    const Session asking = runEscapeTime("a\r\ry\r");
+    EXPECT_TRUE(asking.exhausted);
+    EXPECT_FALSE(asking.graphicsShown());
+    EXPECT_EQ(asking.textRow(14), " Fluchtzeitfarben ? (j/n) y");
+    const Session colours = runEscapeTime("a\r20\ry\rj\r");
+    ASSERT_TRUE(colours.graphicsShown());
+    EXPECT_EQ(colours.device->graphics.background, 0);
+}
+
+TEST(MainMenu, GalleryQuestionsRepeatWhileCorrected) {
+    const Session corrected = runEscapeTime("gjj");
+    EXPECT_EQ(rowsContaining(corrected, " Abruf der gespeicherten Graphik (j/n) ?"), 2);
+    EXPECT_EQ(rowsContaining(corrected, " Ja !"), 1);
+    EXPECT_EQ(rowsContaining(corrected, " Korrektur (j/n) ?"), 1);
+    // No retrieval: r, numits and the store question, again until not corrected.
+    const Session store = runEscapeTime("gnn\r20\rjj\r\r");
+    EXPECT_EQ(rowsContaining(store, " Abspeicherung der Graphik (j/n) ?"), 2);
+    EXPECT_EQ(rowsContaining(store, " Wahl der maximalen Iterations-Anzahl: numits ="), 2);
+    EXPECT_FALSE(store.graphicsShown());
+    EXPECT_TRUE(runEscapeTime("gnn\r20\rjn").graphicsShown());
+}
+
+}  // namespace
+}  // namespace escapetime_test
