@@ -129,7 +129,10 @@ void computeFixedPoints(CollageState& state) {
 
 void runIterationGraphics(CollageState& state) {
     computeFixedPoints(state);
-    if (state.am == kPolygonSet && !state.polygonLoaded && !loadStoredPolygon(state)) {
+    // A polygon emptied by "e", "k" or "n" counts as none: it would give
+    // nothing but empty stages.
+    const bool noPolygon = !state.polygonLoaded || vertexCount(state.polygon) == 0;
+    if (state.am == kPolygonSet && noPolygon && !loadStoredPolygon(state)) {
         state.lastKey = 'm';  // nothing to iterate: back to the menu
         return;
     }

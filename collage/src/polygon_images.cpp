@@ -89,7 +89,8 @@ void showPolygonUnderMap(CollageState& state, bool backward) {
 
 void runPolygonImageDialogue(CollageState& state, bool backward) {
     do {
-        if (!state.polygonLoaded) {
+        // A polygon emptied by "e", "k" or "n" counts as none.
+        if (!state.polygonLoaded || vertexCount(state.polygon) == 0) {
             state.polygonLoaded = true;
             enterNewPolygon(state);
             continue;

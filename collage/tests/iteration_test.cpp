@@ -222,5 +222,17 @@ TEST_F(PolygonSet, LoadedBeforeTheGraphicsAndIteratedWithoutTheAxes) {
     EXPECT_EQ(changeBetween(stage, erased).added, 0);
 }
 
+// "e" empties the loaded polygon; initial set 10 then loads one again
+// instead of iterating nothing.
+TEST_F(PolygonSet, AnEmptiedPolygonIsLoadedAgain) {
+    const std::string loadedThenEmptied = "5\rpr\r  \re1\rm\r1\r0\r0\r1\r0\r0\r  jn";
+    const Session asked = runHere(loadedThenEmptied + "\ri10\r");
+    EXPECT_FALSE(asked.graphicsShown());
+    EXPECT_TRUE(asked.textContains(" Die folgenden Polygone können eingelesen werden:"));
+    const Session initial = runHere(loadedThenEmptied + "\ri10\r\r ");
+    ASSERT_TRUE(initial.graphicsShown());
+    EXPECT_EQ(initial.pixel(screenX(0.5), screenY(0.2)), 1);
+}
+
 }  // namespace
 }  // namespace collage_maps_test
