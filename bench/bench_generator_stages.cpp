@@ -71,6 +71,41 @@ void curveStageBenchmark(benchmark::State& run, int k, int stage) {
 void BM_KochCurveStage10(benchmark::State& run) { curveStageBenchmark(run, 1, 10); }
 void BM_PeanoCurveStage6(benchmark::State& run) { curveStageBenchmark(run, kPeano, 6); }
 
+// Stage 1 from a fresh start file, as the picture begins: a handful of
+// records through four record files, so what it costs is the files' fixed
+// cost (opening, buffers, the copy back).
+void BM_KochCurveStage1(benchmark::State& run) {
+    runOnHeadlessDevice([&] {
+        GeneratorState state;
+        startGeneratorState(state);
+        loadCatalogueGenerator(state, 1);
+        setGeneratorWindow(state, 1);
+        state.effectiveSegments = state.segmentCount;
+        state.segmentTotal = state.effectiveSegments;
+        state.stage = 1;
+        for (auto _ : run) {
+            startNodeFile();
+            drawCurveStage(state);
+        }
+    });
+}
+
+void BM_CantorStage1(benchmark::State& run) {
+    runOnHeadlessDevice([&] {
+        GeneratorState state;
+        startGeneratorState(state);
+        setGeneratorWindow(state, state.generatorNumber);
+        state.segmentCount = 2;
+        state.generatorNodes[1] = NodeRecord{0, 1.0 / 3.0};
+        state.generatorNodes[2] = NodeRecord{2.0 / 3.0, 1};
+        state.stage = 1;
+        for (auto _ : run) {
+            startIntervalFile(-1, 1);
+            drawCantorStage(state);
+        }
+    });
+}
+
 void BM_LebesgueLinearStage12(benchmark::State& run) {
     runOnHeadlessDevice([&] {
         GeneratorState state;
@@ -96,4 +131,6 @@ void BM_LebesgueLinearStage12(benchmark::State& run) {
 BENCHMARK(BM_KochCurveStage10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeanoCurveStage6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LebesgueLinearStage12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KochCurveStage1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CantorStage1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
