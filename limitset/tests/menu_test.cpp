@@ -3,6 +3,7 @@
 // ends.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,13 @@ TEST(SystemMenu, ListsTheSystemsAndAsksForG) {
 }
 
 struct EntryCase {
+    std::string name;
     std::string keys;
     bool accepted;  // the activities are offered
     std::string shown;  // a text on the console afterwards
 };
+
+void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
 
 class FieldRanges : public testing::TestWithParam<EntryCase> {};
 
@@ -49,19 +53,22 @@ const char* kPhi = " Wähle den Winkel phi im Intervall [0°,45°]: phi = ";
 
 INSTANTIATE_TEST_SUITE_P(
     Limitset, FieldRanges,
-    testing::Values(EntryCase{"18\r", false, " Gewählt wird g = 18"}, EntryCase{"-1\r", false, " Gewählt wird g = -1"},
-                    EntryCase{"18\r17\r\r", true, " Gewählt wird g = 17"},
-                    EntryCase{"15\r1.05\r", false, std::string(kT15) + "1.0500"},
-                    EntryCase{"15\r0.9999\r", false, std::string(kT15) + "0.9999"},
-                    EntryCase{"15\rx\r", false, std::string(kT15) + "0.0000"},
-                    EntryCase{"15\r1.05\r1.0319\r", true, std::string(kT15) + "1.0319"},
-                    EntryCase{"15\r\r", true, std::string(kT15) + "1.0000"},
-                    EntryCase{"16\r1.245\r", false, std::string(kT16) + "1.2450"},
-                    EntryCase{"16\r1.244\r", true, std::string(kT16) + "1.2440"},
-                    EntryCase{"17\r46\r", false, std::string(kPhi) + "46"},
-                    EntryCase{"17\r-1\r", false, std::string(kPhi) + "-1"},
-                    EntryCase{"17\r\r", true, std::string(kPhi) + " 0"},
-                    EntryCase{"17\r46\r45\r", true, std::string(kPhi) + "45"}));
+    testing::Values(EntryCase{"SystemAboveSeventeen", "18\r", false, " Gewählt wird g = 18"},
+                    EntryCase{"SystemBelowZero", "-1\r", false, " Gewählt wird g = -1"},
+                    EntryCase{"SystemAgainAfterARefusal", "18\r17\r\r", true, " Gewählt wird g = 17"},
+                    EntryCase{"PentagonTAboveItsRange", "15\r1.05\r", false, std::string(kT15) + "1.0500"},
+                    EntryCase{"PentagonTBelowOne", "15\r0.9999\r", false, std::string(kT15) + "0.9999"},
+                    EntryCase{"PentagonTUnparsableIsZero", "15\rx\r", false, std::string(kT15) + "0.0000"},
+                    EntryCase{"PentagonTUpperBoundAfterARefusal", "15\r1.05\r1.0319\r", true,
+                              std::string(kT15) + "1.0319"},
+                    EntryCase{"PentagonTEnterKeepsOne", "15\r\r", true, std::string(kT15) + "1.0000"},
+                    EntryCase{"ContinentTAboveItsRange", "16\r1.245\r", false, std::string(kT16) + "1.2450"},
+                    EntryCase{"ContinentTUpperBound", "16\r1.244\r", true, std::string(kT16) + "1.2440"},
+                    EntryCase{"AngleAboveFortyFive", "17\r46\r", false, std::string(kPhi) + "46"},
+                    EntryCase{"AngleBelowZero", "17\r-1\r", false, std::string(kPhi) + "-1"},
+                    EntryCase{"AngleEnterKeepsZero", "17\r\r", true, std::string(kPhi) + " 0"},
+                    EntryCase{"AngleUpperBoundAfterARefusal", "17\r46\r45\r", true, std::string(kPhi) + "45"}),
+    [](const testing::TestParamInfo<EntryCase>& param) { return param.param.name; });
 
 TEST(SystemMenu, TIsResetOnEveryPassButTheAngleIsKept) {
     // Dimension page, a key other than "e", then the same system again.
@@ -98,6 +105,8 @@ struct EndCase {
     std::string keys;
     bool ended;  // false: still waiting for a key
 };
+
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
 
 class EndPaths : public testing::TestWithParam<EndCase> {};
 
