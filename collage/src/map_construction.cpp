@@ -127,7 +127,8 @@ bool spansPlane(const Polygon& polygon) {
     return false;
 }
 
-constexpr int kConstructionRefusalRow = 8;
+// Below the grid's labels, where no clear box of the construction reaches.
+constexpr int kConstructionRefusalRow = 56;
 
 // The preimage polygon, chosen again until three of its vertices span a
 // triangle.

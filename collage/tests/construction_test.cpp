@@ -126,6 +126,12 @@ TEST(CollageConstruction, RefusalsAreShownInThePicture) {
     EXPECT_EQ(coloursIn(badNumber, 8, 56, 400, 63), std::set<int>{4});
     const Session wiped = run("5\rc" + kSquare + "7\r1\r");
     EXPECT_EQ(wiped.countPixels(-1, 8, 56, 400, 63), 0);
+    // The construction's own refusals stand under the grid, whole.
+    const std::string twoPoints = "5\rc" + kSquare + "1\r2\r4\r" + vertex("0", "0", "j") + vertex("1", "1", "n") + "j";
+    const Session refused = run(twoPoints);
+    EXPECT_EQ(coloursIn(refused, 8, 448, 60, 455), std::set<int>{4});
+    EXPECT_EQ(coloursIn(refused, 8, 448, 400, 455), std::set<int>{4});
+    EXPECT_EQ(run(twoPoints + kImageTriangle).countPixels(-1, 0, 448, 200, 455), 0);  // left of the y axis
 }
 
 TEST(CollageConstruction, StopsAskingAfterFiveMapsButWaitsForAKey) {
