@@ -23,8 +23,9 @@ using namespace platform::literals;
 constexpr int kMessageColour = 4;
 const std::string kTooLarge = "Die Koeffizienten sind zu groß zum Speichern"_cp;
 
-// Our refusals on the construction screens go to one row of their own,
-// below the dialogue; the next answer wipes them.
+// Our refusals on the construction screens go to a row of their own, clear
+// of the grid and out of reach of the dialogues' clear boxes (the row under
+// the grid's labels, or above the unit square); the next answer wipes them.
 void showRefusal(CollageState& state, int row, std::string_view text) {
     const int ch = state.metrics.charHeight;
     common::clearBox(0, row * ch, state.metrics.maxX, (row + 1) * ch - 1);
@@ -50,7 +51,7 @@ char readYesNo(CollageState& state) {
 
 // ---- three-point construction ----
 
-constexpr int kTripleRefusalRow = 19;
+constexpr int kTripleRefusalRow = 57;
 
 // x or y of point r at (5, row): label, value typed on the hidden line, the
 // value shown at (12, row).
@@ -127,8 +128,7 @@ bool spansPlane(const Polygon& polygon) {
     return false;
 }
 
-// Below the grid's labels, where no clear box of the construction reaches.
-constexpr int kConstructionRefusalRow = 56;
+constexpr int kConstructionRefusalRow = 57;
 
 // The preimage polygon, chosen again until three of its vertices span a
 // triangle.

@@ -50,12 +50,12 @@ TEST(ThreePointConstruction, RejectedAndCollinearSetsAreEnteredAgain) {
     // preimage points are asked again.
     const Session refused = run(start + triple("0", "0", "1", "1", "2", "2"));
     ASSERT_TRUE(refused.graphicsShown());
-    EXPECT_EQ(coloursIn(refused, 8, 152, 175, 159), std::set<int>{4});  // left of the grid
+    EXPECT_EQ(coloursIn(refused, 8, 456, 200, 463), std::set<int>{4});  // left of the y axis
     const Session goesOn = run(start + triple("0", "0", "1", "1", "2", "2") + kUnitTriangle + kHalfImage);
     EXPECT_TRUE(goesOn.textContains(kHalfMapTop)) << goesOn.screenText();
     // The message goes with the next answer.
     const Session wiped = run(start + triple("0", "0", "1", "1", "2", "2") + kUnitTriangle);
-    EXPECT_EQ(wiped.countPixels(-1, 8, 152, 175, 159), 0);
+    EXPECT_EQ(wiped.countPixels(-1, 8, 456, 200, 463), 0);
 
     // Image points answered n: only they are entered again.
     const std::string rejectedImage = triple("0", "0", "0", "0", "0", "0");
@@ -126,12 +126,12 @@ TEST(CollageConstruction, RefusalsAreShownInThePicture) {
     EXPECT_EQ(coloursIn(badNumber, 8, 56, 400, 63), std::set<int>{4});
     const Session wiped = run("5\rc" + kSquare + "7\r1\r");
     EXPECT_EQ(wiped.countPixels(-1, 8, 56, 400, 63), 0);
-    // The construction's own refusals stand under the grid, whole.
+    // The construction's own refusals stand under the grid.
     const std::string twoPoints = "5\rc" + kSquare + "1\r2\r4\r" + vertex("0", "0", "j") + vertex("1", "1", "n") + "j";
     const Session refused = run(twoPoints);
-    EXPECT_EQ(coloursIn(refused, 8, 448, 60, 455), std::set<int>{4});
-    EXPECT_EQ(coloursIn(refused, 8, 448, 400, 455), std::set<int>{4});
-    EXPECT_EQ(run(twoPoints + kImageTriangle).countPixels(-1, 0, 448, 200, 455), 0);  // left of the y axis
+    EXPECT_EQ(coloursIn(refused, 8, 456, 200, 463), std::set<int>{4});
+    EXPECT_EQ(coloursIn(refused, 220, 456, 400, 463), std::set<int>{4});
+    EXPECT_EQ(run(twoPoints + kImageTriangle).countPixels(-1, 0, 456, 200, 463), 0);  // left of the y axis
 }
 
 TEST(CollageConstruction, StopsAskingAfterFiveMapsButWaitsForAKey) {
