@@ -9,11 +9,6 @@ namespace quadratic {
 
 namespace {
 
-int columnOf(const QuadraticView& view, double x) {
-    return common::worldToScreenX(view.window.xmin, view.window.xmax, x);
-}
-int rowOf(const QuadraticView& view, double y) { return common::worldToScreenY(view.window.ymin, view.window.ymax, y); }
-
 // Rounded half away from zero, limited to int; NaN gives 0.
 int roundedInt(double v) {
     if (!(v == v)) return 0;

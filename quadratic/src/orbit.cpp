@@ -19,17 +19,6 @@ using platform::literals::operator""_cp;
 
 namespace {
 
-struct Layout {
-    int w, h, maxX, maxY;
-    int promptRow() const { return maxY - 2 * h; }
-    bool offScreen(const common::ScreenPoint& p) const { return p.x < 0 || p.x > maxX || p.y < 0 || p.y > maxY; }
-};
-
-Layout layout() {
-    const common::ScreenMetrics& m = common::screenMetrics();
-    return {m.charWidth, m.charHeight, m.maxX, m.maxY};
-}
-
 std::string fixed(double value, int width, int decimals) { return platform::formatFixed(value, width, decimals); }
 
 // The limits of the two tracers.
@@ -44,7 +33,7 @@ const double kReturnDistance = common::roundToReal48(0.00001);
 
 // "n=" + steps + the message, then a key.
 void reportEnd(QuadraticView& view, std::int32_t steps, std::string_view message) {
-    const Layout l = layout();
+    const PictureLayout l = pictureLayout();
     clearWideBottomBand();
     drawText(view, "n=" + platform::formatInt(steps, 0) + std::string(message), l.w, l.promptRow(), 7);
     (void)platform::readKey();
@@ -53,7 +42,7 @@ void reportEnd(QuadraticView& view, std::int32_t steps, std::string_view message
 // The escape-time tracer: visible steps and cross colour, the e/o mode,
 // then the late orbit as centred crosses and points.
 OrbitTrace traceEscapeTime(QuadraticView& view, const Complex& c, const Complex& start) {
-    const Layout l = layout();
+    const PictureLayout l = pictureLayout();
     const int y = l.promptRow();
     clearWideBottomBand();
     platform::setColour(7);
@@ -104,7 +93,7 @@ OrbitTrace traceEscapeTime(QuadraticView& view, const Complex& c, const Complex&
 
 // The inverse program's tracer: one e/o question, a cross at every step.
 OrbitTrace traceInverse(QuadraticView& view, const Complex& c, const Complex& start) {
-    const Layout l = layout();
+    const PictureLayout l = pictureLayout();
     clearBottomBand();
     drawText(view, "Einzelschritt oder Orbit (e/o) ?", l.w, l.promptRow(), 7);
     char mode = common::readKeyFrom("eo");
@@ -136,7 +125,7 @@ OrbitTrace traceInverse(QuadraticView& view, const Complex& c, const Complex& st
 }  // namespace
 
 bool enterOrbitStart(QuadraticView& view, Complex& z) {
-    const Layout l = layout();
+    const PictureLayout l = pictureLayout();
     const int y = l.promptRow();
     platform::setColour(7);
     const bool wanted = askYesNo(view, "Ausgabe eines Orbits?");
@@ -176,7 +165,7 @@ int firstReturnTime(const Complex& c, const Complex& z0, int maxSteps) {
 }
 
 int findPeriodPoints(QuadraticView& view, const Complex& c, const Complex& z) {
-    const Layout l = layout();
+    const PictureLayout l = pictureLayout();
     const int y = l.promptRow();
     const bool inverse = view.form == QuadraticForm::inverse;
     // The search runs up to 1000 steps (inverse: 101) and lists lengths up
@@ -224,7 +213,7 @@ int findPeriodPoints(QuadraticView& view, const Complex& c, const Complex& z) {
 void zeroOrbit(QuadraticView& view, double r, std::int16_t numits, const OrbitBackdrop& drawBackdrop) {
     (void)r;
     (void)numits;
-    const Layout l = layout();
+    const PictureLayout l = pictureLayout();
     const int y = l.promptRow();
     const bool inverse = view.form == QuadraticForm::inverse;
     applyWindowPreset(view, 'a');

@@ -9,6 +9,17 @@ common::ScreenPoint worldToScreenPoint(const QuadraticView& view, const Complex&
     return common::worldToScreen(view.window, p.re, p.im);
 }
 
+int columnOf(const QuadraticView& view, double x) {
+    return common::worldToScreenX(view.window.xmin, view.window.xmax, x);
+}
+
+int rowOf(const QuadraticView& view, double y) { return common::worldToScreenY(view.window.ymin, view.window.ymax, y); }
+
+PictureLayout pictureLayout() {
+    const common::ScreenMetrics& m = common::screenMetrics();
+    return {m.charWidth, m.charHeight, m.maxX, m.maxY};
+}
+
 void crossAtPoint(const QuadraticView& view, const Complex& p, int colour) {
     const common::ScreenPoint s = worldToScreenPoint(view, p);
     common::drawCross(s.x, s.y, colour);

@@ -14,30 +14,15 @@ namespace quadratic {
 
 namespace {
 
-struct Layout {
-    int w, h, maxX, maxY;
-    int promptRow() const { return maxY - 2 * h; }
-};
-
-Layout layout() {
-    const common::ScreenMetrics& m = common::screenMetrics();
-    return {m.charWidth, m.charHeight, m.maxX, m.maxY};
-}
-
-int columnOf(const QuadraticView& view, double x) {
-    return common::worldToScreenX(view.window.xmin, view.window.xmax, x);
-}
-int rowOf(const QuadraticView& view, double y) { return common::worldToScreenY(view.window.ymin, view.window.ymax, y); }
-
 // The corner lines: a vertical one at world x over the picture rows, a
 // horizontal one at world y from `left` to maxX - `right`.
 void verticalLine(const QuadraticView& view, double x, int colour) {
-    const Layout l = layout();
+    const PictureLayout l = pictureLayout();
     platform::setColour(colour);
     platform::line(columnOf(view, x), 3 * l.h, columnOf(view, x), l.maxY - 3 * l.h);
 }
 void horizontalLine(const QuadraticView& view, double y, int colour, int rightMargin) {
-    const Layout l = layout();
+    const PictureLayout l = pictureLayout();
     platform::setColour(colour);
     platform::line(3 * l.w, rowOf(view, y), l.maxX - rightMargin * l.w, rowOf(view, y));
 }
@@ -52,7 +37,7 @@ double readShown(QuadraticView& view, int x, int y, int width, int decimals,
 
 // "Fluchtradius r = " and the iteration count on the prompt row.
 void readRadiusAndCount(QuadraticView& view, double& r, std::int16_t& numits) {
-    const Layout l = layout();
+    const PictureLayout l = pictureLayout();
     const int y = l.promptRow();
     clearWideBottomBand();
     drawText(view, "Fluchtradius r = ", l.w, y, 7);
@@ -66,7 +51,7 @@ void readRadiusAndCount(QuadraticView& view, double& r, std::int16_t& numits) {
 }  // namespace
 
 void enterWindowCorners(QuadraticView& view, double& r, std::int16_t& numits) {
-    const Layout l = layout();
+    const PictureLayout l = pictureLayout();
     const int y = l.promptRow();
     double lo1 = 0, lo2 = 0, ru1 = 0, ru2 = 0;
     platform::setColour(7);
@@ -121,7 +106,7 @@ void enterWindowCorners(QuadraticView& view, double& r, std::int16_t& numits) {
 
 void enterDetailRectangle(QuadraticView& view, double& left, double& right, double& bottom, double& top, double& r,
                           std::int16_t& numits) {
-    const Layout l = layout();
+    const PictureLayout l = pictureLayout();
     const int y = l.promptRow();
     double a = 0, d = 0, e = 0, b = 0;
     platform::setColour(7);
@@ -167,7 +152,7 @@ void enterDetailRectangle(QuadraticView& view, double& left, double& right, doub
 }
 
 void enterJuliaConstant(QuadraticView& view, Complex& c) {
-    const Layout l = layout();
+    const PictureLayout l = pictureLayout();
     const int y = l.maxY - 3 * l.h;
     drawScale(view);
     for (;;) {

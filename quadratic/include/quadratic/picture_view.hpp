@@ -33,6 +33,18 @@ struct QuadraticView {
 
 // The pixel of p in the view's window (x the column, y the row).
 common::ScreenPoint worldToScreenPoint(const QuadraticView& view, const Complex& p);
+// X(x) and Y(y): the column and row of world coordinates in the window.
+int columnOf(const QuadraticView& view, double x);
+int rowOf(const QuadraticView& view, double y);
+
+// The screen metrics as the picture layouts use them: w = charWidth,
+// h = charHeight, maxX, maxY; the prompts' row maxY - 2h.
+struct PictureLayout {
+    int w, h, maxX, maxY;
+    int promptRow() const { return maxY - 2 * h; }
+    bool offScreen(const common::ScreenPoint& p) const { return p.x < 0 || p.x > maxX || p.y < 0 || p.y > maxY; }
+};
+PictureLayout pictureLayout();
 
 // A cross (arms 3) at p's pixel in the colour; the drawing colour is kept.
 void crossAtPoint(const QuadraticView& view, const Complex& p, int colour);
