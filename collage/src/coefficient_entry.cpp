@@ -132,7 +132,8 @@ char runCoefficientEntry(CollageState& state, int lo, int hi) {
 
 void runDimensionReport(CollageState& state) {
     const int n = std::clamp<int>(state.mapCount[kUserCollage], 0, kMaxUserMaps);
-    const std::span<const double> factors = std::span<const double>(state.mapContractions).subspan(1, static_cast<std::size_t>(n));
+    const std::span<const double> factors =
+        std::span<const double>(state.mapContractions).subspan(1, static_cast<std::size_t>(n));
     platform::lineEnd();
     state.dimension = std::nullopt;
     if (const auto refusal = dimensionRefusal(factors)) {

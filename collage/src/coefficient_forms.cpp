@@ -23,8 +23,8 @@ std::optional<std::string> dimensionRefusal(std::span<const double> factors) {
     for (std::size_t k = 0; k < factors.size(); ++k) {
         const double s = factors[k];
         if (s > 0 && s < 1) continue;
-        return " Keine Dimension: Abbildung "_cp + platform::formatInt(static_cast<long>(k + 1), 0) + " hat s = " +
-               platform::formatFixed(s, 5, 3) + ", nötig ist 0 < s < 1."_cp;
+        return " Keine Dimension: Abbildung "_cp + platform::formatInt(static_cast<long>(k + 1), 0) +
+               " hat s = " + platform::formatFixed(s, 5, 3) + ", nötig ist 0 < s < 1."_cp;
     }
     return std::nullopt;
 }

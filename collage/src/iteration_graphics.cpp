@@ -65,7 +65,8 @@ void drawFixedPointCrosses(const CollageState& state, const common::StageColours
     for (int k = 1; k <= n; ++k) {
         const auto& point = state.mapFixedPoints[static_cast<std::size_t>(k)];
         if (!point) continue;
-        common::drawCross(screenColumn(state, point->x), screenRow(state, point->y), colours[static_cast<std::size_t>(k)]);
+        common::drawCross(screenColumn(state, point->x), screenRow(state, point->y),
+                          colours[static_cast<std::size_t>(k)]);
     }
 }
 
@@ -82,9 +83,7 @@ void runStageKeys(CollageState& state) {
     for (;;) {
         state.lastKey = common::readKeyFrom("aefgjmp");
         switch (state.lastKey) {
-            case 'a':
-                showOverlay(state, [&](bool on) { drawAxesIn(state, on ? kTextColour : 0); });
-                break;
+            case 'a': showOverlay(state, [&](bool on) { drawAxesIn(state, on ? kTextColour : 0); }); break;
             case 'f':
                 showOverlay(state, [&](bool on) {
                     drawFixedPointCrosses(state, on ? state.stageColours : common::StageColours{});
@@ -96,11 +95,8 @@ void runStageKeys(CollageState& state) {
                     if (!on) drawAxesIn(state, 0);
                 });
                 break;
-            case 'g':
-                showOverlay(state, [&](bool on) { drawGrid(state, on ? kTextColour : 0); });
-                break;
-            default:
-                return;
+            case 'g': showOverlay(state, [&](bool on) { drawGrid(state, on ? kTextColour : 0); }); break;
+            default: return;
         }
     }
 }

@@ -142,7 +142,8 @@ void choosePreimagePolygon(CollageState& state) {
             return;
         }
         drawPolygon(state, state.polygon, 0);
-        showRefusal(state, kConstructionRefusalRow, "Das Urbildpolygon braucht 3 Ecken, die nicht auf einer Geraden liegen"_cp);
+        showRefusal(state, kConstructionRefusalRow,
+                    "Das Urbildpolygon braucht 3 Ecken, die nicht auf einer Geraden liegen"_cp);
     }
 }
 

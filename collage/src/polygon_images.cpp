@@ -96,8 +96,7 @@ void runPolygonImageDialogue(CollageState& state, bool backward) {
             continue;
         }
         do {
-            if (state.g == kUserCollage &&
-                askYesNo(state, " Soll die Collagekonstruktion gezeigt werden (j/n)?")) {
+            if (state.g == kUserCollage && askYesNo(state, " Soll die Collagekonstruktion gezeigt werden (j/n)?")) {
                 common::showGraphicsScreen();
                 showCollageConstruction(state, state.polygon, state.mapCount[kUserCollage]);
                 waitForKey(state);

@@ -93,7 +93,8 @@ TEST(DimensionReport, AfterTheComplexForm) {
         {entry(2, 'k') + "\r" + half + "0\r0\r" + accepted(false),
          " Keine Dimension: Abbildung 2 hat s = 0.000, nötig ist 0 < s < 1."},
         // A factor of 1 (c = i) would never converge.
-        {entry(1, 'k') + "\r0\r1\r0\r0\r" + accepted(false), " Keine Dimension: Abbildung 1 hat s = 1.000, nötig ist 0 < s < 1."},
+        {entry(1, 'k') + "\r0\r1\r0\r0\r" + accepted(false),
+         " Keine Dimension: Abbildung 1 hat s = 1.000, nötig ist 0 < s < 1."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -87,8 +87,8 @@ TEST(ThreePointConstruction, StorageStaysInsideTheTable) {
 std::string vertex(const std::string& x, const std::string& y, const std::string& more = "") {
     return x + "\r" + y + "\rj" + more;
 }
-const std::string kSquare = vertex("0", "0", "j") + vertex("1", "0", "j") + vertex("1", "1", "j") +
-                            vertex("0", "1", "n") + "j";
+const std::string kSquare =
+    vertex("0", "0", "j") + vertex("1", "0", "j") + vertex("1", "1", "j") + vertex("0", "1", "n") + "j";
 const std::string kImageTriangle = vertex("0", "0", "j") + vertex("0.5", "0", "j") + vertex("0", "0.5") + "j";
 
 TEST(CollageConstruction, OneMapFromTheSquareAndAnImageTriangle) {
@@ -102,11 +102,11 @@ TEST(CollageConstruction, OneMapFromTheSquareAndAnImageTriangle) {
         // Three corners on one line: the triangle is chosen again.
         {"collinear triangle", "5\rc" + kSquare + "1\r1\r2\r1\r2\r4\r" + kImageTriangle},
         // A polygon of two vertices cannot give a triangle: chosen again.
-        {"two-vertex polygon", "5\rc" + vertex("0", "0", "j") + vertex("1", "1", "n") + "j" + kSquare + "1\r2\r4\r" +
-                                   kImageTriangle},
+        {"two-vertex polygon",
+         "5\rc" + vertex("0", "0", "j") + vertex("1", "1", "n") + "j" + kSquare + "1\r2\r4\r" + kImageTriangle},
         // An image "triangle" of two points: asked again.
-        {"two image points", "5\rc" + kSquare + "1\r2\r4\r" + vertex("0", "0", "j") + vertex("1", "1", "n") + "j" +
-                                 kImageTriangle},
+        {"two image points",
+         "5\rc" + kSquare + "1\r2\r4\r" + vertex("0", "0", "j") + vertex("1", "1", "n") + "j" + kImageTriangle},
         // The image polygon answered n: the image triangle is chosen again.
         {"image rejected", "5\rc" + kSquare + "1\r2\r4\r" + vertex("0", "0", "j") + vertex("1", "0", "j") +
                                vertex("0", "1") + "jn" + kImageTriangle},
@@ -166,8 +166,7 @@ TEST(PolygonImages, ForwardAndBackwardTables) {
     const Case cases[] = {
         {"forward similarity", similarity + "\rb" + typedPolygon({{"1", "0"}}) + "nj\r",
          " (1.00,0.00) --> (0.50,0.50)"},
-        {"forward Blatt", "2\rb" + typedPolygon({{"1", "0"}, {"0", "1"}}) + "j2\r",
-         " (0.00,1.00) --> (0.18,0.72)"},
+        {"forward Blatt", "2\rb" + typedPolygon({{"1", "0"}, {"0", "1"}}) + "j2\r", " (0.00,1.00) --> (0.18,0.72)"},
         {"backward Blatt", "2\ru" + typedPolygon({{"0.78", "0.12"}}) + "j2\r", " (0.78,0.12) --> (1.00,0.00)"},
     };
     for (const Case& c : cases) {

@@ -98,7 +98,8 @@ TEST(BuiltinCollages, GrasSecondMapIsTheBaseMapRotatedAboutTheCentre) {
 
 TEST(BuiltinCollages, CollageMapCopiesUserSlotsAndLeavesTheMapOutsideTheTable) {
     std::array<AffineMap, 6> user{};
-    for (int k = 0; k < 6; ++k) user[static_cast<std::size_t>(k)] = {{0.1 * k, 0, 0, 0.1 * k}, {static_cast<double>(k), 0}};
+    for (int k = 0; k < 6; ++k)
+        user[static_cast<std::size_t>(k)] = {{0.1 * k, 0, 0, 0.1 * k}, {static_cast<double>(k), 0}};
     const AffineMap marker{{9, 9, 9, 9}, {9, 9}};
     for (int h = 1; h <= 5; ++h) {
         AffineMap map = marker;
