@@ -59,14 +59,12 @@ void drawKeyTexts(CollageState& state) {
 }
 
 // A cross at the fixed point of every map k in colours[k]; none for a map
-// without a fixed point.
+// without a fixed point (computeFixedPoints leaves the slots above the
+// collage's maps empty).
 void drawFixedPointCrosses(const CollageState& state, const common::StageColours& colours) {
-    const int n = static_cast<int>(collageMaps(state, state.g, state.phi).size());
-    for (int k = 1; k <= n; ++k) {
-        const auto& point = state.mapFixedPoints[static_cast<std::size_t>(k)];
-        if (!point) continue;
-        common::drawCross(screenColumn(state, point->x), screenRow(state, point->y),
-                          colours[static_cast<std::size_t>(k)]);
+    for (std::size_t k = 1; k < state.mapFixedPoints.size(); ++k) {
+        const auto& point = state.mapFixedPoints[k];
+        if (point) common::drawCross(screenColumn(state, point->x), screenRow(state, point->y), colours[k]);
     }
 }
 
