@@ -204,6 +204,9 @@ TEST(MarkFixedPoints, GridQuestionInBothForms) {
         // The grid line x = 0.5 between y = 0 and 1, in colour 3.
         const int column = common::worldToScreenX(-1.5, 2.5, 0.5);
         EXPECT_EQ(s.pixel(column, common::worldToScreenY(-1.5, 1.5, 0.5)), k.grid ? 3 : 0) << k.keys;
+        // Its label above y = 1 (row 80): colour 3, or 7 in the inverse form.
+        const int labelColour = k.form == QuadraticForm::inverse ? 7 : 3;
+        EXPECT_EQ(quadratic_tests::pictureText(s, column - 12, 80 - 16, 3, labelColour), k.grid ? "0.5" : "");
         EXPECT_EQ(s.pixel(607, 240), 7);  // the x axis right of the grid
     }
 }
