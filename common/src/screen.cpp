@@ -2,8 +2,8 @@
 // primitives shared by all programs.
 #include "common/screen.hpp"
 
+#include "common/world_mapping.hpp"
 #include "platform/graphics.hpp"
-#include "world_mapping.hpp"
 
 namespace common {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "common/record_file.hpp"
+#include "common/world_mapping.hpp"
 #include "platform/bulk_pixels.hpp"
 #include "platform/graphics.hpp"
 #include "stage_records.hpp"
-#include "world_mapping.hpp"
 
 namespace common {
 

@@ -9,11 +9,13 @@
 #include "common/console_dialogue.hpp"
 #include "common/fatal_error.hpp"
 #include "common/record_file.hpp"
+#include "common/world_mapping.hpp"
 #include "juliainverse/status_texts.hpp"
 #include "platform/cp437.hpp"
 #include "platform/bulk_pixels.hpp"
 #include "platform/graphics.hpp"
 #include "quadratic/coordinate_marks.hpp"
+#include "quadratic/escape_workers.hpp"
 #include "quadratic/fixed_points.hpp"
 #include "quadratic/picture_prompts.hpp"
 #include "quadratic/picture_view.hpp"
@@ -28,7 +30,9 @@ using quadratic::kComplexRecordSize;
 
 // Points read from "oldjulia" at a time; the stage's memory is this buffer
 // and the twice as large one of the images, whatever the stage.
-constexpr std::size_t kChunkPoints = std::size_t{1} << 14;
+constexpr std::size_t kChunkPoints = std::size_t{1} << 16;
+// Points of a chunk per work item of the worker threads.
+constexpr std::size_t kPartPoints = std::size_t{1} << 12;
 
 void writePoints(const char* name, const std::vector<Complex>& points) {
     common::RecordFile file(name, kComplexRecordSize);
@@ -98,6 +102,9 @@ bool nextTreeStageFits() {
 
 void preimageTreeStage(JuliaState& state) {
     const Complex c = state.juliaConstant;
+    const common::WorldWindow& window = state.view.window;
+    const common::AxisMapper columns(state.metrics.maxX, window.xmin, window.xmax);
+    const common::AxisMapper rows(state.metrics.maxY, window.ymin, window.ymax);
     common::RecordFile oldPoints(kOldTreeFile, kComplexRecordSize);
     oldPoints.openExisting();
     common::RecordFile newPoints(kNewTreeFile, kComplexRecordSize);
@@ -105,21 +112,27 @@ void preimageTreeStage(JuliaState& state) {
     std::vector<std::uint8_t> in(kChunkPoints * kComplexRecordSize);
     std::vector<std::uint8_t> out(2 * kChunkPoints * kComplexRecordSize);
     std::vector<platform::PlotPixel> pixels(2 * kChunkPoints);
-    const common::WorldWindow& window = state.view.window;
+    quadratic::EscapeWorkers& workers = quadratic::escapeWorkers();
     for (;;) {
         const std::size_t count = oldPoints.readRecords(in.data(), kChunkPoints);
         if (count == 0) break;
-        std::uint8_t* to = out.data();
-        platform::PlotPixel* pixel = pixels.data();
-        for (std::size_t i = 0; i < count; ++i) {
-            const Complex w = preimageBranch0(quadratic::getComplex(&in[i * kComplexRecordSize]), c);
-            for (const Complex& image : {w, negated(w)}) {
-                const common::ScreenPoint p = common::worldToScreen(window, image.re, image.im);
-                *pixel++ = {static_cast<std::int16_t>(p.x), static_cast<std::int16_t>(p.y), 1};
-                quadratic::putComplex(to, image, kNewTreeFile);
-                to += kComplexRecordSize;
+        // The images of points first..last - 1 of the chunk go to records
+        // and pixels 2i and 2i + 1, so the parts can be done on every core
+        // and the file order stays that of the points.
+        const auto parts = static_cast<int>((count + kPartPoints - 1) / kPartPoints);
+        const auto work = [&](int part) {
+            const std::size_t first = static_cast<std::size_t>(part) * kPartPoints;
+            const std::size_t last = std::min(count, first + kPartPoints);
+            for (std::size_t i = first; i < last; ++i) {
+                const Complex w = preimageBranch0(quadratic::getComplex(&in[i * kComplexRecordSize]), c);
+                const Complex images[2] = {w, negated(w)};
+                for (std::size_t k = 0; k < 2; ++k) {
+                    pixels[2 * i + k] = {columns.column(images[k].re), rows.row(images[k].im), 1};
+                    quadratic::putComplex(&out[(2 * i + k) * kComplexRecordSize], images[k], kNewTreeFile);
+                }
             }
-        }
+        };
+        workers.run(parts, work, [](int) { return true; });
         platform::plotPixels(std::span<const platform::PlotPixel>(pixels.data(), 2 * count));
         newPoints.writeRecords(out.data(), 2 * count);
     }

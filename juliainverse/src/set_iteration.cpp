@@ -7,6 +7,7 @@
 #include "common/console_dialogue.hpp"
 #include "common/record_file.hpp"
 #include "common/stage_engine.hpp"
+#include "common/world_mapping.hpp"
 #include "juliainverse/constant_choice.hpp"
 #include "juliainverse/preimage_tree.hpp"
 #include "juliainverse/status_texts.hpp"
@@ -156,6 +157,8 @@ void setIterationStep(JuliaState& state) {
     const int lastRow = std::min<int>(m.maxY - 2 * m.charHeight, platform::kMaxY);
     const auto maxX = static_cast<std::uint16_t>(m.maxX);
     const auto maxY = static_cast<std::uint16_t>(m.maxY);
+    const common::AxisMapper columns(m.maxX, w.xmin, w.xmax);
+    const common::AxisMapper rows(m.maxY, w.ymin, w.ymax);
     bool waited = false;
     common::RecordFile file(common::kStageFileName, common::kPixelRecordSize);
     file.create();
@@ -171,8 +174,8 @@ void setIterationStep(JuliaState& state) {
                 const Complex w0 = preimageBranch0({x, y}, c);
                 const Complex branches[2] = {w0, negated(w0)};
                 for (int k = 0; k < 2; ++k) {
-                    const std::int16_t px = common::worldToScreenX(w.xmin, w.xmax, branches[k].re);
-                    const std::int16_t py = common::worldToScreenY(w.ymin, w.ymax, branches[k].im);
+                    const std::int16_t px = columns.column(branches[k].re);
+                    const std::int16_t py = rows.row(branches[k].im);
                     if (!waited && (static_cast<std::uint16_t>(px) > maxX || static_cast<std::uint16_t>(py) > maxY)) {
                         waited = true;
                         waitForOffScreenKey(state);

@@ -1,5 +1,6 @@
 #include "quadratic/complex.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/record_file.hpp"
@@ -14,9 +15,11 @@ double modulus(const Complex& z) {
 Complex principalSqrt(const Complex& z) {
     const double x = z.re;
     const double y = z.im;
-    // hypot: the same m as sqrt(x^2 + y^2) within rounding, without the
-    // overflow of the squares for very large parts.
-    const double m = std::hypot(x, y);
+    // m = sqrt(x^2 + y^2); hypot only where the squares could overflow or
+    // vanish (it is several times slower, and the preimage pictures take
+    // millions of roots).
+    const double larger = std::max(std::abs(x), std::abs(y));
+    const double m = larger < 1e150 && larger > 1e-150 ? std::sqrt(x * x + y * y) : std::hypot(x, y);
     const double a = m + x;
     const double b = m + (-x);
     Complex root;

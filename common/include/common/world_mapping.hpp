@@ -1,11 +1,14 @@
-// The arithmetic of the world-to-screen mapping, inline so that the stage
-// engine's inner loop can use it without calls.
+// The arithmetic of the world-to-screen mapping, inline so that the inner
+// loops of the stage pictures (the stage engine, the preimage pictures) can
+// map many points of one window without a call and a division per point.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 
-namespace common::detail {
+namespace common {
+
+namespace detail {
 
 // Rounds half away from zero and limits the result to int16; NaN gives -1.
 inline std::int16_t roundToInt16(double v) {
@@ -13,6 +16,8 @@ inline std::int16_t roundToInt16(double v) {
     if (v != v) return -1;
     return v > 0 ? std::int16_t{32767} : std::int16_t{-32768};
 }
+
+}  // namespace detail
 
 // One axis of a world window on the screen: column(x) is
 // rounded(scale * (x - low) / (high - low)); row(y) is measured from high
@@ -50,7 +55,7 @@ private:
                                                      static_cast<int>(fraction < -0.5));
             }
         }
-        return roundToInt16(numerator / width_);
+        return detail::roundToInt16(numerator / width_);
     }
 
     int scale_;
@@ -58,4 +63,8 @@ private:
     bool fast_ = false;
 };
 
-}  // namespace common::detail
+namespace detail {
+using common::AxisMapper;
+}  // namespace detail
+
+}  // namespace common
