@@ -134,6 +134,27 @@ TEST(CollageConstruction, RefusalsAreShownInThePicture) {
     EXPECT_EQ(run(twoPoints + kImageTriangle).countPixels(-1, 0, 456, 200, 463), 0);  // left of the y axis
 }
 
+// The chosen triangle (1,0)-(0,1)-(0,0) stays drawn dashed and three
+// pixels thick while the image triangle is chosen.
+TEST(CollageConstruction, TheChosenTriangleIsDashedAndThick) {
+    const Session chosen = run("5\rc" + kSquare + "2\r4\r1\r");
+    long dashes = 0, gaps = 0, thick = 0;
+    for (int i = 10; i <= 90; ++i) {  // along the diagonal, away from the grid's crossings
+        const double t = i / 100.0;
+        const int x = screenX(t);
+        const int y = screenY(1 - t);
+        if (chosen.pixel(x, y) == 3) {
+            ++dashes;
+            if (chosen.pixel(x, y - 1) == 3 && chosen.pixel(x, y + 1) == 3) ++thick;
+        } else if (chosen.pixel(x, y) == 0) {
+            ++gaps;
+        }
+    }
+    EXPECT_GT(dashes, 20);
+    EXPECT_GT(gaps, 10);
+    EXPECT_GT(thick, dashes / 2);
+}
+
 TEST(CollageConstruction, StopsAskingAfterFiveMapsButWaitsForAKey) {
     std::string keys = "5\rc" + kSquare + "1\r2\r4\r";
     for (int n = 1; n <= 4; ++n) keys += kImageTriangle + "jj";
