@@ -1,6 +1,5 @@
 #include "collage/collage_program.hpp"
 
-#include <algorithm>
 #include <string_view>
 
 #include "collage/coefficient_entry.hpp"

@@ -61,7 +61,7 @@ std::int16_t chooseInventoryEntry(std::string_view prompt, std::int16_t start, s
     const long last = static_cast<long>(std::min<std::size_t>(count, 32768)) - 1;
     platform::writeText(prompt);
     std::int16_t k = start;
-    common::readIntFieldAtCursor(2, k, [last](std::int16_t v) { return v >= 0 && v <= last; });
+    common::readIntInRange(2, k, 0, static_cast<int>(last));
     return k;
 }
 

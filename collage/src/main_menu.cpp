@@ -4,8 +4,10 @@
 #include <numbers>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/console_dialogue.hpp"
+#include "common/numbered_menu.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
 
@@ -15,10 +17,6 @@ namespace {
 using namespace platform::literals;
 
 using common::writeLine;
-
-void readIntBetween(int width, std::int16_t& value, int lo, int hi) {
-    common::readIntFieldAtCursor(width, value, [lo, hi](std::int16_t v) { return v >= lo && v <= hi; });
-}
 
 void readAnyReal(int width, int decimals, double& value) {
     common::readRealFieldAtCursor(width, decimals, value, [](double) { return true; });
@@ -37,7 +35,7 @@ void chooseCollage(CollageState& state) {
     for (const auto& line : lines) writeLine(line);
     platform::lineEnd();
     platform::writeText(" gewählt wird g = "_cp);
-    readIntBetween(1, state.g, 0, kCollageCount);
+    common::readIntInRange(1, state.g, 0, kCollageCount);
     platform::lineEnd();
 }
 
@@ -95,7 +93,7 @@ void askMapCount(CollageState& state) {
     platform::writeInt(state.hg);
     platform::lineEnd();
     platform::writeText(" Erwünschte Anzahl der Collage-Komponenten hg = "_cp);
-    readIntBetween(1, state.hg, 1, kMaxUserMaps);
+    common::readIntInRange(1, state.hg, 1, kMaxUserMaps);
     platform::lineEnd();
 }
 
@@ -108,9 +106,7 @@ void choosePolygonActivity(CollageState& state) {
 }
 
 void chooseInitialSet(CollageState& state) {
-    platform::clearText();
-    platform::lineEnd();
-    static const std::array<std::string, 11> lines = {
+    std::vector<std::string> lines = {
         " Ausgangsmenge:"_cp,
         " Rand Einheitsquadrat ..... 1"_cp,
         " volles Einheitsquadrat ... 2"_cp,
@@ -123,13 +119,8 @@ void chooseInitialSet(CollageState& state) {
         " Einheitsintervall ........ 9"_cp,
         " Polygon ................. 10"_cp,
     };
-    for (const auto& line : lines) writeLine(line);
-    if (state.polygonLoaded) writeLine(" ein Ausgangs-Polygon ist bereits gespeichert");
-    platform::lineEnd();
-    platform::writeText(" gewählt wird am = "_cp);
-    readIntBetween(1, state.am, 1, 10);
-    platform::lineEnd();
-    platform::lineEnd();
+    if (state.polygonLoaded) lines.push_back(" ein Ausgangs-Polygon ist bereits gespeichert");
+    common::runNumberedMenu(lines, " gewählt wird am = "_cp, state.am, 1, 10);
 }
 
 }  // namespace
