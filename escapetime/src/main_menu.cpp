@@ -33,16 +33,22 @@ void showBelow(int row, std::string_view text) {
 template <class Read, class Accept>
 void readWithRefusal(Read read, Accept accept, std::string_view refusal) {
     const int column = platform::cursorColumn();
-    const int row = platform::cursorRow();
+    int row = platform::cursorRow();
     bool refused = false;
     for (;;) {
         read(column, row);
         if (accept()) break;
+        if (row == platform::kTextRows) {
+            // No row below the field: the console scrolls up by one.
+            platform::setCursor(column, row);
+            platform::lineEnd();
+            --row;
+        }
         showBelow(row, refusal);
         refused = true;
     }
     const int endColumn = platform::cursorColumn();
-    if (refused && row < platform::kTextRows) showBelow(row, "");
+    if (refused) showBelow(row, "");
     platform::setCursor(endColumn, row);
 }
 

@@ -129,6 +129,17 @@ TEST(GalleryBrowser, MissingOrEmptyIndexSaysSoAndReturnsToTheMenu) {
     EXPECT_EQ(runEscapeTimeIn(directory, "s ").textRow(2), " Auswahlmenu:");
 }
 
+TEST(GalleryBrowser, EntryNamesStayInTheCurrentDirectory) {
+    SharedDirectory directory;
+    escapetime::GalleryEntry outside = entry(0, kApfelWindow);
+    outside.name = "../apf0";
+    writeGallery(directory, {outside});
+    writeBytes(directory / "apf0dat", uniformPicture(2));
+    const Session s = runEscapeTimeIn(directory, "ss");
+    EXPECT_TRUE(textDrawnAt(s, "Eintrag 0 von apar nennt keinen gültigen Dateinamen.", 8, kNoteRow, 7));
+    EXPECT_EQ(s.countPixels(2), 0);
+}
+
 TEST(GalleryBrowser, BrokenPictureFilesAreRefusedAndKept) {
     struct Case {
         const char* what;

@@ -79,5 +79,21 @@ TEST(MainMenu, GalleryQuestionsRepeatWhileCorrected) {
     EXPECT_TRUE(runEscapeTime("gnn\r20\rjn").graphicsShown());
 }
 
+TEST(MainMenu, RefusalOnTheLastRowScrollsTheConsole) {
+    // Corrections push the gallery dialogue down to row 25, where the
+    // numits field then stands.
+    std::string keys = "gnn";
+    for (int i = 0; i < 3; ++i) keys += "\r\rjj";
+    keys += "\r32767\r";
+    const Session s = runEscapeTime(keys);
+    ASSERT_TRUE(s.exhausted);
+    // The typed value stays readable above the reason.
+    EXPECT_NE(s.textRow(24).find("32767"), std::string::npos) << s.screenText();
+    EXPECT_EQ(s.textRow(25), " Zu groß: numits darf höchstens 32766 sein.");
+    const Session taken = runEscapeTime(keys + "50\r");
+    EXPECT_FALSE(taken.textContains("Zu groß")) << taken.screenText();
+    EXPECT_EQ(taken.textRow(24), " Abspeicherung der Graphik (j/n) ?");
+}
+
 }  // namespace
 }  // namespace escapetime_test
