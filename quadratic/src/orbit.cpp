@@ -29,8 +29,6 @@ constexpr std::int32_t kInverseLastStep = 5120;
 constexpr std::int32_t kInverseColourChange = 5000;  // crosses in colour 9 up to here, 2 after
 constexpr int kPointColour = 11;
 
-const double kReturnDistance = common::roundToReal48(0.00001);
-
 // "n=" + steps + the message, then a key.
 void reportEnd(QuadraticView& view, std::int32_t steps, std::string_view message) {
     const PictureLayout l = pictureLayout();
@@ -156,6 +154,7 @@ OrbitTrace traceOrbit(QuadraticView& view, const Complex& c, const Complex& star
 }
 
 int firstReturnTime(const Complex& c, const Complex& z0, int maxSteps) {
+    static const double kReturnDistance = common::roundToReal48(0.00001);  // the stored real nearest 10^-5
     Complex z = z0;
     for (int i = 1; i <= maxSteps; ++i) {
         stepQuadratic(z, c);
