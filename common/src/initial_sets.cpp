@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kEps = 0.005;
 
+// clang-format off
 constexpr std::array<InitialShape, 10> kLimitSetShapes = {
     InitialShape::squareBoundary,       InitialShape::fullSquare,   InitialShape::equilateralTriangle,
     InitialShape::rightTriangle,        InitialShape::fullDisc,     InitialShape::quarterDisc,
@@ -26,6 +27,7 @@ constexpr std::array<InitialShape, 9> kCollageShapes = {
     InitialShape::fullDisc,       InitialShape::rightTriangle, InitialShape::randomSubset,
     InitialShape::middleSquareBoundary, InitialShape::fullMiddleSquare, InitialShape::unitInterval,
 };
+// clang-format on
 
 // The boundary of the square [c - h, c + h]^2, eps thick.
 bool onSquareBoundary(double x, double y, double centre, double half) {

@@ -5,6 +5,7 @@
 
 namespace generator {
 
+// clang-format off
 const std::array<std::string_view, kCatalogueSize> kCatalogueLines = {
     " Koch-Kurve .................. 1",
     " Koch-Quadrat  ............... 2",
@@ -23,6 +24,7 @@ const std::array<std::string_view, kCatalogueSize> kCatalogueLines = {
     " Koch-Insel ..................15",
     " kurze fraktale Kurve ....... 16",
 };
+// clang-format on
 
 bool isSegmentGenerator(int k) { return k == kKochIsland || k == kShortFractalCurve; }
 
@@ -47,6 +49,7 @@ void setSegments(GeneratorState& state, std::initializer_list<SegmentRecord> seg
 void loadCatalogueGenerator(GeneratorState& state, int k) {
     const double third = 1.0 / 3.0;
     const double twoThirds = 2.0 / 3.0;
+    // clang-format off
     switch (k) {
         case 1: setNodes(state, {{0, 0}, {third, 0}, {0.5, kRoot3 / 6}, {twoThirds, 0}, {1, 0}}); break;
         case 2: setNodes(state, {{0, 0}, {third, 0}, {third, third}, {twoThirds, third}, {twoThirds, 0}, {1, 0}}); break;
@@ -80,6 +83,7 @@ void loadCatalogueGenerator(GeneratorState& state, int k) {
         case 16: setSegments(state, {{0, 0, 0.5, 0}, {1, 0.5, 1, 1}}); break;
         default: break;
     }
+    // clang-format on
 }
 
 }  // namespace generator

@@ -15,6 +15,7 @@ using platform::literals::operator""_cp;
 
 std::optional<common::WorldWindow> windowTableRow(int index) {
     switch (index) {
+        // clang-format off
         case 1: case 2: case 3: case 8: case 9: case 11: return common::WorldWindow{-1.2, 1.2, -0.6, 1.2};
         case 4: return common::WorldWindow{-1.6, 1.6, -0.6, 1.8};
         case 5: case 6: case 7: return common::WorldWindow{-1.2, 1.2, -0.9, 0.9};
@@ -23,6 +24,7 @@ std::optional<common::WorldWindow> windowTableRow(int index) {
         case 13: return common::WorldWindow{-1.4, 1.8, -0.8, 1.6};
         case 15: return common::WorldWindow{-0.8, 1.6, -1.2, 0.6};
         case 16: return common::WorldWindow{-0.8, 1.6, -0.6, 1.2};
+        // clang-format on
         case kLebesgueWindow: return common::WorldWindow{-0.7, 1.7, -0.4, 1.4};
         default: return std::nullopt;
     }
@@ -63,10 +65,12 @@ void changeWindow(common::WorldWindow& window) {
         common::writeLine(" Änderung (l,r,u,o,n)?"_cp);
         const char key = common::readKeyFrom("lruon");
         switch (key) {
+            // clang-format off
             case 'l': platform::writeText(" links = "); editBound(window.xmin, window.xmax); break;
             case 'r': platform::writeText(" rechts = "); editBound(window.xmax, window.xmin); break;
             case 'u': platform::writeText(" unten = "); editBound(window.ymin, window.ymax); break;
             case 'o': platform::writeText(" oben = "); editBound(window.ymax, window.ymin); break;
+            // clang-format on
             default: break;
         }
         if (key != 'n') platform::lineEnd();

@@ -11,6 +11,7 @@
 
 namespace generator {
 
+// clang-format off
 const std::array<std::string_view, 7> kMainMenuLines = {
     " Cantor-Menge ........................ c",
     " Aufruf eines Generators ............. a",
@@ -20,6 +21,7 @@ const std::array<std::string_view, 7> kMainMenuLines = {
     " Dimension ........................... d",
     " Programm-Ende ....................... e",
 };
+// clang-format on
 
 void showGeneratorMenu(GeneratorState& state) {
     state.dragonMode = false;

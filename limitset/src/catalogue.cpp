@@ -152,9 +152,11 @@ MapRow ringRow(std::span<const double> angles, int k, double t, bool quarterTurn
 MapRow grassInWindRow(double phi) {
     const double c = std::cos(phi);
     const double d = std::sin(phi);
+    // clang-format off
     return {c * 0.6 - d * 0.0324,           d * (-0.6984),
             c * 0.0324 + d * 0.6,           c * 0.6984,
             (c * (-0.3) + d * 0.1) + 0.5,   (c * (-0.04) - d * 0.24) + 0.3};
+    // clang-format on
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ void readParameters(LimitSetState& state) {
 
 void runSystemMenu(LimitSetState& state) {
     state.paramT = 1.0;
+    // clang-format off
     static const std::array<std::string, 11> lines = {
         " Grenzmenge:"_cp,
         " Koch-Kurve ................ 1; Zweig ..................11;"_cp,
@@ -55,6 +56,7 @@ void runSystemMenu(LimitSetState& state) {
         " Antenne ................... 9;"_cp,
         " Ziergarten ................10;"_cp,
     };
+    // clang-format on
     common::runNumberedMenu(lines, " Gewählt wird g = "_cp, state.systemNumber, 0, 17);
     readParameters(state);
     platform::lineEnd();
@@ -70,6 +72,7 @@ void chooseActivity(LimitSetState& state) {
 }
 
 void runInitialSetMenu(LimitSetState& state) {
+    // clang-format off
     static const std::array<std::string, 10> lines = {
         " Ausgangsmenge: Quadratrand groß........ 1"_cp,
         "                Vollquadrat groß........ 2"_cp,
@@ -82,6 +85,7 @@ void runInitialSetMenu(LimitSetState& state) {
         "                Vollquadrat klein ...... 9"_cp,
         "                Einheitsintervall ......10"_cp,
     };
+    // clang-format on
     common::runNumberedMenu(lines, " Gewählt wird am = "_cp, state.initialSetNumber, 1, 10);
     if (state.initialSetNumber == 7) {
         platform::writeText(" Dichte der Menge 1/n: n = "_cp);

@@ -18,6 +18,7 @@ using detail::GlyphArt;
 using Font = std::array<Glyph8x8, 256>;
 
 // Accents occupy rows 0 and 1, above the small letters.
+// clang-format off
 constexpr GlyphArt kGrave{0, "..#....." "...#...." "........" "........" "........" "........" "........" "........"};
 constexpr GlyphArt kAcute{0, "....#..." "...#...." "........" "........" "........" "........" "........" "........"};
 constexpr GlyphArt kCircumflex{0, "...#...." "..#.#..." "........" "........" "........" "........" "........" "........"};
@@ -26,6 +27,7 @@ constexpr GlyphArt kTilde{0, "..##.#.." ".#..#..." "........" "........" "......
 constexpr GlyphArt kCedilla{0, "........" "........" "........" "........" "........" "........" "........" "...#...."};
 // The base of í, ì, î and ï: an i without its dot.
 constexpr GlyphArt kDotlessI{0, "........" "........" "..##...." "...#...." "...#...." "...#...." "..###..." "........"};
+// clang-format on
 
 struct Composition {
     unsigned char code;

@@ -8,6 +8,7 @@
 
 namespace platform::detail {
 
+// clang-format off
 inline constexpr GlyphArt kAsciiArt[] = {
     {' ', "........"
           "........"
@@ -778,5 +779,6 @@ inline constexpr GlyphArt kAsciiArt[] = {
            ".#####.."
            "........"},
 };
+// clang-format on
 
 }  // namespace platform::detail

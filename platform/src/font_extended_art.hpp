@@ -11,6 +11,7 @@
 
 namespace platform::detail {
 
+// clang-format off
 inline constexpr GlyphArt kExtendedArt[] = {
     // German capitals are a row shorter to make room for the dots.
     {0x8E, ".#...#.."  // Ä
@@ -732,6 +733,7 @@ inline constexpr GlyphArt kExtendedArt[] = {
            "...#...."
            "...#...."},
 };
+// clang-format on
 
 // Shown for codes the font has no picture for.
 inline constexpr GlyphArt kMissingArt = {0, "........"
