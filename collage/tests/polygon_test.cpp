@@ -105,6 +105,20 @@ TEST(Polygons, AfterTheTenthVertexNoFurtherPointIsOffered) {
     EXPECT_EQ(Bytes(bytes.begin() + 116, bytes.end()), real48(0.5));  // y of vertex 10
 }
 
+TEST(Polygons, LoadWithAnEmptyOrMissingInventoryReturns) {
+    for (const bool exists : {false, true}) {
+        Fixture dir;
+        if (exists) dir.write("Polygone", {});
+        const Session s = dir.run("5\rpr");
+        EXPECT_TRUE(s.textContains(" Es ist noch kein Polygon gespeichert (keine Einträge in 'Polygone')."));
+        EXPECT_TRUE(dir.run("5\rprx").textContains(" Es ist kein Polygon geladen!"));
+        EXPECT_EQ(dir.run("5\rprxx").textRow(2), " Auswahl (g) der Collage für die");
+        // Initial set 10 without a polygon opens the same dialogue first.
+        EXPECT_TRUE(dir.run("1\ri10\r").textContains(" Es ist noch kein Polygon gespeichert (keine Einträge in 'Polygone')."));
+        EXPECT_EQ(s.fileExists("Polygone"), exists);
+    }
+}
+
 class StoredPolygons : public testing::Test {
 protected:
     void SetUp() override {
