@@ -64,8 +64,8 @@ TEST(TraceOrbit, EndMessagesOfBothForms) {
         EXPECT_EQ(t.trace.end, k.end) << k.message;
         EXPECT_EQ(textAt(t.session, 1, kPromptRow, 40, 7), k.message);
     }
-    // The inverse form marks the step that left the screen... nowhere, and
-    // the one inside the window at -2.2 in colour 9.
+    // The inverse form marks even the step that leaves the circle (at
+    // -2.2, still inside the window), in colour 9.
     const Traced inside = trace({2.2, 0}, "ox", QuadraticForm::inverse);
     EXPECT_EQ(inside.session.pixel(columnJ(-2.2), kAxisRow - 2), 9);
 }
