@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/graphics.hpp"
-#include "platform/image.hpp"
+#include "testing/reference_picture.hpp"
 #include "testing/session.hpp"
 
 namespace affine {
@@ -65,23 +64,6 @@ TEST(MapReportText, BothFormsAndAMapWithoutFixedPoint) {
     }
 }
 
-// The graphics page as rendered, against the reference picture.
-void expectMatchesReference(const fractal_testing::Session& s, const std::string& name) {
-    const platform::RgbImage actual = platform::renderGraphics(*s.device);
-    const std::string reference = std::string(FRACTAL_SOURCE_DIR) + "/affine/tests/reference/" + name + ".png";
-    platform::RgbImage expected;
-    const bool loaded = platform::readPng(reference, expected);
-    const bool same = loaded && expected.width == actual.width && expected.height == actual.height &&
-                      expected.rgb == actual.rgb;
-    if (!same) {
-        std::filesystem::create_directories("test-artifacts");
-        const std::string path = "test-artifacts/" + name + "-actual.png";
-        platform::writePng(path, actual);
-        ADD_FAILURE() << (loaded ? "picture differs from " : "no reference picture ") << reference
-                      << "; actual picture written to " << std::filesystem::absolute(path);
-    }
-}
-
 TEST(MapReportGraphics, LimitSetPage) {
     MapReportResult result;
     auto s = runWithDevice([&] { result = showMapReport(kQuarterTurn, limitSetContext()); }, "xy");
@@ -101,7 +83,7 @@ TEST(MapReportGraphics, LimitSetPage) {
     // Image triangle c' = (1, 0.5), a' = (1, 1), b' = (0.5, 0.5) in colour 4: its side c'a' is the column of x = 1.
     EXPECT_EQ(s.countPixels(4, 568, 69, 568, 238), 238 - 69 + 1);
     EXPECT_EQ(s.pixel(500, common::worldToScreenY(-0.2, 1.2, 0.5)), 4);
-    expectMatchesReference(s, "map_report_limitset");
+    EXPECT_TRUE(fractal_testing::matchesReferencePicture(s, "affine/tests/reference/map_report_limitset.png"));
 }
 
 TEST(MapReportGraphics, CollageLabelsAndNoCrossWithoutFixedPoint) {
