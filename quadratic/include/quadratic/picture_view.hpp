@@ -3,7 +3,6 @@
 // small marks with which points are shown.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "common/glyph_text.hpp"
