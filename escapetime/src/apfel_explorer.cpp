@@ -2,11 +2,9 @@
 
 #include "common/console_dialogue.hpp"
 #include "escapetime/picture_store.hpp"
-#include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 #include "quadratic/coordinate_marks.hpp"
-#include "quadratic/escape_count.hpp"
 #include "quadratic/escape_filled_julia.hpp"
 #include "quadratic/escape_picture.hpp"
 #include "quadratic/orbit.hpp"
@@ -16,8 +14,6 @@
 
 namespace escapetime {
 namespace {
-
-using namespace platform::literals;
 
 constexpr int kTextColour = 7;
 constexpr int kSetColour = 1;

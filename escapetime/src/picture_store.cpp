@@ -1,7 +1,6 @@
 #include "escapetime/picture_store.hpp"
 
 #include "common/console_dialogue.hpp"
-#include "common/fatal_error.hpp"
 #include "escapetime/apfel_explorer.hpp"
 #include "escapetime/picture_files.hpp"
 #include "platform/cp437.hpp"
