@@ -136,5 +136,59 @@ TEST(EscapePictures, DetailFlagStaysAfterKeyA) {
     EXPECT_EQ(runEscapeTime(kApfel + " a").pixel(x, frameRow), 0);
 }
 
+TEST(EscapePictures, NewWindowIsDrawnWithMarginsAndWithoutMirror) {
+    // f, then the corners of the current window accepted: (-1.5, 1.5) and
+    // ru[1] = 2.5 (ru[2] = -1.5 follows), r = 2, numits = 20.
+    const Session s = runEscapeTime(kApfel + " f" + "-1.5\r1.5\rj" + "2.5\rj" + "j" + "2\r20\rj");
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_TRUE(textDrawnAt(s, "weiter...Taste", 520, kPromptRow, 7));
+    // Four characters of margin on every side; the corner lines of the dialogue are gone.
+    EXPECT_EQ(s.countPixels(-1, 0, 0, 31, 455), 0);
+    EXPECT_EQ(s.countPixels(-1, 608, 0, 639, 455), 0);
+    EXPECT_EQ(s.countPixels(-1, 0, 0, 639, 31), 0);
+    EXPECT_EQ(s.countPixels(-1, 0, 448, 639, 455), 0);
+    long inside = 0;
+    for (int i = 32; i <= 607; i += 3) {
+        for (int j = 32; j <= 447; j += 3) {
+            const Count c = escapeCount(2, 20, 0, 0, worldX(kApfelWindow, i), worldY(kApfelWindow, j));
+            ASSERT_EQ(s.pixel(i, j), c.escaped ? 0 : 1) << i << ", " << j;
+            inside += c.escaped ? 0 : 1;
+        }
+    }
+    EXPECT_GT(inside, 1000);
+    // Without the mirror the menu offers a instead of v.
+    EXPECT_TRUE(textDrawnAt(runEscapeTime(kApfel + " f" + "-1.5\r1.5\rj" + "2.5\rj" + "j" + "2\r20\rj "),
+                            "Detail d,Apfel a", 24, kPromptRow, 7));
+}
+
+TEST(EscapePictures, ColourSwitchAxesAndJuliaFromTheApfel) {
+    const Session colours = runEscapeTime(kApfel + " c");
+    ASSERT_TRUE(colours.exhausted);
+    EXPECT_EQ(colours.device->graphics.background, 0);
+    const int x = screenX(kApfelWindow, -1.2), y = screenY(kApfelWindow, 1.2);
+    const Count count = escapeCount(2, 20, 0, 0, worldX(kApfelWindow, x), worldY(kApfelWindow, y));
+    ASSERT_TRUE(count.escaped);
+    EXPECT_EQ(colours.pixel(x, y), count.count % 16);
+    EXPECT_TRUE(textDrawnAt(colours, "weiter...Taste", 520, kPromptRow, 15));
+    // c again: no colours, the escaping points left white.
+    EXPECT_EQ(runEscapeTime(kApfel + " c c").pixel(x, y), 0);
+
+    const Session axes = runEscapeTime(kApfel + " x");
+    EXPECT_EQ(axes.pixel(screenX(kApfelWindow, 0), 30), 7);
+    EXPECT_EQ(axes.pixel(620, screenY(kApfelWindow, 0)), 7);
+
+    // j: c over the scale, then (after the report's key) its filled Julia set.
+    const Session julia = runEscapeTime(kApfel + " j" + "0.12\r0.74\rj ");
+    ASSERT_TRUE(julia.exhausted);
+    const int jx = screenX(kJuliaWindow, 0.1), jy = screenY(kJuliaWindow, 0.05);
+    ASSERT_FALSE(escapeCount(2, 20, worldX(kJuliaWindow, jx), worldY(kJuliaWindow, jy), 0.12, 0.74).escaped);
+    EXPECT_EQ(julia.pixel(jx, jy), 1);
+    EXPECT_TRUE(textDrawnAt(julia, "grid (j/n)?", 8, kPromptRow, 7));
+    // No grid, no orbit: the in-picture menu over the Julia picture.
+    const Session back = runEscapeTime(kApfel + " j" + "0.12\r0.74\rj nn");
+    EXPECT_TRUE(textDrawnAt(back, "Detail d,Apfel a", 24, kPromptRow, 7));
+    EXPECT_EQ(back.pixel(jx, jy), 1);
+}
+
 }  // namespace
 }  // namespace escapetime_test
