@@ -31,6 +31,9 @@ std::string saveAs(std::string_view name, char inventoryAnswer = 'n') {
     return std::string("5\rs") + std::string(name) + "\r" + inventoryAnswer + "n";
 }
 
+// One polygon vertex typed and accepted on the point choice.
+std::string vertex(std::string_view x, std::string_view y) { return std::string(x) + "\r" + std::string(y) + "\rj"; }
+
 // Load entry k of the inventory (from the selection screen).
 std::string load(int k) { return "5\rr" + std::to_string(k) + "\r"; }
 
@@ -254,6 +257,29 @@ TEST(CollageStore, InventoryEntriesThatAreNoFileNamesAreNotOpened) {
         const Session s = dir.run(load(0));
         EXPECT_TRUE(s.textContains("in 'Collagen' ist kein zulässiger Dateiname.")) << s.screenText();
     }
+}
+
+TEST(CollageStore, StoresReplaceFilesInsteadOfRewritingThem) {
+    // A second name for each old file (a hard link) still sees the old
+    // content afterwards: the new files were written elsewhere and renamed
+    // into place, so a store cut short never leaves a half-written file.
+    Fixture dir;
+    const Bytes oldInventory = inventory({"a", "b"});
+    dir.write("Collagen", oldInventory);
+    dir.write("a", kHalf1);
+    dir.write("b", kHalf1);
+    dir.write("neu", kHalf2);
+    dir.write("Polygone", inventory({"p"}));
+    for (const char* name : {"Collagen", "neu", "Polygone"}) {
+        fs::create_hard_link(dir.path() / name, dir.path() / (std::string(name) + ".alt"));
+    }
+    const Session s = dir.run(saveAs("neu") + "l0\rpc" + vertex("0.5", "0.5") + "nj" + "p\r");
+    EXPECT_EQ(s.fileBytes("Collagen"), inventory({"b", "neu"}));
+    EXPECT_EQ(s.fileBytes("Collagen.alt"), oldInventory);
+    EXPECT_EQ(s.fileBytes("neu"), Bytes{});
+    EXPECT_EQ(s.fileBytes("neu.alt"), kHalf2);
+    EXPECT_EQ(s.fileBytes("Polygone"), inventory({"p", "p"}));
+    EXPECT_EQ(s.fileBytes("Polygone.alt"), inventory({"p"}));
 }
 
 TEST(CollageStore, AFailedStoreLeavesNoTemporaryFile) {
