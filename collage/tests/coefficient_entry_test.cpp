@@ -16,19 +16,19 @@ std::string entry(int hg, char mode) { return "5\re" + std::to_string(hg) + "\r"
 std::string accepted(bool more) { return std::string("  j") + (more ? "j" : "n"); }
 
 TEST(CoefficientEntry, FieldsStandAtTheirPositions) {
-    const Session matrix = run(entry(1, 'm') + "\r0.1\r0.2\r0.3\r0.4\r");
+    const Session matrix = runCollage(entry(1, 'm') + "\r0.1\r0.2\r0.3\r0.4\r");
     EXPECT_EQ(matrix.textRow(4), " Die Abbildung (A,b) wird abgespeichert unter der Collage-Nummer: 1");
     EXPECT_EQ(matrix.textRow(6), " A[1,1] = 0.1    A[1,2] = 0.3    b[1] =");
     EXPECT_EQ(matrix.textRow(7), " A[2,1] = 0.2    A[2,2] = 0.4");
 
-    const Session polar = run(entry(1, 'p') + "\r0.5\r0\r0.5\r90\r0.1\r");
+    const Session polar = runCollage(entry(1, 'p') + "\r0.5\r0\r0.5\r90\r0.1\r");
     EXPECT_EQ(polar.textRow(6), " (Winkel phi in Graden)");
     EXPECT_EQ(polar.textRow(8), "A[1,1]=a[1].cos phi[1],  A[1,2]=a[2].cos phi[2]");
     // The fields of row 9 are written over the second formula line.
     EXPECT_EQ(polar.textRow(9), "Aa[1]   = 0.5in pa[2]   = 0.52]=ab[1] = 0.1i[2]");
     EXPECT_EQ(polar.textRow(10), " phi[1] = 0      phi[2] = 90     b[2] =");
 
-    const Session complex = run(entry(1, 'k') + "\r0.5\r0.5\r0.1\r");
+    const Session complex = runCollage(entry(1, 'k') + "\r0.5\r0.5\r0.1\r");
     EXPECT_EQ(complex.textRow(6), "    w(z) = c.z+b,             mit Real- und Imaginärteil:");
     EXPECT_EQ(complex.textRow(7), " w1+i.w2 = (c[1]+i.c[2]).(z1+i.z2)+(b[1]+i.b[2])");
     EXPECT_EQ(complex.textRow(9), "  c[1] = 0.5   b[1] = 0.1");
@@ -54,7 +54,7 @@ TEST(CoefficientEntry, EachFormGivesItsMatrix) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(1, c.mode) + " " + c.values);
-        const Session report = run(entry(1, c.mode) + "\r" + c.values);
+        const Session report = runCollage(entry(1, c.mode) + "\r" + c.values);
         EXPECT_EQ(report.textRow(2), " Collage-Abbildung Nummer h = 1");
         EXPECT_TRUE(report.textContains(c.top)) << report.screenText();
         EXPECT_TRUE(report.textContains(c.bottom)) << report.screenText();
@@ -64,15 +64,15 @@ TEST(CoefficientEntry, EachFormGivesItsMatrix) {
 // A rejected map keeps its slot number; "0" is the discard slot; numbers
 // above the table are refused by the field.
 TEST(CoefficientEntry, StorageNumbers) {
-    const Session again = run(entry(2, 'k') + "2\r0.5\r0\r0\r0\r  n");
+    const Session again = runCollage(entry(2, 'k') + "2\r0.5\r0\r0\r0\r  n");
     EXPECT_EQ(again.textRow(4), " Die Abbildung (A,b) wird abgespeichert unter der Collage-Nummer: 2");
-    const Session refused = run(entry(2, 'k') + "3\r");
+    const Session refused = runCollage(entry(2, 'k') + "3\r");
     EXPECT_EQ(refused.textRow(4), " Die Abbildung (A,b) wird abgespeichert unter der Collage-Nummer: 3");
     EXPECT_FALSE(refused.textContains("w(z)"));
 
     // Stored in slot 2, shown by the map data of the next pass.
     const std::string stored = entry(2, 'k') + "2\r0.5\r0\r0.25\r0\r" + accepted(false) + " ";
-    const Session shown = run(stored + "\rd2\r");
+    const Session shown = runCollage(stored + "\rd2\r");
     EXPECT_TRUE(shown.textContains("     ┌ 0.50    0.00 ┐           ┌ 0.25 ┐")) << shown.screenText();
 }
 
@@ -98,37 +98,37 @@ TEST(DimensionReport, AfterTheComplexForm) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        const Session report = run(c.keys);
+        const Session report = runCollage(c.keys);
         EXPECT_TRUE(report.exhausted);
         EXPECT_TRUE(report.textContains(c.line)) << report.screenText();
     }
-    const Session wait = run(cases[0].keys);
+    const Session wait = runCollage(cases[0].keys);
     EXPECT_TRUE(wait.textContains(" Wenn die offenen-Mengen-Bedingung erfüllt ist,"));
     // The key that closes the report is kept: "e" ends the program after the pass.
-    const Session ended = run(cases[2].keys + "e ");
+    const Session ended = runCollage(cases[2].keys + "e ");
     EXPECT_FALSE(ended.exhausted);
     EXPECT_EQ(ended.exitStatus, 0);
     // Forms m and p have no dimension report.
-    const Session matrix = run(entry(1, 'm') + "\r0.5\r0\r0\r0.5\r0\r0\r" + accepted(false));
+    const Session matrix = runCollage(entry(1, 'm') + "\r0.5\r0\r0\r0.5\r0\r0\r" + accepted(false));
     EXPECT_FALSE(matrix.textContains("Dimension"));
     EXPECT_TRUE(matrix.textContains(" Auswahl (g) der Collage für die"));
 }
 
 TEST(MapTransfer, FromDracheIntoTheUserCollage) {
     const std::string toAcceptance = "5\rn2\r3\r2\r  j";
-    const Session proposal = run(toAcceptance);
+    const Session proposal = runCollage(toAcceptance);
     EXPECT_TRUE(proposal.textContains("     ┌ 0.50   -0.61 ┐           ┌ 0.50 ┐"));
     EXPECT_TRUE(proposal.textContains(" Die Abbildung (A,b) wird abgespeichert unter der Collage-Nummer: 2"));
     // "Drache" has two maps: 3 is refused however many the user collage has.
-    const Session refused = run(toAcceptance + "3\r");
+    const Session refused = runCollage(toAcceptance + "3\r");
     EXPECT_TRUE(refused.exhausted);
     EXPECT_FALSE(refused.textContains("Noch eine"));
 
     // Stored as map 1; the next pass shows the source collage's number.
     const std::string stored = toAcceptance + "1\rn";
-    const Session next = run(stored);
+    const Session next = runCollage(stored);
     EXPECT_TRUE(next.textContains(" gewählt wird g = 3"));
-    const Session shown = run(stored + "5\rd1\r");
+    const Session shown = runCollage(stored + "5\rd1\r");
     EXPECT_TRUE(shown.textContains("     ┌ 0.50   -0.61 ┐           ┌ 0.50 ┐"));
     EXPECT_TRUE(shown.textContains("     └ 0.35    0.47 ┘           └ 0.10 ┘"));
 }
@@ -147,7 +147,7 @@ TEST(BuiltinCollageData, FirstLinesOfEveryCollage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
-        const Session report = run(c.keys);
+        const Session report = runCollage(c.keys);
         EXPECT_TRUE(report.textContains(c.top)) << report.screenText();
         EXPECT_TRUE(report.textContains(c.bottom)) << report.screenText();
     }

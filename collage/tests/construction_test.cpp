@@ -26,21 +26,21 @@ std::string showMap(int h) { return "\rd" + std::to_string(h) + "\r"; }
 
 TEST(ThreePointConstruction, ThePointPairExampleIsReportedAndStored) {
     const std::string construction = "5\rk1\r" + kUnitTriangle + kHalfImage;
-    const Session report = run(construction);
+    const Session report = runCollage(construction);
     EXPECT_FALSE(report.graphicsShown());
     EXPECT_EQ(report.textRow(2), " Collage-Abbildung Nummer h = 2");  // hg = 1 proposes map 2
     EXPECT_TRUE(report.textContains(kHalfMapTop));
     EXPECT_TRUE(report.textContains(kHalfMapBottom));
 
-    const Session question = run(construction + "  j");
+    const Session question = runCollage(construction + "  j");
     EXPECT_TRUE(question.textContains(" (Abbruch = Übernahme in Abbildung Nummer 0)"));
     EXPECT_TRUE(question.textContains(" Die Abbildung (A,b) wird abgespeichert unter der Collage-Nummer: 2"));
 
     // Stored under 1: the map data of the next pass show it as map 1.
-    const Session stored = run(construction + "  j1\r" + showMap(1));
+    const Session stored = runCollage(construction + "  j1\r" + showMap(1));
     EXPECT_TRUE(stored.textContains(kHalfMapTop)) << stored.screenText();
     // Answered n: nothing stored, map 1 is still the zero map.
-    const Session rejected = run(construction + "  n" + showMap(1));
+    const Session rejected = runCollage(construction + "  n" + showMap(1));
     EXPECT_TRUE(rejected.textContains("     ┌ 0.00    0.00 ┐           ┌ 0.00 ┐")) << rejected.screenText();
 }
 
@@ -48,35 +48,35 @@ TEST(ThreePointConstruction, RejectedAndCollinearSetsAreEnteredAgain) {
     const std::string start = "5\rk1\r";
     // Three preimage points on a line: a message in the picture, and the
     // preimage points are asked again.
-    const Session refused = run(start + triple("0", "0", "1", "1", "2", "2"));
+    const Session refused = runCollage(start + triple("0", "0", "1", "1", "2", "2"));
     ASSERT_TRUE(refused.graphicsShown());
     EXPECT_EQ(coloursIn(refused, 8, 456, 200, 463), std::set<int>{4});  // left of the y axis
-    const Session goesOn = run(start + triple("0", "0", "1", "1", "2", "2") + kUnitTriangle + kHalfImage);
+    const Session goesOn = runCollage(start + triple("0", "0", "1", "1", "2", "2") + kUnitTriangle + kHalfImage);
     EXPECT_TRUE(goesOn.textContains(kHalfMapTop)) << goesOn.screenText();
     // The message goes with the next answer.
-    const Session wiped = run(start + triple("0", "0", "1", "1", "2", "2") + kUnitTriangle);
+    const Session wiped = runCollage(start + triple("0", "0", "1", "1", "2", "2") + kUnitTriangle);
     EXPECT_EQ(wiped.countPixels(-1, 8, 456, 200, 463), 0);
 
     // Image points answered n: only they are entered again.
     const std::string rejectedImage = triple("0", "0", "0", "0", "0", "0");
     const std::string again = rejectedImage.substr(0, rejectedImage.size() - 1) + "n";
-    const Session twice = run(start + kUnitTriangle + again + kHalfImage);
+    const Session twice = runCollage(start + kUnitTriangle + again + kHalfImage);
     EXPECT_TRUE(twice.textContains(kHalfMapTop)) << twice.screenText();
 }
 
 TEST(ThreePointConstruction, StorageStaysInsideTheTable) {
     // Five maps already: the construction replaces one of them; 6 is refused.
     const std::string construction = "5\rk5\r";
-    const Session told = run(construction);
+    const Session told = runCollage(construction);
     EXPECT_TRUE(told.textContains(" Es sind bereits 5 Affinitäten eingegeben"));
     const std::string stored = construction + " " + kUnitTriangle + kHalfImage + "  j";
-    const Session proposal = run(stored);
+    const Session proposal = runCollage(stored);
     EXPECT_TRUE(proposal.textContains(" Die Abbildung (A,b) wird abgespeichert unter der Collage-Nummer: 1"));
-    const Session refused = run(stored + "6\r");
+    const Session refused = runCollage(stored + "6\r");
     EXPECT_TRUE(refused.exhausted);
     EXPECT_TRUE(refused.textContains(" Die Abbildung (A,b) wird abgespeichert unter der Collage-Nummer: 6"));
     EXPECT_FALSE(refused.textContains(" Auswahl (g) der Collage"));
-    const Session five = run(stored + "6\r5\r" + showMap(5));
+    const Session five = runCollage(stored + "6\r5\r" + showMap(5));
     EXPECT_TRUE(five.textContains(kHalfMapTop)) << five.screenText();
 }
 
@@ -113,31 +113,31 @@ TEST(CollageConstruction, OneMapFromTheSquareAndAnImageTriangle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Session accepted = run(c.keys + "j");
+        const Session accepted = runCollage(c.keys + "j");
         ASSERT_TRUE(accepted.graphicsShown());
-        const Session done = run(c.keys + "jn" + showMap(1));
+        const Session done = runCollage(c.keys + "jn" + showMap(1));
         EXPECT_TRUE(done.textContains("     ┌ 0.50    0.00 ┐           ┌ 0.00 ┐")) << done.screenText();
         EXPECT_TRUE(done.textContains(kHalfMapBottom.substr(0, 25)));
     }
 }
 
 TEST(CollageConstruction, RefusalsAreShownInThePicture) {
-    const Session badNumber = run("5\rc" + kSquare + "7\r");
+    const Session badNumber = runCollage("5\rc" + kSquare + "7\r");
     EXPECT_EQ(coloursIn(badNumber, 8, 56, 400, 63), std::set<int>{4});
-    const Session wiped = run("5\rc" + kSquare + "7\r1\r");
+    const Session wiped = runCollage("5\rc" + kSquare + "7\r1\r");
     EXPECT_EQ(wiped.countPixels(-1, 8, 56, 400, 63), 0);
     // The construction's own refusals stand under the grid.
     const std::string twoPoints = "5\rc" + kSquare + "1\r2\r4\r" + vertex("0", "0", "j") + vertex("1", "1", "n") + "j";
-    const Session refused = run(twoPoints);
+    const Session refused = runCollage(twoPoints);
     EXPECT_EQ(coloursIn(refused, 8, 456, 200, 463), std::set<int>{4});
     EXPECT_EQ(coloursIn(refused, 220, 456, 400, 463), std::set<int>{4});
-    EXPECT_EQ(run(twoPoints + kImageTriangle).countPixels(-1, 0, 456, 200, 463), 0);  // left of the y axis
+    EXPECT_EQ(runCollage(twoPoints + kImageTriangle).countPixels(-1, 0, 456, 200, 463), 0);  // left of the y axis
 }
 
 // The chosen triangle (1,0)-(0,1)-(0,0) stays drawn dashed and three
 // pixels thick while the image triangle is chosen.
 TEST(CollageConstruction, TheChosenTriangleIsDashedAndThick) {
-    const Session chosen = run("5\rc" + kSquare + "2\r4\r1\r");
+    const Session chosen = runCollage("5\rc" + kSquare + "2\r4\r1\r");
     long dashes = 0, gaps = 0, thick = 0;
     for (int i = 10; i <= 90; ++i) {  // along the diagonal, away from the grid's crossings
         const double t = i / 100.0;
@@ -159,10 +159,10 @@ TEST(CollageConstruction, StopsAskingAfterFiveMapsButWaitsForAKey) {
     std::string keys = "5\rc" + kSquare + "1\r2\r4\r";
     for (int n = 1; n <= 4; ++n) keys += kImageTriangle + "jj";
     keys += kImageTriangle + "j";
-    const Session fifth = run(keys);
+    const Session fifth = runCollage(keys);
     EXPECT_TRUE(fifth.graphicsShown());
     EXPECT_EQ(fifth.countPixels(-1, 0, 0, 300, 15), 0);  // no question shown
-    const Session done = run(keys + "j" + showMap(5));
+    const Session done = runCollage(keys + "j" + showMap(5));
     EXPECT_EQ(done.textRow(2), " Collage-Abbildung Nummer h = 5");  // the collage has five maps
     EXPECT_TRUE(done.textContains("     ┌ 0.50    0.00 ┐           ┌ 0.00 ┐"));
 }
@@ -192,7 +192,7 @@ TEST(PolygonImages, ForwardAndBackwardTables) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Session table = run(c.keys);
+        const Session table = runCollage(c.keys);
         EXPECT_TRUE(table.textContains(" Urbildpunkte    Bildpunkte")) << table.screenText();
         EXPECT_TRUE(table.textContains(c.row)) << table.screenText();
     }
@@ -200,9 +200,9 @@ TEST(PolygonImages, ForwardAndBackwardTables) {
 
 TEST(PolygonImages, ThePictureShowsThePolygonAndItsImage) {
     const std::string keys = "2\rb" + typedPolygon({{"1", "0"}, {"0", "1"}}) + "j2\r  ";
-    const Session text = run(keys.substr(0, keys.size() - 1));
+    const Session text = runCollage(keys.substr(0, keys.size() - 1));
     EXPECT_TRUE(text.textContains(" Graphisch wird das Urbild in blau gezeigt, das Bildpolygon in rot"));
-    const Session picture = run(keys);
+    const Session picture = runCollage(keys);
     ASSERT_TRUE(picture.graphicsShown());
     const auto near = [&](double x, double y) {
         return coloursIn(picture, screenX(x) - 1, screenY(y) - 1, screenX(x) + 1, screenY(y) + 1);
@@ -210,17 +210,17 @@ TEST(PolygonImages, ThePictureShowsThePolygonAndItsImage) {
     EXPECT_EQ(near(0.5, 0.5), std::set<int>{1});    // the polygon (1,0)-(0,1)
     EXPECT_EQ(near(0.48, 0.42), std::set<int>{4});  // its image (0.78,0.12)-(0.18,0.72)
     // After the picture the question comes again; n and n end the dialogue.
-    const Session closing = run(keys + " nn");
+    const Session closing = runCollage(keys + " nn");
     EXPECT_TRUE(closing.textContains(" Soll an Stelle der vorliegenden eine neue Collage geladen werden (j/n)?"));
 }
 
 TEST(PolygonImages, ASingularMapHasNoPreimageAndTheDialogueGoesOn) {
     // "Farn" map 1 squeezes the plane onto a line.
-    const Session refused = run("1\ru" + typedPolygon({{"0.5", "0.1"}}) + "j1\r");
+    const Session refused = runCollage("1\ru" + typedPolygon({{"0.5", "0.1"}}) + "j1\r");
     EXPECT_TRUE(refused.textContains(" Die Abbildung ist nicht umkehrbar (det(A) = 0): es gibt kein Urbild."));
     EXPECT_FALSE(refused.textContains("Urbildpunkte"));
     EXPECT_TRUE(refused.textContains(" ausgegeben werden (j/n)?"));
-    const Session next = run("1\ru" + typedPolygon({{"0.5", "0.1"}}) + "j1\rj2\r");
+    const Session next = runCollage("1\ru" + typedPolygon({{"0.5", "0.1"}}) + "j1\rj2\r");
     EXPECT_TRUE(next.textContains(" Urbildpunkte    Bildpunkte")) << next.screenText();
 }
 

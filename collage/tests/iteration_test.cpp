@@ -1,16 +1,13 @@
 // Whole runs through the iteration graphics: the initial sets, the stages,
 // the overlays between stages and the keys that leave the loop.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <fstream>
 #include <numbers>
 #include <string>
 
 #include "collage/builtin_collages.hpp"
 #include "collage/iteration_graphics.hpp"
-#include "collage/records.hpp"
 #include "maps_session.hpp"
 
 namespace collage_maps_test {
@@ -21,7 +18,7 @@ constexpr long kSquarePixels = 355L * 343;  // the full unit square, give or tak
 long litInPicture(const Session& session) { return session.countPixels(-1, 0, 0, 639, kPictureBottom); }
 
 TEST(IterationGraphics, FarnStagesFromTheFullSquare) {
-    const Session initial = run("1\ri2\r");  // waiting at "Taste"
+    const Session initial = runCollage("1\ri2\r");  // waiting at "Taste"
     ASSERT_TRUE(initial.exhausted);
     ASSERT_TRUE(initial.graphicsShown());
     const long square = initial.countPixels(1);
@@ -29,7 +26,7 @@ TEST(IterationGraphics, FarnStagesFromTheFullSquare) {
     EXPECT_LE(square, 356L * 344);
     EXPECT_EQ(coloursIn(initial, 8, 471, 47, 478), std::set<int>{7});  // "Taste"
 
-    const Session stage1 = run(firstStage(1, 2));
+    const Session stage1 = runCollage(firstStage(1, 2));
     const auto records = stageRecords(stage1);
     ASSERT_EQ(static_cast<long>(records.size()), 4 * square);
     for (std::size_t i = 0; i < records.size(); i += 991)
@@ -43,9 +40,9 @@ TEST(IterationGraphics, FarnStagesFromTheFullSquare) {
     EXPECT_EQ(coloursIn(stage1, 440, 463, 575, 470), std::set<int>{7});  // "nächste Stufe:'j'"
     EXPECT_EQ(stage1.countPixels(-1, 0, 463, 439, 470), 0);
 
-    const Session stage2 = run(firstStage(1, 2) + "j");
+    const Session stage2 = runCollage(firstStage(1, 2) + "j");
     EXPECT_EQ(static_cast<long>(stageRecords(stage2).size()), 4 * litInPicture(stage1));
-    const Session stage5 = run(firstStage(1, 2) + "jjjj");
+    const Session stage5 = runCollage(firstStage(1, 2) + "jjjj");
     EXPECT_TRUE(glyphCellShows(stage5, 48, 471, ' ', 7));
     EXPECT_TRUE(glyphCellShows(stage5, 56, 471, '5', 7));
 }
@@ -53,21 +50,21 @@ TEST(IterationGraphics, FarnStagesFromTheFullSquare) {
 TEST(IterationGraphics, KeysOfTheStageLoop) {
     const std::string stage = firstStage(3, 2);
     // Keys outside a, e, f, g, j, m, p change nothing.
-    const Session ignored = run(stage + "xqz1 ");
+    const Session ignored = runCollage(stage + "xqz1 ");
     EXPECT_TRUE(ignored.graphicsShown());
     EXPECT_TRUE(glyphCellShows(ignored, 56, 471, '1', 7));
-    EXPECT_EQ(changeBetween(run(stage), ignored).cleared, 0);
+    EXPECT_EQ(changeBetween(runCollage(stage), ignored).cleared, 0);
 
-    const Session menu = run(stage + "m");
+    const Session menu = runCollage(stage + "m");
     EXPECT_FALSE(menu.graphicsShown());
     EXPECT_TRUE(menu.textContains(" Soll an Stelle der vorliegenden eine neue Collage geladen werden (j/n)?"));
 
     // "e" ends the program without the question: one more key, exit 0.
-    const Session endKey = run(stage + "e");
+    const Session endKey = runCollage(stage + "e");
     EXPECT_TRUE(endKey.exhausted);
     EXPECT_FALSE(endKey.graphicsShown());
     EXPECT_FALSE(endKey.textContains("Soll an Stelle"));
-    const Session ended = run(stage + "e ");
+    const Session ended = runCollage(stage + "e ");
     EXPECT_FALSE(ended.exhausted);
     EXPECT_EQ(ended.exitStatus, 0);
 }
@@ -77,7 +74,7 @@ TEST(IterationGraphics, KeysOfTheStageLoop) {
 // the next stage maps only what is left.
 TEST(IterationGraphics, OverlaysRemoveTheirPixelsFromTheNextStage) {
     const std::string stage = firstStage(1, 2);
-    const Session base = run(stage);
+    const Session base = runCollage(stage);
     struct Overlay {
         char key;
         int x, y, colour;  // a pixel of the overlay while it is shown
@@ -94,21 +91,21 @@ TEST(IterationGraphics, OverlaysRemoveTheirPixelsFromTheNextStage) {
     for (const Overlay& overlay : overlays) {
         SCOPED_TRACE(std::string("overlay ") + overlay.key);
         const std::string key(1, overlay.key);
-        const Session shown = run(stage + key);
+        const Session shown = runCollage(stage + key);
         EXPECT_EQ(shown.pixel(overlay.x, overlay.y), overlay.colour);
 
-        const Session erased = run(stage + key + " ");
+        const Session erased = runCollage(stage + key + " ");
         EXPECT_EQ(erased.pixel(overlay.x, overlay.y), 0);
         const PictureChange change = changeBetween(base, erased);
         EXPECT_GT(change.cleared, 0);
         EXPECT_EQ(change.added, 0);
         // The closing key only closes, even when it is j or the same letter.
         for (const char closing : {'j', overlay.key}) {
-            const Session closed = run(stage + key + closing);
+            const Session closed = runCollage(stage + key + closing);
             EXPECT_TRUE(glyphCellShows(closed, 56, 471, '1', 7));
             EXPECT_EQ(changeBetween(erased, closed).cleared + changeBetween(closed, erased).cleared, 0);
         }
-        const Session next = run(stage + key + " j");
+        const Session next = runCollage(stage + key + " j");
         EXPECT_TRUE(glyphCellShows(next, 56, 471, '2', 7));
         EXPECT_EQ(static_cast<long>(stageRecords(next).size()), 4 * litInPicture(erased));
         EXPECT_LT(litInPicture(erased), litInPicture(base));
@@ -126,8 +123,8 @@ TEST(IterationGraphics, FixedPointCrossesInTheColoursOfTheirMaps) {
     for (const Case& c : {Case{"2\r", 2, 0}, Case{"4\r30\r\r\r", 4, 30}, Case{"4\r\r\r\r", 4, 0}}) {
         SCOPED_TRACE(c.selection);
         const std::string stage = c.selection + "i2\r ";
-        const Session crosses = run(stage + "f");
-        const Session after = run(stage + "f ");
+        const Session crosses = runCollage(stage + "f");
+        const Session after = runCollage(stage + "f ");
         for (int k = 1; k <= 4; ++k) {
             const auto map = collage::builtinMap(c.g, k, c.phiDegrees * std::numbers::pi / 180, 1, {0.5, 0.3});
             const affine::Vec2 fixed = affine::fixedPoint(map->A, map->b).value();
@@ -142,16 +139,16 @@ TEST(IterationGraphics, FixedPointCrossesInTheColoursOfTheirMaps) {
     // Gras map 2 turned by 30 degrees about d has its fixed point elsewhere.
     const auto unturned = collage::builtinMap(4, 2, 0, 1, {0.5, 0.3});
     const affine::Vec2 fixed = affine::fixedPoint(unturned->A, unturned->b).value();
-    EXPECT_NE(run("4\r30\r\r\ri2\r f").pixel(screenX(fixed.x) + 3, screenY(fixed.y)), 2);
+    EXPECT_NE(runCollage("4\r30\r\r\ri2\r f").pixel(screenX(fixed.x) + 3, screenY(fixed.y)), 2);
 }
 
 TEST(IterationGraphics, TheRandomInitialSetIsVisibleOnTheFirstVisit) {
-    const Session initial = run("1\ri6\r");
+    const Session initial = runCollage("1\ri6\r");
     const long lit = initial.countPixels(1);
     EXPECT_GT(lit, kSquarePixels / collage::kRandomSetDensity * 9 / 10);
     EXPECT_LT(lit, kSquarePixels / collage::kRandomSetDensity * 11 / 10);
     EXPECT_EQ(initial.countPixels(-1, 0, 0, screenX(0) - 2, kPictureBottom), 0);
-    const Session stage = run("1\ri6\r ");
+    const Session stage = runCollage("1\ri6\r ");
     EXPECT_EQ(static_cast<long>(stageRecords(stage).size()), 4 * lit);
 }
 
@@ -159,41 +156,28 @@ TEST(IterationGraphics, TheRandomInitialSetIsVisibleOnTheFirstVisit) {
 // "f" draws no cross.
 TEST(IterationGraphics, NoCrossForAMapWithoutFixedPoint) {
     const std::string entry = "5\re1\rm\r1\r0\r0\r1\r0.1\r0\r";
-    const Session report = run(entry);
+    const Session report = runCollage(entry);
     EXPECT_TRUE(report.textContains(" Fixpunkt zf: keiner"));
     const std::string stage = entry + "  jn\ri2\r ";
-    const Session before = run(stage);
+    const Session before = runCollage(stage);
     ASSERT_TRUE(before.graphicsShown());
     ASSERT_TRUE(glyphCellShows(before, 56, 471, '1', 7));
-    const Session withF = run(stage + "f");
+    const Session withF = runCollage(stage + "f");
     const PictureChange change = changeBetween(before, withF);
     EXPECT_EQ(change.cleared, 0);
     EXPECT_EQ(change.added, 0);
 }
 
+// A stored triangle, the only entry of the polygon inventory.
 class PolygonSet : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(directory);
-        collage::Polygon triangle;
-        triangle.m = 3;
-        triangle.vertices[0] = {0.2, 0.2};
-        triangle.vertices[1] = {0.8, 0.2};
-        triangle.vertices[2] = {0.5, 0.8};
-        write("Polygone", collage::encodeNameRecord("dreieck"));
-        write("dreieck.pol", collage::encodePolygon(triangle, "dreieck.pol"));
+        fixture.write("Polygone", collage_test::inventory({"dreieck"}));
+        fixture.write("dreieck.pol", collage_test::polygonRecord(3, {{0.25, 0.25}, {0.75, 0.25}, {0.5, 0.75}}));
     }
-    void TearDown() override { std::filesystem::remove_all(directory); }
+    Session runHere(const std::string& keys) const { return fixture.run(keys); }
 
-    template <class Bytes>
-    void write(const std::string& name, const Bytes& bytes) {
-        std::ofstream out(directory / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    Session runHere(const std::string& keys) { return run(keys, directory); }
-
-    std::filesystem::path directory =
-        std::filesystem::temp_directory_path() / ("collage-maps-polygon-" + std::to_string(::getpid()));
+    Fixture fixture;
 };
 
 TEST_F(PolygonSet, LoadedBeforeTheGraphicsAndIteratedWithoutTheAxes) {
@@ -204,8 +188,8 @@ TEST_F(PolygonSet, LoadedBeforeTheGraphicsAndIteratedWithoutTheAxes) {
     const std::string taste = "1\ri10\r\r ";
     const Session initial = runHere(taste);
     ASSERT_TRUE(initial.graphicsShown());
-    EXPECT_EQ(initial.pixel(screenX(0.5), screenY(0.2)), 1);  // the polygon
-    EXPECT_EQ(initial.pixel(screenX(1.15), screenY(0)), 7);   // the axes
+    EXPECT_EQ(initial.pixel(screenX(0.5), screenY(0.25)), 1);  // the polygon
+    EXPECT_EQ(initial.pixel(screenX(1.15), screenY(0)), 7);    // the axes
 
     const Session stage = runHere(taste + " ");
     const long outline = initial.countPixels(1);
@@ -214,10 +198,10 @@ TEST_F(PolygonSet, LoadedBeforeTheGraphicsAndIteratedWithoutTheAxes) {
 
     // "p" lays the polygon and the axes over the stage and takes both away.
     const Session shown = runHere(taste + " p");
-    EXPECT_EQ(shown.pixel(screenX(0.5), screenY(0.2)), 1);
+    EXPECT_EQ(shown.pixel(screenX(0.5), screenY(0.25)), 1);
     EXPECT_EQ(shown.pixel(screenX(1.15), screenY(0)), 7);
     const Session erased = runHere(taste + " p ");
-    EXPECT_EQ(erased.pixel(screenX(0.5), screenY(0.2)), 0);
+    EXPECT_EQ(erased.pixel(screenX(0.5), screenY(0.25)), 0);
     EXPECT_EQ(erased.pixel(screenX(1.15), screenY(0)), 0);
     EXPECT_EQ(changeBetween(stage, erased).added, 0);
 }
@@ -231,7 +215,7 @@ TEST_F(PolygonSet, AnEmptiedPolygonIsLoadedAgain) {
     EXPECT_TRUE(asked.textContains(" Die folgenden Polygone können eingelesen werden:"));
     const Session initial = runHere(loadedThenEmptied + "\ri10\r\r ");
     ASSERT_TRUE(initial.graphicsShown());
-    EXPECT_EQ(initial.pixel(screenX(0.5), screenY(0.2)), 1);
+    EXPECT_EQ(initial.pixel(screenX(0.5), screenY(0.25)), 1);
 }
 
 }  // namespace

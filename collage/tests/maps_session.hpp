@@ -5,13 +5,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "collage/collage_program.hpp"
+#include "collage_session.hpp"
 #include "common/glyph_text.hpp"
 #include "common/record_file.hpp"
 #include "common/stage_engine.hpp"
@@ -19,13 +18,9 @@
 
 namespace collage_maps_test {
 
+using collage_test::Fixture;
+using collage_test::runCollage;
 using fractal_testing::Session;
-
-inline Session run(std::string_view keys, const std::filesystem::path& directory = {}) {
-    fractal_testing::SessionOptions options;
-    options.directory = directory;
-    return fractal_testing::runSession(collage::runCollageProgram, keys, options);
-}
 
 // The program's window is -0.6..1.2 x -0.2..1.2 on 640 x 480.
 inline int screenX(double x) { return static_cast<int>(std::lround(639.0 * (x + 0.6) / 1.8)); }
