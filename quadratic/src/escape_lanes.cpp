@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "escape_lanes.hpp"
+#include "quadratic/complex.hpp"
 #include "quadratic/escape_kernel.hpp"
 
 HWY_BEFORE_NAMESPACE();
@@ -35,96 +36,164 @@ namespace hn = hwy::HWY_NAMESPACE;
 
 // Independent vectors in flight, enough to hide the latency of one step.
 constexpr std::size_t kVectors = 4;
+// Steps of the first round; each further round may take twice as many.
+constexpr int kFirstRound = 32;
 
-// Counts for kVectors * Lanes(d) rows starting at rowIm, into out.
-template <class D, bool kStepFirst>
-HWY_INLINE void countBlock(D d, const ColumnCounts& task, const double* rowIm, std::int32_t* out) {
+// The points of a column still counting, as a structure of arrays: z, the
+// imaginary part of c (the row's, or the constant's), and the row.
+struct Pending {
+    std::vector<double> zr, zi, ci;
+    std::vector<std::int32_t> row;
+    std::size_t size = 0;
+    void reserve(std::size_t capacity) {
+        zr.resize(capacity);
+        zi.resize(capacity);
+        ci.resize(capacity);
+        row.resize(capacity);
+    }
+};
+
+// One round for the pending points p[at .. at + block): each steps from z_k
+// until it is outside or z_end is reached, counting the tests it passes.
+// Points outside, and all points when end is the limit, get their count;
+// the others go on in next.
+template <class D, bool kJulia, bool kStepFirst>
+HWY_INLINE void countRound(D d, const ColumnCounts& task, const Pending& p, std::size_t at, int k, int end,
+                           Pending& next) {
     using V = hn::Vec<D>;
     using M = hn::Mask<D>;
+    const hn::RebindToSigned<D> di;
+    using VI = hn::Vec<decltype(di)>;
     const std::size_t n = hn::Lanes(d);
     const V r2 = hn::Set(d, task.r2);
-    const V limit = hn::Set(d, static_cast<double>(task.limit));
+    const V cr = hn::Set(d, kJulia ? task.cRe : task.columnRe);
+    const V juliaCi = hn::Set(d, task.cIm);
     V zr[kVectors];
     V zi[kVectors];
-    V cr[kVectors];
     V ci[kVectors];
-    V count[kVectors];
-    M active[kVectors];
+    VI count[kVectors];
+    M inside[kVectors];
     for (std::size_t u = 0; u < kVectors; ++u) {
-        const V im = hn::LoadU(d, rowIm + u * n);
-        if (task.juliaPlane) {
-            zr[u] = hn::Set(d, task.columnRe);
-            zi[u] = im;
-            cr[u] = hn::Set(d, task.cRe);
-            ci[u] = hn::Set(d, task.cIm);
-        } else {
-            zr[u] = hn::Zero(d);
-            zi[u] = hn::Zero(d);
-            cr[u] = hn::Set(d, task.columnRe);
-            ci[u] = im;
-        }
-        count[u] = limit;
-        active[u] = hn::FirstN(d, n);
+        zr[u] = hn::LoadU(d, p.zr.data() + at + u * n);
+        zi[u] = hn::LoadU(d, p.zi.data() + at + u * n);
+        ci[u] = kJulia ? juliaCi : hn::LoadU(d, p.ci.data() + at + u * n);
+        count[u] = hn::Set(di, k);
+        inside[u] = hn::FirstN(d, n);
     }
-    // k is the index of the z held now; z_k is tested (from k = 1 when the
-    // step comes first) and then stepped. A lane never tested below the
-    // limit keeps the limit as its count.
-    int k = 0;
-    if (kStepFirst) {
+    const auto step = [&]() HWY_ATTR {
         for (std::size_t u = 0; u < kVectors; ++u) {
-            const V x2 = hn::Mul(zr[u], zr[u]);
-            const V y2 = hn::Mul(zi[u], zi[u]);
-            zi[u] = hn::Sub(hn::Mul(hn::Add(zr[u], zr[u]), zi[u]), ci[u]);
-            zr[u] = hn::Sub(hn::Sub(x2, y2), cr[u]);
-        }
-        k = 1;
-    }
-    V kv = hn::Set(d, static_cast<double>(k));
-    const V one = hn::Set(d, 1.0);
-    for (; k < task.limit; ++k) {
-        for (std::size_t u = 0; u < kVectors; ++u) {
-            // The squares of z_k: |z_k|^2 = re^2 + im^2, and the step
-            // z^2 - c = ((re^2 - im^2) - c.re, (2 re) im - c.im).
             const V x2 = hn::Mul(zr[u], zr[u]);
             const V y2 = hn::Mul(zi[u], zi[u]);
             const V s = hn::Add(x2, y2);
-            const M leaves = hn::And(active[u], kStepFirst ? hn::Ge(s, r2) : hn::Gt(s, r2));
-            count[u] = hn::IfThenElse(leaves, kv, count[u]);
-            active[u] = hn::AndNot(leaves, active[u]);
-            zi[u] = hn::Sub(hn::Mul(hn::Add(zr[u], zr[u]), zi[u]), ci[u]);
-            zr[u] = hn::Sub(hn::Sub(x2, y2), cr[u]);
+            inside[u] = hn::AndNot(kStepFirst ? hn::Ge(s, r2) : hn::Gt(s, r2), inside[u]);
+            // A lane's count grows by one for every test it passes inside
+            // (the mask's all-ones lanes are -1 as integers).
+            count[u] = hn::Sub(count[u], hn::BitCast(di, hn::VecFromMask(d, inside[u])));
+            zi[u] = hn::Sub(hn::Mul(hn::Add(zr[u], zr[u]), zi[u]), kJulia ? juliaCi : ci[u]);
+            zr[u] = hn::Sub(hn::Sub(x2, y2), cr);
         }
-        kv = hn::Add(kv, one);
-        M any = active[0];
-        for (std::size_t u = 1; u < kVectors; ++u) any = hn::Or(any, active[u]);
-        if (hn::AllFalse(d, any)) break;
+    };
+    const auto anyInside = [&]() HWY_ATTR {
+        M any = inside[0];
+        for (std::size_t u = 1; u < kVectors; ++u) any = hn::Or(any, inside[u]);
+        return !hn::AllFalse(d, any);
+    };
+    int t = k;
+    for (; t + 2 <= end; t += 2) {
+        step();
+        step();
+        if (!anyInside()) break;
     }
-    HWY_ALIGN double counts[kVectors * HWY_LANES(double)];
-    for (std::size_t u = 0; u < kVectors; ++u) hn::Store(count[u], d, counts + u * n);
-    for (std::size_t i = 0; i < kVectors * n; ++i) out[i] = static_cast<std::int32_t>(counts[i]);
+    if (t + 1 == end) step();
+
+    const bool last = end >= task.limit;
+    for (std::size_t u = 0; u < kVectors; ++u) {
+        const std::size_t base = at + u * n;
+        if (!last && hn::AllTrue(d, inside[u]) && p.row[base + n - 1] >= 0) {
+            // Every lane goes on: the vector as it is.
+            hn::StoreU(zr[u], d, next.zr.data() + next.size);
+            hn::StoreU(zi[u], d, next.zi.data() + next.size);
+            hn::StoreU(ci[u], d, next.ci.data() + next.size);
+            std::copy(p.row.begin() + static_cast<std::ptrdiff_t>(base), p.row.begin() + static_cast<std::ptrdiff_t>(base + n),
+                      next.row.begin() + static_cast<std::ptrdiff_t>(next.size));
+            next.size += n;
+            continue;
+        }
+        HWY_ALIGN double re[HWY_LANES(double)];
+        HWY_ALIGN double im[HWY_LANES(double)];
+        HWY_ALIGN double cim[HWY_LANES(double)];
+        HWY_ALIGN std::int64_t counts[HWY_LANES(double)];
+        hn::Store(zr[u], d, re);
+        hn::Store(zi[u], d, im);
+        hn::Store(ci[u], d, cim);
+        hn::Store(count[u], di, counts);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::int32_t row = p.row[base + i];
+            if (row < 0) continue;  // padding
+            if (last || counts[i] < end) {
+                task.counts[row] = static_cast<std::int32_t>(counts[i]);
+            } else {
+                next.zr[next.size] = re[i];
+                next.zi[next.size] = im[i];
+                next.ci[next.size] = cim[i];
+                next.row[next.size] = row;
+                ++next.size;
+            }
+        }
+    }
 }
 
-template <bool kStepFirst>
+template <bool kJulia, bool kStepFirst>
 void countColumnWith(const ColumnCounts& task) {
     const hn::ScalableTag<double> d;
     const std::size_t block = kVectors * hn::Lanes(d);
     const auto rows = static_cast<std::size_t>(std::max(task.rows, 0));
-    std::size_t row = 0;
-    for (; row + block <= rows; row += block) countBlock<decltype(d), kStepFirst>(d, task, task.rowIm + row, task.counts + row);
-    if (row == rows) return;
-    // The last rows, padded with copies of the last one.
-    HWY_ALIGN double im[kVectors * HWY_LANES(double)];
-    std::int32_t counts[kVectors * HWY_LANES(double)];
-    for (std::size_t i = 0; i < block; ++i) im[i] = task.rowIm[std::min(row + i, rows - 1)];
-    countBlock<decltype(d), kStepFirst>(d, task, im, counts);
-    std::copy(counts, counts + (rows - row), task.counts + row);
+    // z_k is held; the step-first rule starts its tests at z_1.
+    int k = kStepFirst ? 1 : 0;
+    if (k >= task.limit) {
+        std::fill(task.counts, task.counts + rows, task.limit);
+        return;
+    }
+    thread_local Pending now;
+    thread_local Pending next;
+    const std::size_t capacity = (rows + block - 1) / block * block;
+    now.reserve(capacity);
+    next.reserve(capacity);
+    for (std::size_t j = 0; j < rows; ++j) {
+        Complex z = kJulia ? Complex{task.columnRe, task.rowIm[j]} : Complex{0, 0};
+        const Complex c = kJulia ? Complex{task.cRe, task.cIm} : Complex{task.columnRe, task.rowIm[j]};
+        if (kStepFirst) stepQuadratic(z, c);
+        now.zr[j] = z.re;
+        now.zi[j] = z.im;
+        now.ci[j] = c.im;
+        now.row[j] = static_cast<std::int32_t>(j);
+    }
+    now.size = rows;
+    int round = kFirstRound;
+    while (now.size > 0) {
+        // Padding up to whole blocks: copies of the last point, row -1.
+        for (std::size_t i = now.size; i % block != 0; ++i) {
+            now.zr[i] = now.zr[now.size - 1];
+            now.zi[i] = now.zi[now.size - 1];
+            now.ci[i] = now.ci[now.size - 1];
+            now.row[i] = -1;
+        }
+        const int end = task.limit - k > round ? k + round : task.limit;
+        next.size = 0;
+        for (std::size_t at = 0; at < now.size; at += block) {
+            countRound<decltype(d), kJulia, kStepFirst>(d, task, now, at, k, end, next);
+        }
+        std::swap(now, next);
+        k = end;
+        round *= 2;
+    }
 }
 
 void CountColumn(const ColumnCounts& task) {
-    if (task.stepFirst) {
-        countColumnWith<true>(task);
+    if (task.juliaPlane) {
+        task.stepFirst ? countColumnWith<true, true>(task) : countColumnWith<true, false>(task);
     } else {
-        countColumnWith<false>(task);
+        task.stepFirst ? countColumnWith<false, true>(task) : countColumnWith<false, false>(task);
     }
 }
 

@@ -195,7 +195,11 @@ struct HeldItems {
     std::atomic<int> started{0};
     std::function<void(int)> work = [this](int item) {
         started.fetch_add(1);
-        while (item > 0 && !reported.load()) std::this_thread::yield();
+        if (item == 0) return;
+        while (!reported.load()) std::this_thread::yield();
+        // Released items take a while, so the run is stopped long before
+        // the workers could have taken every item.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     };
 };
 
