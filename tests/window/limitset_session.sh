@@ -1,5 +1,6 @@
 # limitset in its window: the Sierpinski carpet (system 6) iterated from the
-# full unit square, two stages, back to the menu and g = 0.
+# full unit square, two stages, back to the menu and g = 0; on the way, what
+# the waiting menu and the waiting picture cost.
 #
 #   run_window_test.sh build/limitset/limitset tests/window/limitset_session.sh
 #
@@ -47,12 +48,18 @@ expect_stage_file_for() {  # SHOT: screen0 holds the images of the set pixels of
 }
 
 wait_for_screenshot_match 10 "the system menu" console_with_text
+# A waiting menu costs only its blinking cursor (after the first blinks,
+# which redraw the whole window until each of its buffers holds the menu).
+sleep 2
+expect_idle_below 1 "the system menu (blinking cursor)"
 
 type_keys "6\n"   # g = 6, Sierpinski-Teppich
 type_keys "i"     # Iteration
 type_keys "2\n"   # am = 2, Vollquadrat groß
 wait_for_screenshot_match 20 "the full square and 'Taste'" initial_set_with_prompt
 square="$MATCHED_SHOT"
+# Waiting at "Taste" redraws nothing (no cursor on a picture).
+expect_idle_below 0.5 "the picture waiting at 'Taste'"
 # The unit square at about 356 x 344 pixels, in colour 1 (blue).
 square_pixels="$(set_pixels "$square")"
 [ "$square_pixels" -gt 118000 ] && [ "$square_pixels" -lt 127000 ] ||

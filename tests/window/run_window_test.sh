@@ -46,6 +46,9 @@
 #   window_title                     the window's current title
 #   program_running                  whether the program is still running
 #   send_close_signal                SIGTERM to the program (SDL turns it into a quit)
+#   cpu_percent SECONDS              the share of one core (in %) the program used in the next
+#                                    SECONDS, from /proc/PID/stat (user and system time)
+#   expect_idle_below PERCENT WHAT   cpu_percent over 5 s is below PERCENT, else fail
 #   expect_exit_code CODE [TIMEOUT]  the program ends with this status
 # Variables: PROGRAM_DIR (the program's working directory), SHOTS, WORK,
 # PROGRAM_PID, WINDOW_ID. The program also gets FRACTAL_WINDOW_TEST=1, which
@@ -270,6 +273,29 @@ press_key() {  # KEYSYM...
 }
 
 send_close_signal() { require_running; kill -TERM "$PROGRAM_PID"; }
+
+# --- CPU use ------------------------------------------------------------------
+
+cpu_ticks() {  # user + system time of the program in clock ticks (fields 14 and 15 after the name)
+    sed -E 's/^.*\) //' "/proc/$PROGRAM_PID/stat" 2>/dev/null | awk '{ print $12 + $13 }'
+}
+
+cpu_percent() {  # SECONDS
+    require_running
+    local before after
+    before="$(cpu_ticks)"
+    sleep "$1"
+    require_running
+    after="$(cpu_ticks)"
+    awk -v a="$before" -v b="$after" -v s="$1" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f\n", 100 * (b - a) / hz / s }'
+}
+
+expect_idle_below() {  # PERCENT WHAT
+    local used
+    used="$(cpu_percent 5)"
+    log "$2: ${used} % of a core over 5 s"
+    awk -v u="$used" -v limit="$1" 'BEGIN { exit !(u < limit) }' || fail "$2 uses ${used} % of a core, more than $1 %"
+}
 
 # --- screenshots --------------------------------------------------------------
 

@@ -85,18 +85,28 @@ void SdlBackend::restoreTitleWhenDue() {
 void SdlBackend::waitForKey(Device& device) {
     pumpEvents(device);
     if (!device.keys.empty()) return;
+    // A waiting program redraws nothing but its blinking cursor, and only
+    // the cells the blink changes: a picture without a cursor is shown once
+    // and then costs nothing until a key or a window event arrives.
+    const bool blinking = device.shown == ScreenKind::text || fatalMessageShown_ ||
+                          overlayVisible(device, extras(true));
     // The cursor is on as the wait begins, so typing shows it steadily.
     const auto start = Clock::now();
     Clock::rep phase = 0;
-    present(device, extras(true));
+    present(device, extras(blinking));
     while (device.keys.empty()) {
         const auto now = Clock::now();
-        const Clock::rep currentPhase = (now - start) / kCursorBlink;
-        if (currentPhase != phase) {
-            phase = currentPhase;
-            present(device, extras(phase % 2 == 0));
+        Clock::time_point wakeAt = now + std::chrono::seconds(1);
+        if (blinking) {
+            const Clock::rep currentPhase = (now - start) / kCursorBlink;
+            if (currentPhase != phase) {
+                phase = currentPhase;
+                lastExtras_ = extras(phase % 2 == 0);
+                window_.presentChanges(device, lastExtras_);
+                lastPresentEnd_ = Clock::now();
+            }
+            wakeAt = start + (phase + 1) * kCursorBlink;
         }
-        Clock::time_point wakeAt = start + (phase + 1) * kCursorBlink;
         if (titleRestoreAt_) wakeAt = std::min(wakeAt, *titleRestoreAt_);
         waitForEvents(device, wakeAt - now);
     }

@@ -71,24 +71,79 @@ Window::~Window() {
     if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
-void Window::present(const Device& device, const FrameExtras& extras) {
-    const auto start = std::chrono::steady_clock::now();
-    void* pixels = nullptr;
-    int pitchBytes = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitchBytes) == 0) {
-        composeFrame(device, extras, static_cast<std::uint32_t*>(pixels), pitchBytes / 4);
-        SDL_UnlockTexture(texture_);
+void Window::draw(const SDL_Rect* source, const SDL_Rect& target, bool whole) {
+    if (whole) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
     }
+    SDL_RenderCopy(renderer_, texture_, source, &target);
+    SDL_RenderPresent(renderer_);
+}
+
+namespace {
+
+SDL_Rect outputRect(SDL_Renderer* renderer, SDL_Window* window) {
     int outputWidth = 0;
     int outputHeight = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0) {
-        SDL_GetWindowSize(window_, &outputWidth, &outputHeight);
+    if (SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight) != 0) {
+        SDL_GetWindowSize(window, &outputWidth, &outputHeight);
     }
-    const SDL_Rect target = letterboxRect(outputWidth, outputHeight);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
+    return letterboxRect(outputWidth, outputHeight);
+}
+
+constexpr std::size_t kFramePixels = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
+
+}  // namespace
+
+void Window::present(const Device& device, const FrameExtras& extras) {
+    const auto start = std::chrono::steady_clock::now();
+    shown_.resize(kFramePixels);
+    composeFrame(device, extras, shown_.data(), kScreenWidth);
+    SDL_UpdateTexture(texture_, nullptr, shown_.data(), kScreenWidth * 4);
+    draw(nullptr, outputRect(renderer_, window_), true);
+    wholePresents_ = 1;
+    lastPresentCost_ = std::chrono::steady_clock::now() - start;
+}
+
+void Window::presentChanges(const Device& device, const FrameExtras& extras) {
+    if (shown_.size() != kFramePixels) {
+        present(device, extras);
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    composed_.resize(kFramePixels);
+    composeFrame(device, extras, composed_.data(), kScreenWidth);
+    // The rectangle of changed pixels.
+    int top = kScreenHeight, bottom = -1, left = kScreenWidth, right = -1;
+    for (int y = 0; y < kScreenHeight; ++y) {
+        const std::uint32_t* now = composed_.data() + static_cast<std::size_t>(y) * kScreenWidth;
+        const std::uint32_t* before = shown_.data() + static_cast<std::size_t>(y) * kScreenWidth;
+        if (std::equal(now, now + kScreenWidth, before)) continue;
+        top = std::min(top, y);
+        bottom = y;
+        int x = 0;
+        while (now[x] == before[x]) ++x;
+        left = std::min(left, x);
+        x = kScreenWidth - 1;
+        while (now[x] == before[x]) --x;
+        right = std::max(right, x);
+    }
+    if (bottom < 0) return;  // nothing changed
+    shown_.swap(composed_);
+    const SDL_Rect picture = outputRect(renderer_, window_);
+    const int factor = picture.w / kScreenWidth;
+    if (wholePresents_ < kBuffersToFill || factor < 1 || picture.w != kScreenWidth * factor ||
+        picture.h != kScreenHeight * factor) {
+        SDL_UpdateTexture(texture_, nullptr, shown_.data(), kScreenWidth * 4);
+        draw(nullptr, picture, true);
+        ++wholePresents_;
+    } else {
+        const SDL_Rect part{left, top, right - left + 1, bottom - top + 1};
+        SDL_UpdateTexture(texture_, &part, shown_.data() + static_cast<std::size_t>(top) * kScreenWidth + left,
+                          kScreenWidth * 4);
+        const SDL_Rect target{picture.x + left * factor, picture.y + top * factor, part.w * factor, part.h * factor};
+        draw(&part, target, false);
+    }
     lastPresentCost_ = std::chrono::steady_clock::now() - start;
 }
 

@@ -6,8 +6,10 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/device.hpp"
 #include "sdl/sdl_frame.hpp"
@@ -36,7 +38,14 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // The whole picture, composed anew.
     void present(const Device& device, const FrameExtras& extras);
+    // Only what changed since the last present (the blinking cursor): the
+    // changed rectangle is uploaded and drawn, nothing at all when nothing
+    // changed. Falls back to a whole present while the window's buffers may
+    // not all hold the current picture yet, or when the picture is not
+    // shown at a whole factor.
+    void presentChanges(const Device& device, const FrameExtras& extras);
     void toggleFullScreen();
     void setTitle(const std::string& title);
     SDL_Window* handle() const { return window_; }
@@ -45,10 +54,19 @@ public:
 
 private:
     Window() = default;
+    void draw(const SDL_Rect* source, const SDL_Rect& target, bool whole);
+
+    // A swap chain holds up to this many buffers; once as many whole
+    // presents showed the same picture, each of them holds it, and drawing
+    // only a changed part over it is exact.
+    static constexpr int kBuffersToFill = 3;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     std::chrono::steady_clock::duration lastPresentCost_{};
+    std::vector<std::uint32_t> shown_;    // the picture last presented, 640 x 480
+    std::vector<std::uint32_t> composed_; // the picture being composed
+    int wholePresents_ = 0;               // whole presents since the picture last changed outside a part
 };
 
 }  // namespace platform::sdl

@@ -1,0 +1,63 @@
+# generator in its window: what a waiting program costs, and the interval
+# lifting hurried by Escape.
+#
+#   run_window_test.sh build/generator/generator tests/window/generator_session.sh
+#
+# A program that waits for a key redraws nothing but the blinking cursor:
+# below 1 % of a core at the menu, below 0.5 % while a picture waits for its
+# answer. Keys typed while a lifting stage is drawn (a stage takes minutes)
+# are dropped before the question, and Escape finishes the stage at once.
+
+[ "$(window_title)" = "generator" ] || fail "the window is titled '$(window_title)', expected 'generator'"
+
+console_with_text() {  # SHOT: black at the top left, text in row 2 (the menu)
+    [ "$(screen_pixel "$1" 0 0)" = "#000000" ] && [ "$(count_other "$1" "#000000" 640x16+0+56)" -gt 0 ]
+}
+picture_with_status() {  # SHOT: white background, the status line from row 463
+    [ "$(screen_pixel "$1" 0 0)" = "#FFFFFF" ] && [ "$(count_other "$1" "#FFFFFF" 640x8+0+463)" -gt 0 ]
+}
+
+wait_for_screenshot_match 10 "the main menu" console_with_text
+# The first blinks after a change redraw the whole window (until every
+# buffer of the window holds the picture); the wait costs what follows.
+sleep 2
+expect_idle_below 1 "the menu (blinking cursor)"
+
+# A Cantor set, stage 1, waiting for j/n.
+type_keys "c\n\n\n\n\nj"
+wait_for_screenshot_match 10 "Cantor stage 1 with its question" picture_with_status
+expect_idle_below 0.5 "the picture waiting for j/n"
+type_keys "n"
+wait_for_screenshot_match 10 "the main menu again" console_with_text
+
+# The Lebesgue function by interval lifting (window -0.7..1.7 x -0.4..1.4):
+# stage 1 lifts the gap (1/3, 2/3) from the axis row 373 to row 240, one row
+# a second. A "j" typed meanwhile must not start stage 2; Escape ends stage 1
+# at once.
+type_keys "l"
+type_keys "i"
+lifting_frame() {  # SHOT: the frame, the blue unit interval on the axis row
+    [ "$(screen_pixel "$1" 0 0)" = "#FFFFFF" ] && [ "$(screen_pixel "$1" 320 373)" = "#0000AA" ]
+}
+wait_for_screenshot_match 10 "the Lebesgue frame" lifting_frame
+type_keys " "
+sleep 2
+type_keys "j"
+press_key Escape
+stage1_lifted() {  # SHOT: the gap at height 1/2, the axis under it erased, the question
+    picture_with_status "$1" && [ "$(screen_pixel "$1" 320 240)" = "#0000AA" ] &&
+        [ "$(screen_pixel "$1" 320 373)" = "#FFFFFF" ]
+}
+wait_for_screenshot_match 10 "lifting stage 1 finished at once" stage1_lifted
+sleep 3
+take_screenshot after-wait
+# Stage 2 would start at once with the gap (1/9, 2/9) on the axis row.
+[ "$(screen_pixel after-wait 231 373)" = "#0000AA" ] ||
+    fail "stage 2 started from a key typed during stage 1 (the axis under its first gap is erased)"
+[ "$(differing_pixels "$(shot_file "$MATCHED_SHOT")" "$(shot_file after-wait)")" = 0 ] ||
+    fail "the picture changed after the question was asked"
+type_keys "n"
+wait_for_screenshot_match 10 "the main menu after the lifting" console_with_text
+
+type_keys "e"
+expect_exit_code 0 10
