@@ -112,6 +112,23 @@ TEST(Shell, GrassAsksItsAngleAndCentreOnEveryPass) {
     EXPECT_EQ(second.textRow(5), " Drehzentrum d: d[1] =   0.40");
 }
 
+TEST(Shell, MapDataReportsTheMapsAtAngleZero) {
+    // Gras bent by 30 degrees: the choice screen, then map 2 as in the table
+    // (the report takes angle 0), again on j.
+    const Session choice = runCollage("4\r30\r\r\rd");
+    EXPECT_EQ(choice.textRow(2), " Verkürzungsfaktor der Collage: sc ≤ 0.70");
+    EXPECT_EQ(choice.textRow(3), " Anzahl der Collage-Abbildungen h = 4");
+    EXPECT_EQ(choice.textRow(4), " Ausgegeben wird die Abbildung mit der Nummer h = 1");
+
+    const Session report = runCollage("4\r30\r\r\rd5\r2\r");
+    EXPECT_EQ(report.textRow(2), " Collage-Abbildung Nummer h = 2");
+    EXPECT_EQ(report.textRow(5), "     ┌ 0.60    0.00 ┐           ┌ 0.20 ┐");
+    EXPECT_EQ(report.textRow(7), "     └ 0.03    0.70 ┘           └ 0.26 ┘");
+
+    const Session again = runCollage("4\r30\r\r\rd2\r  j");
+    EXPECT_EQ(again.textRow(4), " Ausgegeben wird die Abbildung mit der Nummer h = 2");
+}
+
 TEST(Shell, ClosingQuestionDecidesWhetherTheSelectionIsShown) {
     // n: the next pass goes straight to the processing menu of the same collage.
     const Session kept = runCollage(std::string("1\r") + kMapDataPass + "n");

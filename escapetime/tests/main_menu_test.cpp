@@ -16,7 +16,7 @@ int rowsContaining(const Session& s, const std::string& text) {
     return count;
 }
 
-TEST(MainMenu, ListsItsLettersAndEndsAfterOneMoreKey) {
+TEST(EscapeTimeMenu, ListsItsLettersAndEndsAfterOneMoreKey) {
     const Session menu = runEscapeTime("");
     EXPECT_EQ(menu.textRow(1), "");
     EXPECT_EQ(menu.textRow(2), " Auswahlmenu:");
@@ -34,7 +34,7 @@ TEST(MainMenu, ListsItsLettersAndEndsAfterOneMoreKey) {
     EXPECT_EQ(ended.exitStatus, 0);
 }
 
-TEST(MainMenu, RadiusAndIterationFields) {
+TEST(EscapeTimeMenu, RadiusAndIterationFields) {
     EXPECT_EQ(runEscapeTime("a").textRow(12), " Wahl der Fluchtgrenze: r = 2.0");
     // Text that does not parse shows 0.0 and is asked again; Enter keeps the value.
     EXPECT_EQ(runEscapeTime("ax\r").textRow(12), " Wahl der Fluchtgrenze: r = 0.0");
@@ -56,7 +56,7 @@ TEST(MainMenu, RadiusAndIterationFields) {
     EXPECT_EQ(next.textRow(12), " Wahl der Fluchtgrenze: r = 3.0");
 }
 
-TEST(MainMenu, ColourQuestionTakesOnlyJOrN) {
+TEST(EscapeTimeMenu, ColourQuestionTakesOnlyJOrN) {
     const Session asking = runEscapeTime("a\r\ry\r");
     EXPECT_TRUE(asking.exhausted);
     EXPECT_FALSE(asking.graphicsShown());
@@ -66,7 +66,7 @@ TEST(MainMenu, ColourQuestionTakesOnlyJOrN) {
     EXPECT_EQ(colours.device->graphics.background, 0);
 }
 
-TEST(MainMenu, GalleryQuestionsRepeatWhileCorrected) {
+TEST(EscapeTimeMenu, GalleryQuestionsRepeatWhileCorrected) {
     const Session corrected = runEscapeTime("gjj");
     EXPECT_EQ(rowsContaining(corrected, " Abruf der gespeicherten Graphik (j/n) ?"), 2);
     EXPECT_EQ(rowsContaining(corrected, " Ja !"), 1);
@@ -79,7 +79,7 @@ TEST(MainMenu, GalleryQuestionsRepeatWhileCorrected) {
     EXPECT_TRUE(runEscapeTime("gnn\r20\rjn").graphicsShown());
 }
 
-TEST(MainMenu, RefusalOnTheLastRowScrollsTheConsole) {
+TEST(EscapeTimeMenu, RefusalOnTheLastRowScrollsTheConsole) {
     // Corrections push the gallery dialogue down to row 25, where the
     // numits field then stands.
     std::string keys = "gnn";
