@@ -75,7 +75,8 @@ void treeStages(juliainverse::JuliaState& state, int stages) {
         file.create();
         std::uint8_t bytes[2 * quadratic::kComplexRecordSize];
         quadratic::putComplex(bytes, w, juliainverse::kOldTreeFile);
-        quadratic::putComplex(bytes + quadratic::kComplexRecordSize, juliainverse::negated(w), juliainverse::kOldTreeFile);
+        quadratic::putComplex(bytes + quadratic::kComplexRecordSize, juliainverse::negated(w),
+                              juliainverse::kOldTreeFile);
         file.writeRecords(bytes, 2);
         file.close();
     }

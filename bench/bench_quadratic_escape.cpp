@@ -144,7 +144,8 @@ void kernel(benchmark::State& state, const Workload& w, unsigned threads) {
     double ms = 0;
     if (w.drawn) {
         const quadratic::EscapeColours colours{.colourEscaped = true, .insideColour = 0, .mirrorRow = kAxisRow};
-        onHeadlessScreen([&] { ms = timed(state, [&] { quadratic::plotEscapePicture(w.job, w.rect, colours, workers); }); });
+        onHeadlessScreen(
+            [&] { ms = timed(state, [&] { quadratic::plotEscapePicture(w.job, w.rect, colours, workers); }); });
     } else {
         ms = timed(state, [&] { benchmark::DoNotOptimize(kernelCounts(w, workers)); });
     }
@@ -159,8 +160,9 @@ const int kRegistered = [] {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     for (const Workload& w : kWorkloads) {
         const std::string name = w.name;
-        benchmark::RegisterBenchmark((name + "/plain").c_str(), [&w](benchmark::State& s) { plainLoop(s, w); })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/plain").c_str(), [&w](benchmark::State& s) {
+            plainLoop(s, w);
+        })->Unit(benchmark::kMillisecond);
         for (unsigned threads : {1u, 2u, cores}) {
             if (threads == 2 && cores < 2) continue;
             if (threads == cores && cores <= 2) continue;

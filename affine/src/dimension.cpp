@@ -55,7 +55,10 @@ std::optional<double> byBisection(std::span<const double> factors, double eps) {
     for (int step = 0; step < kMaxBisectionSteps && !settled((high - low) * 4, high, eps); ++step) {
         const double middle = low + (high - low) / 2;
         if (!(middle > low && middle < high)) break;  // no real lies between them
-        if (moranSum(factors, middle) > 0) low = middle; else high = middle;
+        if (moranSum(factors, middle) > 0)
+            low = middle;
+        else
+            high = middle;
     }
     const double d = low + (high - low) / 2;
     if (!std::isfinite(d)) return std::nullopt;

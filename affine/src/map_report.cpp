@@ -23,7 +23,7 @@ constexpr char kBottomLeft = static_cast<char>(192);
 constexpr char kBottomRight = static_cast<char>(217);
 
 struct TextLayout {
-    int entryWidth, entryDecimals;   // matrix and vector entries
+    int entryWidth, entryDecimals;    // matrix and vector entries
     int figureWidth, figureDecimals;  // det and s
     int pointWidth;                   // fixed point, 3 decimals
     const char* middleMatrixBlanks;
@@ -93,8 +93,8 @@ void writeMapReportText(const AffineMap& map, ReportForm form, int mapNumber) {
     }
     const auto entry = [&](double v) { return real(v, t.entryWidth, t.entryDecimals); };
     platform::lineEnd();
-    writeLine(std::string("     ") + kTopLeft + entry(A.a11) + "   " + entry(A.a12) + " " + kTopRight +
-              "           " + kTopLeft + entry(map.b.x) + " " + kTopRight);
+    writeLine(std::string("     ") + kTopLeft + entry(A.a11) + "   " + entry(A.a12) + " " + kTopRight + "           " +
+              kTopLeft + entry(map.b.x) + " " + kTopRight);
     writeLine(std::string(" A = ") + kVertical + t.middleMatrixBlanks + kVertical + t.middleSeparator + kVertical +
               t.middleVectorBlanks + kVertical);
     writeLine(std::string("     ") + kBottomLeft + entry(A.a21) + "   " + entry(A.a22) + " " + kBottomRight +

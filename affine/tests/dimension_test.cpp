@@ -19,10 +19,10 @@ struct DimensionCase {
 TEST(SimilarityDimension, KnownSets) {
     const double third = 1.0 / 3;
     const std::vector<DimensionCase> cases = {
-        {{third, third, third, third}, std::log(4.0) / std::log(3.0), 1e-4},              // Koch curve 1.26
-        {std::vector<double>(8, third), std::log(8.0) / std::log(3.0), 1e-4},             // carpet 1.89
-        {{0.5, 0.5, 0.5}, std::log(3.0) / std::log(2.0), 1e-4},                           // 1.58
-        {{0.3, 0.3}, std::log(2.0) / std::log(10.0 / 3), 1e-4},                           // 0.5757
+        {{third, third, third, third}, std::log(4.0) / std::log(3.0), 1e-4},   // Koch curve 1.26
+        {std::vector<double>(8, third), std::log(8.0) / std::log(3.0), 1e-4},  // carpet 1.89
+        {{0.5, 0.5, 0.5}, std::log(3.0) / std::log(2.0), 1e-4},                // 1.58
+        {{0.3, 0.3}, std::log(2.0) / std::log(10.0 / 3), 1e-4},                // 0.5757
         {{0.5, 0.5, 0.5, 0.5}, 2.0, 1e-4},
     };
     for (const auto& c : cases) {
@@ -51,7 +51,8 @@ TEST(SimilarityDimension, EveryFactorSetEndsWithTheRoot) {
     std::vector<std::vector<double>> sets;
     for (std::size_t n = 2; n <= 8; ++n)
         for (int e = 9; e <= 16; ++e)
-            for (const double m : {1.0, 2.0, 5.0, 9.0}) sets.push_back(std::vector<double>(n, 1 - m * std::pow(10.0, -e)));
+            for (const double m : {1.0, 2.0, 5.0, 9.0})
+                sets.push_back(std::vector<double>(n, 1 - m * std::pow(10.0, -e)));
     sets.push_back({1e-300});
     sets.push_back({1e-6, 0.5});
     sets.push_back({0.999999999999998, 1e-300});
@@ -78,10 +79,8 @@ TEST(SimilarityDimension, EveryFactorSetEndsWithTheRoot) {
 
 TEST(CollageContraction, TreeSystemAndItsDimension) {
     const std::vector<AffineMap> tree = {
-        {{0.195, -0.488, 0.344, 0.443}, {0.4431, 0.2452}},
-        {{0.462, 0.414, -0.252, 0.361}, {0.2511, 0.5692}},
-        {{-0.058, -0.07, 0.453, -0.111}, {0.5976, 0.0969}},
-        {{-0.035, 0.07, -0.469, -0.022}, {0.4884, 0.5069}},
+        {{0.195, -0.488, 0.344, 0.443}, {0.4431, 0.2452}},  {{0.462, 0.414, -0.252, 0.361}, {0.2511, 0.5692}},
+        {{-0.058, -0.07, 0.453, -0.111}, {0.5976, 0.0969}}, {{-0.035, 0.07, -0.469, -0.022}, {0.4884, 0.5069}},
         {{-0.637, 0, 0, 0.501}, {0.8562, 0.2513}},
     };
     const std::vector<double> listed = {0.6676, 0.6248, 0.4681, 0.4706, 0.637};

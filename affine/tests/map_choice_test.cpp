@@ -37,14 +37,20 @@ struct ScreenCase {
 
 TEST(MapChoice, ThreeFormsWriteTheirScreens) {
     const std::vector<ScreenCase> cases = {
-        {"output", MapChoiceForm::output, 4, "2\r",
+        {"output",
+         MapChoiceForm::output,
+         4,
+         "2\r",
          {{1, ""},
           {2, " Verkürzungsfaktor der Collage: sc ≤ 0.67"},
           {3, " Anzahl der Collage-Abbildungen h = 4"},
           {4, " Ausgegeben wird die Abbildung mit der Nummer h = 2"}},
          2},
         {"limit set", MapChoiceForm::limitSet, 5, "\r", {{3, " Anzahl der Collage-Abbildungen hg = 5"}}, 1},
-        {"application", MapChoiceForm::application, 2, "2\r",
+        {"application",
+         MapChoiceForm::application,
+         2,
+         "2\r",
          {{2, " Verkürzungsfaktor der Collage mit der Nummer 3 : sc ≤ 0.67"},
           {3, ""},
           {4, " Anzahl der Collage-Abbildungen hg = 2"},
@@ -53,7 +59,8 @@ TEST(MapChoice, ThreeFormsWriteTheirScreens) {
     };
     for (const auto& c : cases) {
         auto result = choose(c.form, c.count, c.keys);
-        for (const auto& [row, text] : c.rows) EXPECT_EQ(result.session.textRow(row), text) << c.name << ", row " << row;
+        for (const auto& [row, text] : c.rows)
+            EXPECT_EQ(result.session.textRow(row), text) << c.name << ", row " << row;
         EXPECT_EQ(result.h, c.h) << c.name;
     }
 }

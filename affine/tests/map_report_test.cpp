@@ -35,7 +35,10 @@ struct ReportTextCase {
 
 TEST(MapReportText, BothFormsAndAMapWithoutFixedPoint) {
     const std::vector<ReportTextCase> cases = {
-        {"limit-set form", kQuarterTurn, ReportForm::limitSet, 0,
+        {"limit-set form",
+         kQuarterTurn,
+         ReportForm::limitSet,
+         0,
          {{1, ""},
           {2, "     ┌ 0.000   -0.500 ┐           ┌ 1.000 ┐"},
           {3, " A = │                │;     b  = │       │"},
@@ -44,7 +47,10 @@ TEST(MapReportText, BothFormsAndAMapWithoutFixedPoint) {
           {6, " det(A) =  0.250"},
           {7, " Verkürzungsfaktor s =  0.500"},
           {8, " Fixpunkt z0 = [ 0.600, 0.800]"}}},
-        {"collage form with a wide entry", {{1.0 / 3, 0, 0, 1.0 / 3}, {-12, 0.5}}, ReportForm::collage, 3,
+        {"collage form with a wide entry",
+         {{1.0 / 3, 0, 0, 1.0 / 3}, {-12, 0.5}},
+         ReportForm::collage,
+         3,
          {{1, ""},
           {2, " Collage-Abbildung Nummer h = 3"},
           {3, ""},
@@ -55,7 +61,10 @@ TEST(MapReportText, BothFormsAndAMapWithoutFixedPoint) {
           {9, " det(A) = 0.11"},
           {10, " Verkürzungsfaktor s = 0.33"},
           {11, " Fixpunkt zf = [-18.000,0.750]"}}},
-        {"no fixed point", {{1, 0, 0, 1}, {0.25, 0}}, ReportForm::limitSet, 0,
+        {"no fixed point",
+         {{1, 0, 0, 1}, {0.25, 0}},
+         ReportForm::limitSet,
+         0,
          {{8, " Fixpunkt z0: keiner (die Abbildung hat keinen eindeutigen Fixpunkt)"}}},
     };
     for (const auto& c : cases) {

@@ -46,11 +46,8 @@ void runPolygonInitiator(CollageState& state) {
             constructAndStorePolygon(state);
             state.polygonLoaded = true;
             break;
-        case 'r':
-            (void)loadStoredPolygon(state);
-            break;
-        default:
-            break;
+        case 'r': (void)loadStoredPolygon(state); break;
+        default: break;
     }
     if (!state.polygonLoaded) {
         tell(state, " Es ist kein Polygon geladen!");
@@ -123,14 +120,9 @@ void dispatch(CollageState& state) {
             if (loadCollage(state)) state.polygonLoaded = true;
             state.mapCount[kUserCollage] = state.hg;
             break;
-        case 'l':
-            deleteCollage(state);
-            break;
-        case 'p':
-            runPolygonInitiator(state);
-            break;
-        default:
-            break;
+        case 'l': deleteCollage(state); break;
+        case 'p': runPolygonInitiator(state); break;
+        default: break;
     }
 }
 

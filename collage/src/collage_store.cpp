@@ -71,7 +71,8 @@ bool takePolygon(CollageState& state, const std::string& name, std::vector<std::
     }
     const std::optional<Polygon> polygon = polygonFromFile(*bytes);
     if (!polygon) {
-        problems.push_back(" Die Polygon-Datei " + quoted(file) + " ist kein Polygon-Datensatz (Polygon unverändert)."_cp);
+        problems.push_back(" Die Polygon-Datei " + quoted(file) +
+                           " ist kein Polygon-Datensatz (Polygon unverändert)."_cp);
         return false;
     }
     state.polygon = *polygon;

@@ -47,7 +47,8 @@ std::optional<std::string> nameRefusal(std::string_view name, NameKind kind) {
     static const std::array<std::string_view, 4> ownFiles = {kCollageInventory, kPolygonInventory, kCancelFile,
                                                              common::kStageFileName};
     for (const std::string_view own : ownFiles) {
-        if (name == own) return " Unter dem Namen \""_cp + std::string(own) + "\" führt das Programm eine eigene Datei."_cp;
+        if (name == own)
+            return " Unter dem Namen \""_cp + std::string(own) + "\" führt das Programm eine eigene Datei."_cp;
     }
     if (kind == NameKind::collage && endsWith(name, kPolygonSuffix)) {
         return " Ein Collage-Name darf nicht auf \".pol\" enden (so heißen die Polygon-Dateien)."_cp;

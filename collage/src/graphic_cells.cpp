@@ -22,6 +22,8 @@ int screenColumn(const CollageState& state, double x) {
     return common::worldToScreenX(state.window.xmin, state.window.xmax, x);
 }
 
-int screenRow(const CollageState& state, double y) { return common::worldToScreenY(state.window.ymin, state.window.ymax, y); }
+int screenRow(const CollageState& state, double y) {
+    return common::worldToScreenY(state.window.ymin, state.window.ymax, y);
+}
 
 }  // namespace collage

@@ -24,12 +24,9 @@ void readAnyReal(int width, int decimals, double& value) {
 
 void chooseCollage(CollageState& state) {
     static const std::array<std::string, 7> lines = {
-        " Auswahl (g) der Collage für die"_cp,
-        " Grenzmenge: Farn ................ 1"_cp,
-        "             Blatt ............... 2"_cp,
-        "             Drache .............. 3"_cp,
-        "             Gras ................ 4"_cp,
-        "             selbstdefiniert ..... 5"_cp,
+        " Auswahl (g) der Collage für die"_cp,     " Grenzmenge: Farn ................ 1"_cp,
+        "             Blatt ............... 2"_cp, "             Drache .............. 3"_cp,
+        "             Gras ................ 4"_cp, "             selbstdefiniert ..... 5"_cp,
         " Programmende .................... 0"_cp,
     };
     for (const auto& line : lines) writeLine(line);
@@ -62,14 +59,10 @@ char chooseProcessing(const CollageState& state) {
     writeLine(" Auswahl der Bearbeitung:");
     if (state.g == kUserCollage) {
         static const std::array<std::string, 8> userLines = {
-            "              Collage einlesen ......... r)"_cp,
-            "              Collage-Konstruktion ..... c)"_cp,
-            "              Collage speichern ........ s)"_cp,
-            "              Collage löschen .......... l)"_cp,
-            "              Abbildungskonstruktion ... k)"_cp,
-            "              Abbildungseingabe ........ e)"_cp,
-            "              Abbildungsübernahme ...... n)"_cp,
-            "              Polygon-Initiator ........ p)"_cp,
+            "              Collage einlesen ......... r)"_cp, "              Collage-Konstruktion ..... c)"_cp,
+            "              Collage speichern ........ s)"_cp, "              Collage löschen .......... l)"_cp,
+            "              Abbildungskonstruktion ... k)"_cp, "              Abbildungseingabe ........ e)"_cp,
+            "              Abbildungsübernahme ...... n)"_cp, "              Polygon-Initiator ........ p)"_cp,
         };
         for (const auto& line : userLines) writeLine(line);
     }

@@ -33,7 +33,9 @@ NameRecordBytes encodeNameRecord(std::string_view name) {
     return bytes;
 }
 
-std::string decodeNameRecord(const NameRecordBytes& bytes) { return common::getText(bytes.data(), kNameRecordSize - 1); }
+std::string decodeNameRecord(const NameRecordBytes& bytes) {
+    return common::getText(bytes.data(), kNameRecordSize - 1);
+}
 
 PolygonRecordBytes encodePolygon(const Polygon& polygon, const char* fileName) {
     PolygonRecordBytes bytes{};
@@ -68,8 +70,8 @@ bool fitsStoredReals(double value) { return common::tryEncodeReal48(value).has_v
 }  // namespace
 
 bool fitsStoredReals(const affine::AffineMap& map) {
-    return fitsStoredReals(map.A.a11) && fitsStoredReals(map.A.a12) && fitsStoredReals(map.A.a21) && fitsStoredReals(map.A.a22) &&
-           fitsStoredReals(map.b.x) && fitsStoredReals(map.b.y);
+    return fitsStoredReals(map.A.a11) && fitsStoredReals(map.A.a12) && fitsStoredReals(map.A.a21) &&
+           fitsStoredReals(map.A.a22) && fitsStoredReals(map.b.x) && fitsStoredReals(map.b.y);
 }
 
 bool fitsStoredReals(const Polygon& polygon) {

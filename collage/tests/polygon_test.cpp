@@ -87,8 +87,8 @@ TEST(Polygons, ARejectedVertexIsErasedAndTypedAgain) {
 }
 
 TEST(Polygons, ARejectedPolygonStartsAgainFromVertexOne) {
-    const Session s =
-        runCollage("5\rpc" + vertex("0", "0") + "n" + "n" + vertex("0.5", "0.5") + "j" + vertex("1", "1") + "nj" + "p\r");
+    const Session s = runCollage("5\rpc" + vertex("0", "0") + "n" + "n" + vertex("0.5", "0.5") + "j" +
+                                 vertex("1", "1") + "nj" + "p\r");
     EXPECT_EQ(s.fileBytes("p.pol"), polygonRecord(2, {{0.5, 0.5}, {1, 1}}));
 }
 
@@ -114,7 +114,8 @@ TEST(Polygons, LoadWithAnEmptyOrMissingInventoryReturns) {
         EXPECT_TRUE(dir.run("5\rprx").textContains(" Es ist kein Polygon geladen!"));
         EXPECT_EQ(dir.run("5\rprxx").textRow(2), " Auswahl (g) der Collage für die");
         // Initial set 10 without a polygon opens the same dialogue first.
-        EXPECT_TRUE(dir.run("1\ri10\r").textContains(" Es ist noch kein Polygon gespeichert (keine Einträge in 'Polygone')."));
+        EXPECT_TRUE(
+            dir.run("1\ri10\r").textContains(" Es ist noch kein Polygon gespeichert (keine Einträge in 'Polygone')."));
         EXPECT_EQ(s.fileExists("Polygone"), exists);
     }
 }

@@ -76,18 +76,19 @@ const std::vector<std::string> kBuiltinRows = {
 
 INSTANTIATE_TEST_SUITE_P(
     Collage, ProcessingMenu,
-    testing::Values(
-        MenuCase{"1\r", kBuiltinRows}, MenuCase{"3\r", kBuiltinRows},
-        // Keys outside the set are ignored, and the letters of the user
-        // collage are not offered for a built-in one.
-        MenuCase{"2\rxrsklcenpz", kBuiltinRows},
-        MenuCase{"5\rxz", {kProcessing, "              Collage einlesen ......... r)",
-                           "              Collage-Konstruktion ..... c)", "              Collage speichern ........ s)",
-                           "              Collage löschen .......... l)", "              Abbildungskonstruktion ... k)",
-                           "              Abbildungseingabe ........ e)", "              Abbildungsübernahme ...... n)",
-                           "              Polygon-Initiator ........ p)", "              Abbildungsdaten .......... d)",
-                           "              Bildpunkte ............... b)", "              Iterationsgraphik ........ i)",
-                           "", " gewählt wird:"}}));
+    testing::Values(MenuCase{"1\r", kBuiltinRows}, MenuCase{"3\r", kBuiltinRows},
+                    // Keys outside the set are ignored, and the letters of the user
+                    // collage are not offered for a built-in one.
+                    MenuCase{"2\rxrsklcenpz", kBuiltinRows},
+                    MenuCase{
+                        "5\rxz",
+                        {kProcessing, "              Collage einlesen ......... r)",
+                         "              Collage-Konstruktion ..... c)", "              Collage speichern ........ s)",
+                         "              Collage löschen .......... l)", "              Abbildungskonstruktion ... k)",
+                         "              Abbildungseingabe ........ e)", "              Abbildungsübernahme ...... n)",
+                         "              Polygon-Initiator ........ p)", "              Abbildungsdaten .......... d)",
+                         "              Bildpunkte ............... b)", "              Iterationsgraphik ........ i)",
+                         "", " gewählt wird:"}}));
 
 TEST(Shell, UIsAcceptedForBuiltinCollagesOnly) {
     // "u" starts the backward images (the polygon is typed first).

@@ -91,8 +91,9 @@ TEST(CollageStore, RecordsFillTheSlotsTheyName) {
     // Records with map numbers 3 then 1 fill slots 3 and 1; slot 2 keeps
     // the map loaded before. (The files are read before the next run.)
     const Session s = dir.run(load(0) + load(1) + saveAs("neu"));
-    EXPECT_EQ(s.fileBytes("neu"), concat({mapRecord(3, 1, 0.75, 0, 0, 0.75, 0, 1), mapRecord(3, 2, 0.25, 0, 0, 0.25, 0, 0),
-                                          mapRecord(3, 3, 0.5, 0.5, 0, 0.5, 0, 0)}));
+    EXPECT_EQ(s.fileBytes("neu"),
+              concat({mapRecord(3, 1, 0.75, 0, 0, 0.75, 0, 1), mapRecord(3, 2, 0.25, 0, 0, 0.25, 0, 0),
+                      mapRecord(3, 3, 0.5, 0.5, 0, 0.5, 0, 0)}));
     EXPECT_EQ(s.fileBytes("neu.pol"), polygonRecord(1, {{0.5, 0.5}}));
 
     // An empty collage file leaves hg and the maps, and still reads its polygon.
@@ -181,23 +182,42 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"kurz", truncated(), true, kTriangle, true,
                    " Die Collage-Datei 'kurz' ist unvollständig (Länge kein Vielfaches von 40).",
                    concat({kHalf1, kHalf2}), kTriangle},
-        DamageCase{"weg", {}, false, kTriangle, true, " Die Collage-Datei 'weg' fehlt.", concat({kHalf1, kHalf2}),
-                   kTriangle},
-        DamageCase{"ohne", {mapRecord(2, 2, 1, 0, 0, 1, 0, 0)}, true, {}, false,
+        DamageCase{
+            "weg", {}, false, kTriangle, true, " Die Collage-Datei 'weg' fehlt.", concat({kHalf1, kHalf2}), kTriangle},
+        DamageCase{"ohne",
+                   {mapRecord(2, 2, 1, 0, 0, 1, 0, 0)},
+                   true,
+                   {},
+                   false,
                    " Die Polygon-Datei 'ohne.pol' fehlt (Polygon unverändert).",
-                   concat({kHalf1, mapRecord(2, 2, 1, 0, 0, 1, 0, 0)}), kTriangle},
-        DamageCase{"lang", {mapRecord(2, 2, 1, 0, 0, 1, 0, 0)}, true, Bytes(100, 0), true,
+                   concat({kHalf1, mapRecord(2, 2, 1, 0, 0, 1, 0, 0)}),
+                   kTriangle},
+        DamageCase{"lang",
+                   {mapRecord(2, 2, 1, 0, 0, 1, 0, 0)},
+                   true,
+                   Bytes(100, 0),
+                   true,
                    " Die Polygon-Datei 'lang.pol' ist kein Polygon-Datensatz (Polygon unverändert).",
-                   concat({kHalf1, mapRecord(2, 2, 1, 0, 0, 1, 0, 0)}), kTriangle},
-        DamageCase{"elf", {mapRecord(2, 2, 1, 0, 0, 1, 0, 0)}, true, polygonRecord(11, {}), true,
+                   concat({kHalf1, mapRecord(2, 2, 1, 0, 0, 1, 0, 0)}),
+                   kTriangle},
+        DamageCase{"elf",
+                   {mapRecord(2, 2, 1, 0, 0, 1, 0, 0)},
+                   true,
+                   polygonRecord(11, {}),
+                   true,
                    " Die Polygon-Datei 'elf.pol' ist kein Polygon-Datensatz (Polygon unverändert).",
-                   concat({kHalf1, mapRecord(2, 2, 1, 0, 0, 1, 0, 0)}), kTriangle},
+                   concat({kHalf1, mapRecord(2, 2, 1, 0, 0, 1, 0, 0)}),
+                   kTriangle},
         DamageCase{"nummern",
                    concat({mapRecord(2, 9, 1, 0, 0, 1, 0, 0), mapRecord(2, 0, 1, 0, 0, 1, 0, 0),
                            mapRecord(2, -1, 1, 0, 0, 1, 0, 0), mapRecord(2, 1, 2, 0, 0, 2, 0, 0)}),
                    true, kTriangle, true, " In 'nummern': 3 Abbildungen mit Nummern außerhalb von 1..5 übergangen.",
                    concat({mapRecord(2, 1, 2, 0, 0, 2, 0, 0), kHalf2}), kTriangle},
-        DamageCase{"viele", {mapRecord(7, 1, 2, 0, 0, 2, 0, 0)}, true, kTriangle, true,
+        DamageCase{"viele",
+                   {mapRecord(7, 1, 2, 0, 0, 2, 0, 0)},
+                   true,
+                   kTriangle,
+                   true,
                    " In 'viele' liegt die Anzahl hg außerhalb von 1..5; sie wurde begrenzt.",
                    concat({mapRecord(5, 1, 2, 0, 0, 2, 0, 0), mapRecord(5, 2, 0.5, 0, 0, 0.5, 0.5, 0),
                            mapRecord(5, 3, 0, 0, 0, 0, 0, 0), mapRecord(5, 4, 0, 0, 0, 0, 0, 0),
@@ -239,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"Polygone", " Unter dem Namen \"Polygone\" führt das Programm eine eigene Datei."},
                     RefusalCase{"cancel", " Unter dem Namen \"cancel\" führt das Programm eine eigene Datei."},
                     RefusalCase{"screen0", " Unter dem Namen \"screen0\" führt das Programm eine eigene Datei."},
-                    RefusalCase{"x.pol", " Ein Collage-Name darf nicht auf \".pol\" enden (so heißen die Polygon-Dateien)."},
+                    RefusalCase{"x.pol",
+                                " Ein Collage-Name darf nicht auf \".pol\" enden (so heißen die Polygon-Dateien)."},
                     RefusalCase{"ordner", " Unter diesem Namen gibt es schon ein Verzeichnis."}));
 
 TEST(CollageStore, ALongNameIsRefusedBelowIt) {
@@ -247,7 +268,8 @@ TEST(CollageStore, ALongNameIsRefusedBelowIt) {
     EXPECT_EQ(s.textRow(5), " Der Name ist zu lang (höchstens 251 Zeichen).");
     EXPECT_EQ(s.textRow(1), " Name der Collage:");
     EXPECT_EQ(s.textRow(2), "");
-    EXPECT_EQ(runCollage("5\rs" + std::string(251, 'x') + "\rn").fileBytes(std::string(251, 'x') + ".pol").size(), 122u);
+    EXPECT_EQ(runCollage("5\rs" + std::string(251, 'x') + "\rn").fileBytes(std::string(251, 'x') + ".pol").size(),
+              122u);
 }
 
 TEST(CollageStore, InventoryEntriesThatAreNoFileNamesAreNotOpened) {

@@ -69,7 +69,9 @@ void drawFontCharacter(char byte, int x, int y) { platform::outTextXY(x, y, std:
 
 }  // namespace
 
-const std::array<std::uint8_t, 8>& glyphShape(int code) { return kShapes[static_cast<std::size_t>(inTable(code) ? code - kFirstCode : 0)]; }
+const std::array<std::uint8_t, 8>& glyphShape(int code) {
+    return kShapes[static_cast<std::size_t>(inTable(code) ? code - kFirstCode : 0)];
+}
 
 void fillGlyphTable(int colour, GlyphTable& table) {
     table.values.fill(0);

@@ -45,7 +45,7 @@ bool inSquare(double x, double y, double centre, double half) {
 
 InitialShape limitSetShape(int number) {
     return number >= 1 && number <= 10 ? kLimitSetShapes[static_cast<std::size_t>(number - 1)]
-                                        : InitialShape::squareBoundary;
+                                       : InitialShape::squareBoundary;
 }
 
 InitialShape collageShape(int number) {

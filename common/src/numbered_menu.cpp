@@ -5,8 +5,7 @@
 
 namespace common {
 
-void runNumberedMenu(std::span<const std::string> lines, std::string_view prompt, std::int16_t& value, int lo,
-                     int hi) {
+void runNumberedMenu(std::span<const std::string> lines, std::string_view prompt, std::int16_t& value, int lo, int hi) {
     platform::clearText();
     platform::lineEnd();
     for (const auto& line : lines) writeLine(line);

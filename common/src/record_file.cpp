@@ -118,9 +118,12 @@ std::int64_t RecordFile::openChecked(int flags, const char* operation) {
     if (fd_ < 0) reportIoError(operation, name_, errno);
     struct stat info {};
     int error = 0;
-    if (::fstat(fd_, &info) != 0) error = errno;
-    else if (S_ISDIR(info.st_mode)) error = EISDIR;
-    else if (!S_ISREG(info.st_mode)) error = kNotARegularFile;
+    if (::fstat(fd_, &info) != 0)
+        error = errno;
+    else if (S_ISDIR(info.st_mode))
+        error = EISDIR;
+    else if (!S_ISREG(info.st_mode))
+        error = kNotARegularFile;
     else if (const int status = ::fcntl(fd_, F_GETFL); status < 0 || ::fcntl(fd_, F_SETFL, status & ~O_NONBLOCK) != 0)
         error = errno;
     if (error != 0) {

@@ -207,17 +207,29 @@ TEST(RealAtCursor, RepeatsUntilParsedAndMovesToTheTopRow) {
 
 TEST(NumberSyntax, RealsAndIntegers) {
     const std::vector<std::pair<std::string, std::optional<double>>> reals = {
-        {"2.5", 2.5},   {"  -0.125", -0.125}, {"+3", 3.0},        {"1e3", 1000.0}, {"1.5E-2", 0.015},
-        {"7", 7.0},     {".5", std::nullopt}, {"2.", std::nullopt}, {"", std::nullopt}, {"1 ", std::nullopt},
-        {"1e", std::nullopt}, {"1,5", std::nullopt}, {"--1", std::nullopt}, {"1e39", std::nullopt},
-        {"x", std::nullopt},
+        {"2.5", 2.5},          {"  -0.125", -0.125},   {"+3", 3.0},
+        {"1e3", 1000.0},       {"1.5E-2", 0.015},      {"7", 7.0},
+        {".5", std::nullopt},  {"2.", std::nullopt},   {"", std::nullopt},
+        {"1 ", std::nullopt},  {"1e", std::nullopt},   {"1,5", std::nullopt},
+        {"--1", std::nullopt}, {"1e39", std::nullopt}, {"x", std::nullopt},
     };
     for (const auto& [text, expected] : reals) EXPECT_EQ(parseReal(text), expected) << '"' << text << '"';
 
     const std::vector<std::pair<std::string, std::optional<std::int16_t>>> ints = {
-        {"12", 12},   {" -7", -7},  {"+5", 5},    {"$ff", 255},  {"$7FFF", 32767}, {"32767", 32767},
-        {"-32768", -32768}, {"32768", std::nullopt}, {"$8000", std::nullopt}, {"1.0", std::nullopt},
-        {"", std::nullopt}, {"$", std::nullopt}, {"12 ", std::nullopt}, {"99999999999", std::nullopt},
+        {"12", 12},
+        {" -7", -7},
+        {"+5", 5},
+        {"$ff", 255},
+        {"$7FFF", 32767},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"32768", std::nullopt},
+        {"$8000", std::nullopt},
+        {"1.0", std::nullopt},
+        {"", std::nullopt},
+        {"$", std::nullopt},
+        {"12 ", std::nullopt},
+        {"99999999999", std::nullopt},
     };
     for (const auto& [text, expected] : ints) EXPECT_EQ(parseInt16(text), expected) << '"' << text << '"';
 }

@@ -78,11 +78,11 @@ TEST(Real48, HalvesRoundAwayFromZero) {
     const double unit = 2 * half;
     const double below = std::nextafter(1.0 + half, 0.0);
     const std::vector<std::pair<double, double>> cases = {
-        {1.0 + half, 1.0 + unit},             // tie: up, not to even
-        {1.0 + 3 * half, 1.0 + 2 * unit},     // tie with odd lower neighbour
-        {-(1.0 + half), -(1.0 + unit)},       // away from zero for negatives
+        {1.0 + half, 1.0 + unit},          // tie: up, not to even
+        {1.0 + 3 * half, 1.0 + 2 * unit},  // tie with odd lower neighbour
+        {-(1.0 + half), -(1.0 + unit)},    // away from zero for negatives
         {below, 1.0},
-        {std::nextafter(2.0, 0.0), 2.0},      // carry into the exponent
+        {std::nextafter(2.0, 0.0), 2.0},  // carry into the exponent
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(roundToReal48(value), expected) << value;
     EXPECT_EQ(encoded(std::nextafter(2.0, 0.0)), bytes(0x82, 0, 0, 0, 0, 0));

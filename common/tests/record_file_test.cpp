@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "common/file_error_reason.hpp"
@@ -174,9 +174,9 @@ TEST(RecordFile, ReadingBehindTheEndOfATruncatedFileIsAnError) {
 struct FileFault {
     const char* name;
     std::function<void(const std::filesystem::path&)> prepare;  // in the run's directory, before the run
-    std::function<void()> body;                                  // in the run
-    const char* reported;                                        // words of the console
-    std::uint64_t smallDisk = 0;                                 // bytes of a tmpfs to run on (0: none)
+    std::function<void()> body;                                 // in the run
+    const char* reported;                                       // words of the console
+    std::uint64_t smallDisk = 0;                                // bytes of a tmpfs to run on (0: none)
     rlim_t fileSizeLimit = RLIM_INFINITY;
 };
 
@@ -198,10 +198,17 @@ void openRecords(const char* name) {
 TEST(RecordFile, EveryFileFaultEndsWithItsGermanReport) {
     namespace fs = std::filesystem;
     const std::vector<FileFault> faults = {
-        {"file size limit", {}, [] { writeRecords("gross", 100000); },
-         "Schreiben der Datei \"gross\": Die Datei ist zu groß", 0, 64 * 1024},
-        {"full disk", {}, [] { writeRecords("voll", 200000); },
-         "Schreiben der Datei \"voll\": Kein Platz auf dem Gerät", 256 * 1024},
+        {"file size limit",
+         {},
+         [] { writeRecords("gross", 100000); },
+         "Schreiben der Datei \"gross\": Die Datei ist zu groß",
+         0,
+         64 * 1024},
+        {"full disk",
+         {},
+         [] { writeRecords("voll", 200000); },
+         "Schreiben der Datei \"voll\": Kein Platz auf dem Gerät",
+         256 * 1024},
         {"symbolic link to /dev/null", [](const fs::path& d) { fs::create_symlink("/dev/null", d / "null"); },
          [] { writeRecords("null", 10); }, "Anlegen der Datei \"null\": Keine gewöhnliche Datei"},
         {"FIFO", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "fifo").c_str(), 0666), 0); },

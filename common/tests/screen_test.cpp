@@ -23,24 +23,26 @@ struct MapCase {
 
 TEST(WorldToScreen, Columns) {
     const std::vector<MapCase> cases = {
-        {-0.6, 1.2, 0, 213},   {-0.6, 1.2, 1, 568},     {-0.6, 1.2, -0.6, 0},  {-0.6, 1.2, 1.2, 639},
+        {-0.6, 1.2, 0, 213},   {-0.6, 1.2, 1, 568},      {-0.6, 1.2, -0.6, 0},   {-0.6, 1.2, 1.2, 639},
         {-0.6, 1.2, 5, 1988},  {-0.6, 1.2, -5, -1562},  // no clipping
-        {0, 639, 0.5, 1},      {0, 639, -0.5, -1},      {0, 639, 1.5, 2},      {0, 639, -1.5, -2},
+        {0, 639, 0.5, 1},      {0, 639, -0.5, -1},       {0, 639, 1.5, 2},       {0, 639, -1.5, -2},
         {0, 639, 0.49999, 0},  {0, 639, 32767.4, 32767}, {0, 639, 1e300, 32767}, {0, 639, -1e300, -32768},
-        {0, 639, kInf, 32767}, {0, 639, -kInf, -32768}, {0, 639, kNaN, -1},    {kNaN, 1, 0.5, -1},
-        {1, 1, 2, 32767},      {1, 1, 0, -32768},       {1, 1, 1, -1},  // zero width: inf, -inf, 0/0
+        {0, 639, kInf, 32767}, {0, 639, -kInf, -32768},  {0, 639, kNaN, -1},     {kNaN, 1, 0.5, -1},
+        {1, 1, 2, 32767},      {1, 1, 0, -32768},        {1, 1, 1, -1},  // zero width: inf, -inf, 0/0
     };
-    for (const auto& c : cases) EXPECT_EQ(worldToScreenX(c.low, c.high, c.v), c.expected) << c.low << " " << c.high << " " << c.v;
+    for (const auto& c : cases)
+        EXPECT_EQ(worldToScreenX(c.low, c.high, c.v), c.expected) << c.low << " " << c.high << " " << c.v;
 }
 
 TEST(WorldToScreen, Rows) {
     const std::vector<MapCase> cases = {
-        {-0.2, 1.2, 0, 411}, {-0.2, 1.2, 1, 68},   {-0.2, 1.2, 1.3, -1},  {-0.2, 1.2, -0.5, 480},
-        {-0.2, 1.2, 1.2, 0}, {-0.2, 1.2, -0.2, 479}, {0, 479, 478.5, 1},  {0, 479, 0.5, 479},
-        {0, 479, kNaN, -1},  {0, 479, kInf, -1},    {0, 479, -kInf, 480}, {1, 1, 1, -1},  // zero height: 0/0
+        {-0.2, 1.2, 0, 411}, {-0.2, 1.2, 1, 68},     {-0.2, 1.2, 1.3, -1}, {-0.2, 1.2, -0.5, 480},
+        {-0.2, 1.2, 1.2, 0}, {-0.2, 1.2, -0.2, 479}, {0, 479, 478.5, 1},   {0, 479, 0.5, 479},
+        {0, 479, kNaN, -1},  {0, 479, kInf, -1},     {0, 479, -kInf, 480}, {1, 1, 1, -1},  // zero height: 0/0
         {kNaN, kNaN, 0, -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(worldToScreenY(c.low, c.high, c.v), c.expected) << c.low << " " << c.high << " " << c.v;
+    for (const auto& c : cases)
+        EXPECT_EQ(worldToScreenY(c.low, c.high, c.v), c.expected) << c.low << " " << c.high << " " << c.v;
 }
 
 TEST(UnitWindow, ScaleOneTwoAndZero) {
@@ -94,18 +96,32 @@ TEST(ScreenPrimitives, StartUpBoxesTicksAndCrosses) {
         platform::putPixel(639, 479, 4);
         platform::putPixel(0, 0, 4);
     });
-    expectPixels(session, {
-        // Thin cross: arms of 3, nothing beyond.
-        {97, 100, 2}, {103, 100, 2}, {100, 97, 2}, {96, 100, 0}, {101, 101, 0},
-        // Thick cross: arms of 7, three pixels thick.
-        {293, 100, 6}, {307, 99, 6}, {301, 107, 6}, {302, 102, 0},
-        // Escape-time cross: centre pixel in the second colour.
-        {500, 100, 11}, {503, 100, 3},
-        // Ticks of 4 to each side.
-        {96, 200, 5}, {200, 196, 5}, {200, 195, 0},
-        // The box wiped its part of the rectangle, the rest stays; drawing after it reached both corners.
-        {400, 310, 9}, {404, 300, 9}, {639, 479, 4}, {0, 0, 4},
-    });
+    expectPixels(session,
+                 {
+                     // Thin cross: arms of 3, nothing beyond.
+                     {97, 100, 2},
+                     {103, 100, 2},
+                     {100, 97, 2},
+                     {96, 100, 0},
+                     {101, 101, 0},
+                     // Thick cross: arms of 7, three pixels thick.
+                     {293, 100, 6},
+                     {307, 99, 6},
+                     {301, 107, 6},
+                     {302, 102, 0},
+                     // Escape-time cross: centre pixel in the second colour.
+                     {500, 100, 11},
+                     {503, 100, 3},
+                     // Ticks of 4 to each side.
+                     {96, 200, 5},
+                     {200, 196, 5},
+                     {200, 195, 0},
+                     // The box wiped its part of the rectangle, the rest stays; drawing after it reached both corners.
+                     {400, 310, 9},
+                     {404, 300, 9},
+                     {639, 479, 4},
+                     {0, 0, 4},
+                 });
     EXPECT_EQ(session.countPixels(-1, 90, 90, 110, 110), 13);   // the thin cross, nothing beyond
     EXPECT_EQ(session.countPixels(-1, 90, 190, 110, 210), 9);   // the ticks
     EXPECT_EQ(session.countPixels(-1, 405, 295, 430, 325), 0);  // the box

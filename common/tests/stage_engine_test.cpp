@@ -17,8 +17,8 @@ constexpr StageColours kColours = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 std::vector<StageMap> carpetMaps() {
     std::vector<StageMap> maps;
-    for (const auto& [bx, by] : std::vector<std::pair<double, double>>{
-             {0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}})
+    for (const auto& [bx, by] :
+         std::vector<std::pair<double, double>>{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}})
         maps.push_back({1.0 / 3, 0, 0, 1.0 / 3, bx / 3, by / 3});
     return maps;
 }
@@ -128,10 +128,10 @@ TEST(StageStep, LastRecordWinsAndImagesOffScreenAreKept) {
         platform::putPixel(300, 200, 9);
         platform::putPixel(301, 200, 9);
         const std::vector<StageMap> maps = {
-            {0, 0, 0, 0, 0.5, 0.5},   // everything to (0.5, 0.5) in colour 1
-            {0, 0, 0, 0, 0.5, 0.5},   // again, in colour 2: this one shows
-            {1, 0, 0, 1, -10, 0},     // far left, off the screen
-            {1, 0, 0, 1, 0, 10},      // above the screen
+            {0, 0, 0, 0, 0.5, 0.5},  // everything to (0.5, 0.5) in colour 1
+            {0, 0, 0, 0, 0.5, 0.5},  // again, in colour 2: this one shows
+            {1, 0, 0, 1, -10, 0},    // far left, off the screen
+            {1, 0, 0, 1, 0, 10},     // above the screen
         };
         stageStep(maps.data(), 4, kColours, w.window, w.frame);
     });

@@ -110,26 +110,28 @@ void apfelExplorer(EscapeTimeState& state, bool& colourMode) {
         state.pictureKey = common::readKeyFrom("acdfjmsvx");
         draw = false;
         switch (state.pictureKey) {
-            case 'v':
-                drawVerhulst(state);
-                break;
+            case 'v': drawVerhulst(state); break;
             case 'd':
                 detail = true;
-                if (mirrorHalf) quadratic::drawGrid(view); else quadratic::drawScale(view);
+                if (mirrorHalf)
+                    quadratic::drawGrid(view);
+                else
+                    quadratic::drawScale(view);
                 quadratic::enterDetailRectangle(view, rect.left, rect.right, rect.bottom, rect.top, state.escapeRadius,
                                                 state.maxIterations);
                 draw = true;
                 break;
             case 'f':
-                if (mirrorHalf) quadratic::drawGrid(view); else quadratic::drawScale(view);
+                if (mirrorHalf)
+                    quadratic::drawGrid(view);
+                else
+                    quadratic::drawScale(view);
                 quadratic::enterWindowCorners(view, state.escapeRadius, state.maxIterations);
                 rect = DetailRect{view.window.xmin, view.window.xmax, view.window.ymin, view.window.ymax};
                 mirrorHalf = false;
                 draw = true;
                 break;
-            case 'j':
-                juliaFromApfel(state, state.escapeRadius, state.maxIterations, c);
-                break;
+            case 'j': juliaFromApfel(state, state.escapeRadius, state.maxIterations, c); break;
             case 'a':
                 quadratic::applyWindowPreset(view, 'a');
                 rect = kPresetRectangle;
@@ -140,12 +142,8 @@ void apfelExplorer(EscapeTimeState& state, bool& colourMode) {
                 colourMode = !colourMode;
                 draw = true;
                 break;
-            case 's':
-                storeDetail(state, view.window, state.escapeRadius, state.maxIterations, colourMode);
-                break;
-            case 'x':
-                quadratic::drawAxes(view, kTextColour);
-                break;
+            case 's': storeDetail(state, view.window, state.escapeRadius, state.maxIterations, colourMode); break;
+            case 'x': quadratic::drawAxes(view, kTextColour); break;
             default:  // m
                 quadratic::applyWindowPreset(view, 'a');
                 platform::setBackgroundColour(15);

@@ -99,18 +99,10 @@ void dispatch(EscapeTimeState& state) {
             drawEscapeMap(state, state.escapeRadius, state.maxIterations,
                           PixelRect{m.charWidth, m.maxX - m.charWidth, m.charHeight, m.maxY - 2 * m.charHeight});
             break;
-        case 'g':
-            juliaGallery(state, state.retrievePicture, state.storePicture);
-            break;
-        case 'j':
-            runJuliaEscapeLoop(state);
-            break;
-        case 'm':
-            runJuliaSetLoop(state);
-            break;
-        case 'o':
-            runZeroOrbit(state);
-            break;
+        case 'g': juliaGallery(state, state.retrievePicture, state.storePicture); break;
+        case 'j': runJuliaEscapeLoop(state); break;
+        case 'm': runJuliaSetLoop(state); break;
+        case 'o': runZeroOrbit(state); break;
         default:  // s: the browser ran inside the menu
             break;
     }

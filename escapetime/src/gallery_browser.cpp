@@ -105,15 +105,15 @@ void adoptEntry(EscapeTimeState& state, const GalleryEntry& entry) {
 }
 
 bool inside(const common::WorldWindow& inner, const common::WorldWindow& outer) {
-    return inner.xmin >= outer.xmin && inner.xmax <= outer.xmax && inner.ymin >= outer.ymin &&
-           inner.ymax <= outer.ymax;
+    return inner.xmin >= outer.xmin && inner.xmax <= outer.xmax && inner.ymin >= outer.ymin && inner.ymax <= outer.ymax;
 }
 
 void outline(EscapeTimeState& state, const common::WorldWindow& rect) {
     const auto& w = state.view.window;
     platform::setColour(kOutlineColour);
-    platform::rectangle(common::worldToScreenX(w.xmin, w.xmax, rect.xmin), common::worldToScreenY(w.ymin, w.ymax, rect.ymax),
-                        common::worldToScreenX(w.xmin, w.xmax, rect.xmax), common::worldToScreenY(w.ymin, w.ymax, rect.ymin));
+    platform::rectangle(
+        common::worldToScreenX(w.xmin, w.xmax, rect.xmin), common::worldToScreenY(w.ymin, w.ymax, rect.ymax),
+        common::worldToScreenX(w.xmin, w.xmax, rect.xmax), common::worldToScreenY(w.ymin, w.ymax, rect.ymin));
 }
 
 // Keys w, z and n of the viewer: the next entry, outlined on the current
@@ -165,9 +165,9 @@ void runViewer(EscapeTimeState& state, int n) {
         }
         (void)platform::readKey();
         quadratic::clearWideBottomBand();
-        quadratic::drawText(state.view, "Bild Nummer "_cp + std::to_string(n) +
-                                            "; Detail d,Julia j,weiter w,zurück z,neu n,Menu m"_cp,
-                            3 * m.charWidth, m.maxY - 2 * m.charHeight, kTextColour);
+        quadratic::drawText(
+            state.view, "Bild Nummer "_cp + std::to_string(n) + "; Detail d,Julia j,weiter w,zurück z,neu n,Menu m"_cp,
+            3 * m.charWidth, m.maxY - 2 * m.charHeight, kTextColour);
         state.pictureKey = common::readKeyFrom("djmnwz");
         switch (state.pictureKey) {
             case 'd': {
@@ -175,17 +175,13 @@ void runViewer(EscapeTimeState& state, int n) {
                 DetailRect rect;
                 quadratic::enterDetailRectangle(state.view, rect.left, rect.right, rect.bottom, rect.top,
                                                 state.escapeRadius, state.maxIterations);
-                drawApfel(state, rect, state.escapeRadius, state.maxIterations, ApfelStyle{false, state.colourMode, true});
+                drawApfel(state, rect, state.escapeRadius, state.maxIterations,
+                          ApfelStyle{false, state.colourMode, true});
                 break;
             }
-            case 'j':
-                juliaFromApfel(state, state.escapeRadius, state.maxIterations, state.juliaConstant);
-                break;
-            case 'm':
-                return;
-            default:
-                chooseNextPicture(state, state.pictureKey, n);
-                break;
+            case 'j': juliaFromApfel(state, state.escapeRadius, state.maxIterations, state.juliaConstant); break;
+            case 'm': return;
+            default: chooseNextPicture(state, state.pictureKey, n); break;
         }
     }
 }

@@ -109,7 +109,8 @@ void markGalleryConstants(EscapeTimeState& state) {
     const auto& m = state.metrics;
     const auto& constants = quadratic::galleryConstants();
     for (int i = 1; i <= quadratic::kGalleryConstantCount; ++i) {
-        const common::ScreenPoint p = quadratic::worldToScreenPoint(state.view, constants[static_cast<std::size_t>(i - 1)]);
+        const common::ScreenPoint p =
+            quadratic::worldToScreenPoint(state.view, constants[static_cast<std::size_t>(i - 1)]);
         common::drawCross(p.x, p.y, 3);
         const int labelY = p.y < state.view.frame.y0s ? p.y - m.charHeight - 4 : p.y + m.charHeight + 4;
         quadratic::drawNumber(state.view, i, 2, 0, p.x - m.charWidth, labelY, kTextColour);
@@ -123,7 +124,8 @@ int chooseGalleryNumber(EscapeTimeState& state, const std::string& note) {
         quadratic::clearBottomBand();
         text(state, "Wahl von c nr.:", 1, y);
         showNote(state, note);
-        const int nr = static_cast<int>(quadratic::readIntegerInPicture(state.view, 1, quadratic::kGalleryConstantCount));
+        const int nr =
+            static_cast<int>(quadratic::readIntegerInPicture(state.view, 1, quadratic::kGalleryConstantCount));
         number(state, nr, 2, 0, 18, y);
         // At column 60 like the other acceptance questions, so that it fits the row.
         text(state, "akzeptabel? (j/n)", 60, y);
@@ -147,15 +149,9 @@ void chooseJuliaConstant(EscapeTimeState& state, quadratic::Complex& c) {
         text(state, "grid, kuss, weiter (g/k/w)?", 1, promptRow(state));
         showNote(state, note);
         switch (common::readKeyFrom("gkw")) {
-            case 'g':
-                quadratic::drawGrid(state.view);
-                break;
-            case 'k':
-                chooseKissPoint(state, c);
-                return;
-            default:
-                typeConstant(state, c);
-                return;
+            case 'g': quadratic::drawGrid(state.view); break;
+            case 'k': chooseKissPoint(state, c); return;
+            default: typeConstant(state, c); return;
         }
     }
 }

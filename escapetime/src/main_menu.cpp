@@ -65,7 +65,8 @@ void readIterations(EscapeTimeState& state) {
     platform::writeText(" Wahl der maximalen Iterations-Anzahl: numits = ");
     std::int16_t& numits = state.maxIterations;
     readWithRefusal([&](int column, int row) { common::readIntField(column, row, 2, numits); },
-                    [&] { return numits <= quadratic::kMaxIterations; }, "Zu groß: numits darf höchstens 32766 sein."_cp);
+                    [&] { return numits <= quadratic::kMaxIterations; },
+                    "Zu groß: numits darf höchstens 32766 sein."_cp);
     platform::lineEnd();
 }
 
@@ -132,11 +133,8 @@ void mainMenu(EscapeTimeState& state) {
                 });
             }
             break;
-        case 's':
-            browseGallery(state);
-            break;
-        default:
-            break;
+        case 's': browseGallery(state); break;
+        default: break;
     }
 }
 

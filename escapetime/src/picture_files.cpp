@@ -92,8 +92,8 @@ void showPicture(const PictureBytes& picture) {
     std::size_t at = 0;
     for (int x = 0; x < platform::kScreenWidth; ++x) {
         for (int y = 0; y < platform::kScreenHeight; ++y) {
-            batch.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                             static_cast<std::int16_t>(picture[at])});
+            batch.push_back(
+                {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::int16_t>(picture[at])});
             at += 2;
         }
         if ((x + 1) % kColumnsPerBatch == 0 || x == platform::kMaxX) {

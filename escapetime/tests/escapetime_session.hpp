@@ -109,7 +109,8 @@ inline bool textDrawnAt(const Session& session, std::string_view utf8, int x, in
     for (std::size_t k = 0; k < bytes.size(); ++k) {
         const int code = static_cast<unsigned char>(bytes[k]);
         const bool fromTable = code >= 32 && code <= 63;
-        const auto& shape = fromTable ? common::glyphShape(code) : platform::fontGlyph(static_cast<unsigned char>(code));
+        const auto& shape =
+            fromTable ? common::glyphShape(code) : platform::fontGlyph(static_cast<unsigned char>(code));
         for (int row = 0; row < 8; ++row) {
             for (int column = 0; column < 8; ++column) {
                 const bool set = (shape[static_cast<std::size_t>(row)] & (0x80 >> column)) != 0;

@@ -32,7 +32,11 @@ TEST(GalleryBrowser, ListKeysStopAtBothEnds) {
         int shown;
     };
     for (const Case& c : {Case{"s", 0}, Case{"sz", 0}, Case{"sw", 1}, Case{"swww", 2}, Case{"swwwz", 1},
-                          Case{"sn" "7\r" "-1\r" "2\r", 2}}) {
+                          Case{"sn"
+                               "7\r"
+                               "-1\r"
+                               "2\r",
+                               2}}) {
         const Session s = runEscapeTimeIn(directory, c.keys);
         ASSERT_TRUE(s.exhausted) << c.keys;
         EXPECT_EQ(s.textRow(2), " Die Datei apar enthält derzeit 3 Einträge (von 0 bis2).") << c.keys;

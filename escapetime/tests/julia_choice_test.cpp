@@ -25,7 +25,8 @@ bool blinkCrossAt(const Session& s, int x, int y, int a, int b) {
 // Whether the pixel is covered by the cross or the label of a gallery constant.
 bool nearAGalleryMark(int i, int j) {
     for (const auto& c : quadratic::galleryConstants()) {
-        if (std::abs(i - screenX(kApfelWindow, c.re)) <= 10 && std::abs(j - screenY(kApfelWindow, c.im)) <= 20) return true;
+        if (std::abs(i - screenX(kApfelWindow, c.re)) <= 10 && std::abs(j - screenY(kApfelWindow, c.im)) <= 20)
+            return true;
     }
     return false;
 }
@@ -52,7 +53,8 @@ TEST(JuliaChoice, KissPointsWhereTheBulbsTouchTheCardioid) {
         EXPECT_TRUE(textDrawnAt(s, c.reText, 64, kPromptRow, 7)) << c.l << "/" << c.k;
         EXPECT_TRUE(textDrawnAt(s, c.imText, 208, kPromptRow, 7)) << c.l << "/" << c.k;
         EXPECT_TRUE(textDrawnAt(s, "akzeptabel? (j/n)", 480, kPromptRow, 7)) << c.l << "/" << c.k;
-        EXPECT_TRUE(blinkCrossAt(s, screenX(kApfelWindow, c.re), screenY(kApfelWindow, c.im), 7, 14)) << c.l << "/" << c.k;
+        EXPECT_TRUE(blinkCrossAt(s, screenX(kApfelWindow, c.re), screenY(kApfelWindow, c.im), 7, 14))
+            << c.l << "/" << c.k;
     }
 }
 
@@ -75,8 +77,8 @@ TEST(JuliaChoice, NoStoredOverviewDrawsThePresetOverviewAndSaysSo) {
         int noteRow;
     };
     const char* note = "Die Datei apfelpar fehlt. Übersicht neu berechnet.";
-    for (const Case& c : {Case{"m\r20\r", kNoteRow}, Case{"j\r20\r", kNoteRow}, Case{"gjn", kNoteRow},
-                          Case{"o", 479 - 32}}) {
+    for (const Case& c :
+         {Case{"m\r20\r", kNoteRow}, Case{"j\r20\r", kNoteRow}, Case{"gjn", kNoteRow}, Case{"o", 479 - 32}}) {
         SharedDirectory directory;
         const Session s = runEscapeTimeIn(directory, c.keys);
         ASSERT_TRUE(s.exhausted) << c.keys;
@@ -101,8 +103,8 @@ TEST(JuliaChoice, NoStoredOverviewDrawsThePresetOverviewAndSaysSo) {
     writeWindow(directory, "apfelpar", kApfelWindow);
     writeBytes(directory / "apfeldat", std::vector<std::uint8_t>(10, 0));
     const Session broken = runEscapeTimeIn(directory, "m\r20\r");
-    EXPECT_TRUE(textDrawnAt(broken, "Die Datei apfeldat hat 10 statt 614400 Bytes. Übersicht neu berechnet.", 8,
-                            kNoteRow, 7));
+    EXPECT_TRUE(
+        textDrawnAt(broken, "Die Datei apfeldat hat 10 statt 614400 Bytes. Übersicht neu berechnet.", 8, kNoteRow, 7));
     EXPECT_EQ(broken.fileBytes("apfeldat").size(), 10u);
 }
 

@@ -48,9 +48,9 @@ void enterSimilarityFactors(GeneratorState& state) {
 }
 
 void computeDimension(GeneratorState& state) {
-    const std::span<const double> factors(state.similarityFactors.data() + 1,
-                                          static_cast<std::size_t>(std::clamp<int>(state.segmentCount, 1,
-                                                                                   kMaxSimilarityFactors)));
+    const std::span<const double> factors(
+        state.similarityFactors.data() + 1,
+        static_cast<std::size_t>(std::clamp<int>(state.segmentCount, 1, kMaxSimilarityFactors)));
     // The dialogue admits only factors in (0, 1), for which the solve always
     // has a finite result.
     state.dimension = affine::similarityDimension(factors, state.dimensionTolerance).value_or(0);

@@ -26,7 +26,7 @@ NAdicExpansion nAdicExpansion(double x, int base, int places) {
     for (int i = 1; i <= places; ++i) {
         const double scaled = base * y;
         double whole = std::trunc(scaled);
-        if (!(whole >= 0)) whole = 0;                // also NaN
+        if (!(whole >= 0)) whole = 0;  // also NaN
         if (whole > base - 1) whole = base - 1;
         y = scaled - whole;
         const int d = static_cast<int>(whole);

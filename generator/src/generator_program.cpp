@@ -37,15 +37,15 @@ void enterPicture() {
 // spare, and (for Cantor pictures) its end points must fit the stored reals.
 // Otherwise the status line says why, only n is offered, and the picture
 // stays; returns false then.
-bool nextStageFits(GeneratorState& state, const char* oldFile, const char* newFile, std::size_t recordSize,
-                   int growth, int numberColumn, bool cantorValues = false) {
+bool nextStageFits(GeneratorState& state, const char* oldFile, const char* newFile, std::size_t recordSize, int growth,
+                   int numberColumn, bool cantorValues = false) {
     const std::uint64_t bytes =
         stageBytesNeeded(oldFile, newFile, recordSize, static_cast<std::uint64_t>(std::max(growth, 0)));
     std::string reason;
     if (!common::enoughFreeSpaceFor(bytes)) {
         const std::uint64_t megabytes = (bytes + common::kFreeSpaceMarginBytes + (1u << 20) - 1) >> 20;
-        reason = "Zu wenig Platz auf dem Datenträger für die nächste Stufe (" + std::to_string(megabytes) +
-                 " MB nötig)";
+        reason =
+            "Zu wenig Platz auf dem Datenträger für die nächste Stufe (" + std::to_string(megabytes) + " MB nötig)";
     } else if (cantorValues && !cantorStageFitsTheReals(state)) {
         reason = "Die Zahlen der nächsten Stufe sind für die Dateien zu groß";
     } else {
@@ -82,7 +82,10 @@ void runCurvePicture(GeneratorState& state) {
         if (!fits) break;
         nextStage(state);
         state.segmentTotal = saturatingProduct(state.segmentTotal, state.effectiveSegments);
-        if (segmentForm) segmentCurveStage(state); else curveStage(state);
+        if (segmentForm)
+            segmentCurveStage(state);
+        else
+            curveStage(state);
     } while (state.stageAnswer != 'n');
 }
 

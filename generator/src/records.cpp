@@ -69,8 +69,8 @@ std::uint64_t saturatingTimes(std::uint64_t a, std::uint64_t b) {
 
 std::uint64_t stageBytesNeeded(const char* oldFile, const char* newFile, std::size_t recordSize, std::uint64_t growth) {
     const std::uint64_t oldBytes = fileBytes(oldFile);
-    const std::uint64_t next = saturatingTimes(saturatingTimes(oldBytes / std::max<std::size_t>(recordSize, 1), growth),
-                                               recordSize);
+    const std::uint64_t next =
+        saturatingTimes(saturatingTimes(oldBytes / std::max<std::size_t>(recordSize, 1), growth), recordSize);
     const std::uint64_t both = saturatingTimes(next, 2);
     const std::uint64_t held = oldBytes + fileBytes(newFile);  // overwritten in place
     return both > held ? both - held : 0;
@@ -92,7 +92,8 @@ void copyRecordFile(const char* from, const char* to, std::size_t recordSize) {
     source.openExisting();
     common::RecordFile target(to, recordSize);
     target.create();
-    for (std::size_t got; (got = source.readRecords(chunk.get(), chunkRecords)) > 0;) target.writeRecords(chunk.get(), got);
+    for (std::size_t got; (got = source.readRecords(chunk.get(), chunkRecords)) > 0;)
+        target.writeRecords(chunk.get(), got);
     target.close();
     source.close();
 }

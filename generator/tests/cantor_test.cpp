@@ -71,8 +71,8 @@ TEST(Cantor, SetRowShowsExactlyTheCurrentStage) {
         std::string keys;
         std::size_t n;
     };
-    for (const Pattern& p : {Pattern{"c0\r9\r1\r0.1\r0.9\rj", 1}, Pattern{"c2\r0.1\r0.4\r0.6\r0.9\rj", 2},
-                             Pattern{kDefaultPattern, 2}}) {
+    for (const Pattern& p :
+         {Pattern{"c0\r9\r1\r0.1\r0.9\rj", 1}, Pattern{"c2\r0.1\r0.4\r0.6\r0.9\rj", 2}, Pattern{kDefaultPattern, 2}}) {
         for (int stage = 1; stage <= 3; ++stage) {
             const auto s = runGenerator(p.keys + std::string(static_cast<std::size_t>(stage - 1), 'j'));
             ASSERT_TRUE(s.exhausted);

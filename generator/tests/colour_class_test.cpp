@@ -13,8 +13,8 @@ TEST(ColourClasses, CounterMatchesTheFormula) {
         std::int64_t total;
         int colours;
     };
-    for (const Case c : {Case{16, 2}, Case{25, 3}, Case{81, 3}, Case{4, 5}, Case{4, 3}, Case{7, 9}, Case{1, 1},
-                         Case{729, 4}}) {
+    for (const Case c :
+         {Case{16, 2}, Case{25, 3}, Case{81, 3}, Case{4, 5}, Case{4, 3}, Case{7, 9}, Case{1, 1}, Case{729, 4}}) {
         for (bool detailed : {false, true}) {
             generator::ColourClassCounter counter(c.total, c.colours, detailed);
             for (std::int64_t drawn = 1; drawn <= c.total; ++drawn) {

@@ -56,21 +56,33 @@ TEST_P(CurveColours, NodeFileAndSegmentColoursFollowTheClasses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, CurveColours,
-    ::testing::Values(
-        ColourCase{"KochStage1AllBlue", catalogueKeys(1, 2), kWindow1, 4, [](int) { return 1; }, 4},
-        ColourCase{"KochStage2TwoColours", catalogueKeys(1, 2) + "j", kWindow1, 16,
-                   [](int j) { return j <= 8 ? 1 : 4; }, 16},
-        // 25 segments in 3 classes of 8: the last one is class 3.
-        ColourCase{"KochSquareStage2LastSegmentClass3", catalogueKeys(2, 3) + "j", kWindow1, 25,
-                   [](int j) { return classColourOf((j - 1) / 8); }, 20},
-        ColourCase{"PeanoStage2Detailed", "a14\rj3\rnj", {-1.6, 1.6, -1.2, 1.2}, 81,
-                   [](int j) { return classColourOf(((j - 1) % 27) / 9); }, 40},
-        ColourCase{"PeanoStage2Plain", "a14\rn3\rnj", {-1.6, 1.6, -1.2, 1.2}, 81,
-                   [](int j) { return classColourOf((j - 1) / 27); }, 40},
-        // More colours than segments: quotient 0, everything in class 0.
-        ColourCase{"FlowerWireStage2FiveColours", catalogueKeys(8, 5) + "j", kWindow1, 4, [](int) { return 1; }, 4},
-        ColourCase{"DragonStage2", catalogueKeys(13, 2) + "j", {-1.4, 1.8, -0.8, 1.6}, 4,
-                   [](int j) { return j <= 2 ? 1 : 4; }, 4}),
+    ::testing::Values(ColourCase{"KochStage1AllBlue", catalogueKeys(1, 2), kWindow1, 4, [](int) { return 1; }, 4},
+                      ColourCase{"KochStage2TwoColours", catalogueKeys(1, 2) + "j", kWindow1, 16,
+                                 [](int j) { return j <= 8 ? 1 : 4; }, 16},
+                      // 25 segments in 3 classes of 8: the last one is class 3.
+                      ColourCase{"KochSquareStage2LastSegmentClass3", catalogueKeys(2, 3) + "j", kWindow1, 25,
+                                 [](int j) { return classColourOf((j - 1) / 8); }, 20},
+                      ColourCase{"PeanoStage2Detailed",
+                                 "a14\rj3\rnj",
+                                 {-1.6, 1.6, -1.2, 1.2},
+                                 81,
+                                 [](int j) { return classColourOf(((j - 1) % 27) / 9); },
+                                 40},
+                      ColourCase{"PeanoStage2Plain",
+                                 "a14\rn3\rnj",
+                                 {-1.6, 1.6, -1.2, 1.2},
+                                 81,
+                                 [](int j) { return classColourOf((j - 1) / 27); },
+                                 40},
+                      // More colours than segments: quotient 0, everything in class 0.
+                      ColourCase{"FlowerWireStage2FiveColours", catalogueKeys(8, 5) + "j", kWindow1, 4,
+                                 [](int) { return 1; }, 4},
+                      ColourCase{"DragonStage2",
+                                 catalogueKeys(13, 2) + "j",
+                                 {-1.4, 1.8, -0.8, 1.6},
+                                 4,
+                                 [](int j) { return j <= 2 ? 1 : 4; },
+                                 4}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Curves, KochStage1Nodes) {

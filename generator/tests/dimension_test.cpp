@@ -27,19 +27,19 @@ TEST_P(Dimension, ResultLine) {
     EXPECT_TRUE(s.textContains(std::string(" Dimension des Fraktales: dim = ") + GetParam().shown)) << s.screenText();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Factors, Dimension,
-    ::testing::Values(DimensionCase{"CantorSet", "2\r\r\rj", "0.63"},
-                      DimensionCase{"KochCurve", "4\r\r\r\r\rj", "1.26"},
-                      DimensionCase{"FourHalves", "4\r0.5\r0.5\r0.5\r0.5\rj", "2.00"},
-                      DimensionCase{"EightThirds", "8\r\r\r\r\r\r\r\r\rj", "1.89"},
-                      // n = 9, s = 1 and s = 0 are refused; then 0.5 and 0.25.
-                      DimensionCase{"RefusedValuesAskAgain", "9\r2\r1\r0.5\r0\r0.25\rj", "0.69"},
-                      // "n" repeats the dialogue with the typed values as defaults.
-                      DimensionCase{"RepeatKeepsTypedValues", "4\r0.5\r0.5\r0.5\r0.5\rn\r\r\r\r\rj", "2.00"},
-                      // So small that Newton's first step leaves the reals.
-                      DimensionCase{"TinyFactor", "1\r0.000001\rj", "0.00"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Factors, Dimension,
+                         ::testing::Values(DimensionCase{"CantorSet", "2\r\r\rj", "0.63"},
+                                           DimensionCase{"KochCurve", "4\r\r\r\r\rj", "1.26"},
+                                           DimensionCase{"FourHalves", "4\r0.5\r0.5\r0.5\r0.5\rj", "2.00"},
+                                           DimensionCase{"EightThirds", "8\r\r\r\r\r\r\r\r\rj", "1.89"},
+                                           // n = 9, s = 1 and s = 0 are refused; then 0.5 and 0.25.
+                                           DimensionCase{"RefusedValuesAskAgain", "9\r2\r1\r0.5\r0\r0.25\rj", "0.69"},
+                                           // "n" repeats the dialogue with the typed values as defaults.
+                                           DimensionCase{"RepeatKeepsTypedValues",
+                                                         "4\r0.5\r0.5\r0.5\r0.5\rn\r\r\r\r\rj", "2.00"},
+                                           // So small that Newton's first step leaves the reals.
+                                           DimensionCase{"TinyFactor", "1\r0.000001\rj", "0.00"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Factors just below 1: the dimension ln n / ln(1/s) is near 1e14 .. 1e16,
 // where no step of the solve gets below the tolerance of 0.001. The result

@@ -71,9 +71,9 @@ void expectNodesNear(const std::vector<Point>& actual, const std::vector<Point>&
 std::vector<ScreenSegment> polygonOnScreen(const common::WorldWindow& w, const std::vector<Point>& points) {
     std::vector<ScreenSegment> segments;
     for (std::size_t i = 1; i < points.size(); ++i) {
-        segments.push_back({static_cast<double>(screenX(w, points[i - 1].x)),
-                            static_cast<double>(screenY(w, points[i - 1].y)),
-                            static_cast<double>(screenX(w, points[i].x)), static_cast<double>(screenY(w, points[i].y))});
+        segments.push_back(
+            {static_cast<double>(screenX(w, points[i - 1].x)), static_cast<double>(screenY(w, points[i - 1].y)),
+             static_cast<double>(screenX(w, points[i].x)), static_cast<double>(screenY(w, points[i].y))});
     }
     return segments;
 }
@@ -98,12 +98,14 @@ int expectSegmentColours(const fractal_testing::Session& session, const std::vec
         for (int y = cy - 1; y <= cy + 1; ++y) {
             for (int x = cx - 1; x <= cx + 1; ++x) {
                 const int value = session.pixel(x, y);
-                if (value == expected) ++found;
-                else EXPECT_EQ(value, 0) << "segment " << j + 1 << " near (" << x << ", " << y << ")";
+                if (value == expected)
+                    ++found;
+                else
+                    EXPECT_EQ(value, 0) << "segment " << j + 1 << " near (" << x << ", " << y << ")";
             }
         }
-        EXPECT_GT(found, 0) << "segment " << j + 1 << " should show colour " << expected << " at (" << cx << ", "
-                            << cy << ")";
+        EXPECT_GT(found, 0) << "segment " << j + 1 << " should show colour " << expected << " at (" << cx << ", " << cy
+                            << ")";
     }
     return checked;
 }
@@ -113,9 +115,8 @@ long pixelsOffSegments(const fractal_testing::Session& session, const std::vecto
     for (int y = 0; y <= kPictureBottom; ++y) {
         for (int x = 0; x < 640; ++x) {
             if (session.pixel(x, y) == 0) continue;
-            const bool near = std::any_of(segments.begin(), segments.end(), [&](const ScreenSegment& s) {
-                return distanceToSegment(x, y, s) <= 1.5;
-            });
+            const bool near = std::any_of(segments.begin(), segments.end(),
+                                          [&](const ScreenSegment& s) { return distanceToSegment(x, y, s) <= 1.5; });
             if (!near) ++off;
         }
     }

@@ -18,7 +18,7 @@ TEST(Lebesgue, LiftingStage1RaisesTheGapToOneHalfAfterAKey) {
     EXPECT_EQ(s.virtualMs, 133000u);  // one second per row from 373 up to 240
     EXPECT_EQ(s.pixel(sx(0.5), sy(0.5)), 1);
     EXPECT_EQ(s.countPixels(1, sx(0.5), sy(0.5) + 1, sx(0.5), kAxisRow), 0);
-    EXPECT_EQ(s.pixel(sx(0.5), kAxisRow), 15);   // the axis under the gap is erased
+    EXPECT_EQ(s.pixel(sx(0.5), kAxisRow), 15);     // the axis under the gap is erased
     EXPECT_EQ(s.pixel(sx(1.0 / 6), kAxisRow), 1);  // the Cantor set stays blue
     EXPECT_EQ(s.pixel(sx(1), sy(0.5)), 7);         // the frame line x = 1
     EXPECT_EQ(readIntervals(s).size(), 2u);

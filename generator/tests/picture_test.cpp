@@ -37,18 +37,18 @@ TEST_P(GeneratorPicture, StageTwoInTwoColourClasses) {
     EXPECT_TRUE(matchesReferencePicture(s, "generator/tests/references/generator-" + twoDigits(k) + ".png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Catalogue, GeneratorPicture,
-    testing::Values(GeneratorCase{1, "KochKurve"}, GeneratorCase{2, "KochQuadrat"}, GeneratorCase{3, "KochPlatte"},
-                    GeneratorCase{4, "KochHerd"}, GeneratorCase{5, "KochGeschirr"},
-                    GeneratorCase{6, "KochTemperatur"}, GeneratorCase{7, "KochLoeffel"},
-                    GeneratorCase{8, "Blumendraht"}, GeneratorCase{9, "Fresie"}, GeneratorCase{10, "Diamant"},
-                    GeneratorCase{11, "HalbQuadrat"}, GeneratorCase{12, "Krabbe"},
-                    GeneratorCase{13, "HeighwayHarterDrache"}, GeneratorCase{14, "PeanoKurve"},
-                    GeneratorCase{15, "KochInsel"}, GeneratorCase{16, "KurzeFraktaleKurve"}),
-    [](const testing::TestParamInfo<GeneratorCase>& param) {
-        return twoDigits(param.param.k) + "_" + param.param.name;
-    });
+INSTANTIATE_TEST_SUITE_P(Catalogue, GeneratorPicture,
+                         testing::Values(GeneratorCase{1, "KochKurve"}, GeneratorCase{2, "KochQuadrat"},
+                                         GeneratorCase{3, "KochPlatte"}, GeneratorCase{4, "KochHerd"},
+                                         GeneratorCase{5, "KochGeschirr"}, GeneratorCase{6, "KochTemperatur"},
+                                         GeneratorCase{7, "KochLoeffel"}, GeneratorCase{8, "Blumendraht"},
+                                         GeneratorCase{9, "Fresie"}, GeneratorCase{10, "Diamant"},
+                                         GeneratorCase{11, "HalbQuadrat"}, GeneratorCase{12, "Krabbe"},
+                                         GeneratorCase{13, "HeighwayHarterDrache"}, GeneratorCase{14, "PeanoKurve"},
+                                         GeneratorCase{15, "KochInsel"}, GeneratorCase{16, "KurzeFraktaleKurve"}),
+                         [](const testing::TestParamInfo<GeneratorCase>& param) {
+                             return twoDigits(param.param.k) + "_" + param.param.name;
+                         });
 
 // Rows 200 (the set) and 100 (all gaps), and one row of gaps per stage.
 TEST(CantorPicture, MiddleThirdsAtStageThree) {

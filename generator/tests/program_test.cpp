@@ -137,7 +137,8 @@ TEST(Program, StageThatDoesNotFitTheDiskIsRefused) {
     EXPECT_EQ(readNodes(refused).size(), 16384u);  // stage 7 stays in the file
     EXPECT_TRUE(showsGlyphText(refused, " Ende (n)", 400, 463, 7));
     EXPECT_TRUE(showsGlyphText(
-        refused, platform::toCp437("Zu wenig Platz auf dem Datenträger für die nächste Stufe (66 MB nötig)"), 8, 471, 7));
+        refused, platform::toCp437("Zu wenig Platz auf dem Datenträger für die nächste Stufe (66 MB nötig)"), 8, 471,
+        7));
     const auto back = fractal_testing::runSession(generator::runGeneratorProgram, toStage7 + "jjn", options);
     ASSERT_TRUE(back.exhausted);
     EXPECT_FALSE(back.graphicsShown());
@@ -152,8 +153,8 @@ TEST(Program, CantorStageBeyondTheStoredRealsIsRefused) {
     ASSERT_TRUE(s.exhausted);
     EXPECT_EQ(s.exitStatus, 0);
     EXPECT_TRUE(s.graphicsShown());
-    EXPECT_TRUE(showsGlyphText(s, platform::toCp437("Die Zahlen der nächsten Stufe sind für die Dateien zu groß"), 8,
-                               471, 7));
+    EXPECT_TRUE(
+        showsGlyphText(s, platform::toCp437("Die Zahlen der nächsten Stufe sind für die Dateien zu groß"), 8, 471, 7));
     const auto intervals = readIntervals(s);
     ASSERT_EQ(intervals.size(), 1u);
     // The last stage computed: (-1, -1 + 2 * 9^k) with k about 40.

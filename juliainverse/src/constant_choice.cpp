@@ -47,7 +47,8 @@ void chooseJuliaConstant(JuliaState& state, quadratic::Complex& c, char letter) 
             c.im = readShownReal(state, 10, 6 * h, 8, 6, kDialogueColour);
         } else {
             quadratic::drawText(state.view, "Nummer nr:", 3 * w, 5 * h, kDialogueColour);
-            const long nr = quadratic::readIntegerInPicture(state.view, 1, kGallerySize, "bitte eine Zahl von 1 bis 16");
+            const long nr =
+                quadratic::readIntegerInPicture(state.view, 1, kGallerySize, "bitte eine Zahl von 1 bis 16");
             quadratic::drawNumber(state.view, static_cast<double>(nr), 2, 0, 13 * w, 5 * h, kDialogueColour);
             c = state.galleryConstants[static_cast<std::size_t>(nr)];
         }

@@ -10,14 +10,9 @@ namespace juliainverse {
 using platform::literals::operator""_cp;
 
 const std::array<std::string_view, 8> kJuliaMenuLines = {
-    " Zykloide .................. z",
-    " Galeriemenge .............. g",
-    " Konstanteneingabe ......... k",
-    " Fixpunkturbilder .......... u",
-    " Iteration ................. i",
-    " zero-Orbit ................ o",
-    " Galeriedaten .............. d",
-    " Programm-Ende: ............ e",
+    " Zykloide .................. z", " Galeriemenge .............. g", " Konstanteneingabe ......... k",
+    " Fixpunkturbilder .......... u", " Iteration ................. i", " zero-Orbit ................ o",
+    " Galeriedaten .............. d", " Programm-Ende: ............ e",
 };
 
 void showJuliaMenu(JuliaState& state) {

@@ -1,8 +1,8 @@
 #include "juliainverse/preimage_tree.hpp"
 
 #include <algorithm>
-#include <span>
 #include <filesystem>
+#include <span>
 #include <system_error>
 #include <vector>
 
@@ -11,8 +11,8 @@
 #include "common/record_file.hpp"
 #include "common/world_mapping.hpp"
 #include "juliainverse/status_texts.hpp"
-#include "platform/cp437.hpp"
 #include "platform/bulk_pixels.hpp"
+#include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
 #include "quadratic/coordinate_marks.hpp"
 #include "quadratic/escape_workers.hpp"
@@ -38,7 +38,8 @@ void writePoints(const char* name, const std::vector<Complex>& points) {
     common::RecordFile file(name, kComplexRecordSize);
     file.create();
     std::vector<std::uint8_t> bytes(points.size() * kComplexRecordSize);
-    for (std::size_t i = 0; i < points.size(); ++i) quadratic::putComplex(&bytes[i * kComplexRecordSize], points[i], name);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        quadratic::putComplex(&bytes[i * kComplexRecordSize], points[i], name);
     file.writeRecords(bytes.data(), points.size());
     file.close();
 }
@@ -90,7 +91,9 @@ char askNextStage(JuliaState& state) {
 
 }  // namespace
 
-Complex preimageBranch0(const Complex& z, const Complex& c) { return quadratic::principalSqrt({z.re + c.re, z.im + c.im}); }
+Complex preimageBranch0(const Complex& z, const Complex& c) {
+    return quadratic::principalSqrt({z.re + c.re, z.im + c.im});
+}
 
 bool nextTreeStageFits() {
     const std::uint64_t points = sizeOrZero(kOldTreeFile) / kComplexRecordSize;

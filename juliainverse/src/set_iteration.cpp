@@ -11,8 +11,8 @@
 #include "juliainverse/constant_choice.hpp"
 #include "juliainverse/preimage_tree.hpp"
 #include "juliainverse/status_texts.hpp"
-#include "platform/cp437.hpp"
 #include "platform/bulk_pixels.hpp"
+#include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 #include "quadratic/coordinate_marks.hpp"
@@ -105,8 +105,7 @@ void reportSpecialPoints(JuliaState& state) {
 double readRadius(JuliaState& state, int shownAtColumn) {
     const double value = quadratic::readRealInPicture(state.view);
     const common::ScreenMetrics& m = state.metrics;
-    quadratic::drawNumber(state.view, value, 3, 1, shownAtColumn * m.charWidth, m.maxY - 2 * m.charHeight,
-                          kTextColour);
+    quadratic::drawNumber(state.view, value, 3, 1, shownAtColumn * m.charWidth, m.maxY - 2 * m.charHeight, kTextColour);
     return value;
 }
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "julia_session.hpp"
 #include "juliainverse/gallery_data.hpp"
 #include "juliainverse/julia_state.hpp"
 #include "juliainverse/parameter_overview.hpp"
-#include "julia_session.hpp"
 #include "quadratic/gallery_constants.hpp"
 
 namespace juliainverse_test {
@@ -107,8 +107,8 @@ TEST(GalleryData, NumberThirteenAndItsRepellingFixedPointAsOrbitStart) {
 
     // j asks for the next number with the last one as the default; 0 and 17
     // are asked again.
-    const Session next = fractal_testing::runWithDevice([&] { juliainverse::showGalleryData(state); },
-                                                        "13\rj0\r17\r7\rn");
+    const Session next =
+        fractal_testing::runWithDevice([&] { juliainverse::showGalleryData(state); }, "13\rj0\r17\r7\rn");
     EXPECT_EQ(next.textRow(2), " Daten der Juliamenge nr.  7");
     EXPECT_EQ(next.textRow(4), "c = ( 1.25000, 0.00000)");
     const Session fromMenu = runJulia("d\r");  // nr = 1 on entry

@@ -51,7 +51,6 @@ long countNear(const Session& session, int x, int y, int radius, int value);
 
 // Keys: menu letter i, the constant c typed and accepted, the outer radius
 // and, when asked, the inner one, then j at the first "weiter".
-std::string setIterationStart(std::string_view c1, std::string_view c2, std::string_view r,
-                              std::string_view r0 = {});
+std::string setIterationStart(std::string_view c1, std::string_view c2, std::string_view r, std::string_view r0 = {});
 
 }  // namespace juliainverse_test

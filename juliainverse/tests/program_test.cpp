@@ -57,16 +57,16 @@ TEST(Menu, KAsksRadiusAndEscapeTimeOnTheConsoleFirst) {
     EXPECT_TRUE(showsTextAt(picture, 54, kTopRow, ", Fluchzeit n =", 7));
     EXPECT_TRUE(showsTextAt(picture, 70, kTopRow, "  50", 7));
     // g keeps the previous values.
-    const Session kept = runJulia("k3\r50\rj0\r0\rjnn" "g1\rj");
+    const Session kept = runJulia(
+        "k3\r50\rj0\r0\rjnn"
+        "g1\rj");
     EXPECT_TRUE(showsTextAt(kept, 51, kTopRow, "3.0", 7));
     EXPECT_TRUE(showsTextAt(kept, 70, kTopRow, "  50", 7));
 }
 
 // Menu k with r and n kept, c = 0, no grid, an orbit from (start, 0) as a
 // whole.
-std::string orbitOfZeroMap(std::string_view start) {
-    return "k\r\rj0\r0\rjnj" + std::string(start) + "\r0\rjo";
-}
+std::string orbitOfZeroMap(std::string_view start) { return "k\r\rj0\r0\rjnj" + std::string(start) + "\r0\rjo"; }
 
 TEST(JuliaPicture, FilledSetAndTheTwoEndsOfAnOrbit) {
     const Session set = runJulia("k\r\rj0\r0\rj");  // at the grid question

@@ -148,8 +148,7 @@ TEST(SetIteration, APreimageOffTheScreenWaitsForOneKeyPerStage) {
     long offScreen = 0;
     for (const auto& r : records) offScreen += (r.x < 0 || r.x > 639 || r.y < 0 || r.y > 479) ? 1 : 0;
     EXPECT_GT(offScreen, 100);
-    EXPECT_EQ(s.countPixels(1) + s.countPixels(2),
-              s.countPixels(-1, 0, 0, 639, 479) - s.countPixels(7));
+    EXPECT_EQ(s.countPixels(1) + s.countPixels(2), s.countPixels(-1, 0, 0, 639, 479) - s.countPixels(7));
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "juliainverse/preimage_tree.hpp"
 #include "julia_session.hpp"
+#include "juliainverse/preimage_tree.hpp"
 #include "testing/small_disk.hpp"
 
 namespace juliainverse_test {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/real48.hpp"
-#include "juliainverse/preimage_tree.hpp"
 #include "julia_session.hpp"
+#include "juliainverse/preimage_tree.hpp"
 
 namespace juliainverse_test {
 namespace {

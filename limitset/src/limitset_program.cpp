@@ -26,15 +26,9 @@ int runLimitSetProgram() {
         state.frame = unit.frame;
         if (state.systemNumber == 0) return 0;
         switch (state.menuLetter) {
-            case 'i':
-                runIteration(state);
-                break;
-            case 'a':
-                runMapOutput(state);
-                break;
-            default:
-                runDimensionPage(state);
-                break;
+            case 'i': runIteration(state); break;
+            case 'a': runMapOutput(state); break;
+            default: runDimensionPage(state); break;
         }
     } while (state.lastKey != 'e');
     (void)platform::readKey();

@@ -89,21 +89,13 @@ void runStageKeys(LimitSetState& state) {
                 (void)platform::readKey();
                 drawAxesInColour(state, 0);
                 break;
-            case 'b':
-                showReferenceMarks(state, kTextColour);
-                break;
-            case 'f':
-                showFixedPointsUntilKey(state);
-                break;
-            case 'w':
-                toggleStageColours(state.stageColours);
-                break;
+            case 'b': showReferenceMarks(state, kTextColour); break;
+            case 'f': showFixedPointsUntilKey(state); break;
+            case 'w': toggleStageColours(state.stageColours); break;
             case 'e':
             case 'j':
-            case 'm':
-                return;
-            default:
-                break;
+            case 'm': return;
+            default: break;
         }
     }
 }

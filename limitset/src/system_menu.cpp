@@ -33,8 +33,7 @@ void readParameters(LimitSetState& state) {
             state.paramPhi = state.angleDegrees * std::numbers::pi / 180.0;
             platform::lineEnd();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -100,8 +100,8 @@ TEST(Catalogue, ParametersReachOnlyTheirSystems) {
 // two strip maps of Ziergarten, which keep lengths in one direction
 // (a21 = 1 and -1) and so have the factor 1 exactly.
 TEST(Catalogue, EveryMapHasAFixedPointAndContractsExceptZiergartensStrips) {
-    const std::vector<std::pair<double, double>> parameters = {{1.0, 0.0}, {1.0319, 0.0}, {1.244, 0.0},
-                                                               {1.0, std::numbers::pi / 4}};
+    const std::vector<std::pair<double, double>> parameters = {
+        {1.0, 0.0}, {1.0319, 0.0}, {1.244, 0.0}, {1.0, std::numbers::pi / 4}};
     for (int g = 1; g <= kSystemCount; ++g) {
         for (const auto& [t, phi] : parameters) {
             const auto maps = systemMaps(g, t, phi);

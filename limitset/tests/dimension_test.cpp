@@ -16,11 +16,11 @@ struct DimensionCase {
 
 TEST(DimensionPage, CautionThenTheDimension) {
     const std::vector<DimensionCase> cases = {
-        {1, "1.26"},  // Koch-Kurve: four maps of 1/3
-        {6, "1.89"},  // Sierpinski-Teppich: eight maps of 1/3
-        {3, "1.58"},  // three maps of 1/2
-        {2, "1.00"},  // two maps of 1/2: exact after one step
-        {12, "3.01"}, // Baum: no similarities, overlapping; shown all the same
+        {1, "1.26"},   // Koch-Kurve: four maps of 1/3
+        {6, "1.89"},   // Sierpinski-Teppich: eight maps of 1/3
+        {3, "1.58"},   // three maps of 1/2
+        {2, "1.00"},   // two maps of 1/2: exact after one step
+        {12, "3.01"},  // Baum: no similarities, overlapping; shown all the same
     };
     for (const DimensionCase& c : cases) {
         const Session s = runLimitSet(std::to_string(c.g) + "\rd");

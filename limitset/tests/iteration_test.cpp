@@ -112,8 +112,8 @@ TEST(Iteration, ReferenceMarksStayAndJoinTheNextStage) {
     // Map 1 takes the vertical mark at x = 0.5 to x = 0.25.
     const Session next = runLimitSet(stage + "bj");
     EXPECT_TRUE(valueNear(next, screenX(0.25), screenY(0.4), 1));
-    EXPECT_EQ(runLimitSet(stage + "j").countPixels(-1, screenX(0.25) - 1, screenY(0.4) - 1, screenX(0.25) + 1,
-                                                    screenY(0.4) + 1),
+    EXPECT_EQ(runLimitSet(stage + "j")
+                  .countPixels(-1, screenX(0.25) - 1, screenY(0.4) - 1, screenX(0.25) + 1, screenY(0.4) + 1),
               0);
 }
 

@@ -19,13 +19,13 @@ namespace limitset_test {
 
 using fractal_testing::Session;
 
-inline Session runLimitSet(std::string_view keys) { return fractal_testing::runSession(limitset::runLimitSetProgram, keys); }
+inline Session runLimitSet(std::string_view keys) {
+    return fractal_testing::runSession(limitset::runLimitSetProgram, keys);
+}
 
 // Keys from the start to the first stage on the screen: system g, iteration,
 // initial set am, any key at "Taste".
-inline std::string firstStage(int g, int am) {
-    return std::to_string(g) + "\ri" + std::to_string(am) + "\r ";
-}
+inline std::string firstStage(int g, int am) { return std::to_string(g) + "\ri" + std::to_string(am) + "\r "; }
 
 using fractal_testing::showsGlyphText;
 

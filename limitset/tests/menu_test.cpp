@@ -31,7 +31,7 @@ TEST(SystemMenu, ListsTheSystemsAndAsksForG) {
 struct EntryCase {
     std::string name;
     std::string keys;
-    bool accepted;  // the activities are offered
+    bool accepted;      // the activities are offered
     std::string shown;  // a text on the console afterwards
 };
 
@@ -118,16 +118,15 @@ TEST_P(EndPaths, EndWithExitCodeZero) {
     EXPECT_FALSE(s.graphicsShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limitset, EndPaths,
-    testing::Values(EndCase{"SystemZeroAtOnce", "0\r", true},
-                    EndCase{"StageLoopEWaitsForAKey", firstStage(3, 2) + "e", false},
-                    EndCase{"StageLoopEThenAKey", firstStage(3, 2) + "ex", true},
-                    EndCase{"DimensionEWaitsForAKey", "1\rde", false},
-                    EndCase{"DimensionEThenAKey", "1\rdex", true},
-                    EndCase{"MenuKeyThenSystemZero", firstStage(3, 2) + "m0\r", true},
-                    EndCase{"MapOutputThenSystemZero", "2\ra1\r  n0\r", true}),
-    [](const testing::TestParamInfo<EndCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Limitset, EndPaths,
+                         testing::Values(EndCase{"SystemZeroAtOnce", "0\r", true},
+                                         EndCase{"StageLoopEWaitsForAKey", firstStage(3, 2) + "e", false},
+                                         EndCase{"StageLoopEThenAKey", firstStage(3, 2) + "ex", true},
+                                         EndCase{"DimensionEWaitsForAKey", "1\rde", false},
+                                         EndCase{"DimensionEThenAKey", "1\rdex", true},
+                                         EndCase{"MenuKeyThenSystemZero", firstStage(3, 2) + "m0\r", true},
+                                         EndCase{"MapOutputThenSystemZero", "2\ra1\r  n0\r", true}),
+                         [](const testing::TestParamInfo<EndCase>& param) { return param.param.name; });
 
 TEST(EndPaths, SystemZeroAsksNothingMore) {
     const Session s = runLimitSet("0\r");

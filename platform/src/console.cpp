@@ -11,7 +11,8 @@ namespace platform {
 namespace {
 
 void scrollUp(TextBuffer& text) {
-    std::memmove(text.cells.data(), text.cells.data() + kTextColumns, static_cast<std::size_t>(kTextColumns) * (kTextRows - 1));
+    std::memmove(text.cells.data(), text.cells.data() + kTextColumns,
+                 static_cast<std::size_t>(kTextColumns) * (kTextRows - 1));
     std::fill(text.cells.end() - kTextColumns, text.cells.end(), static_cast<std::uint8_t>(' '));
 }
 

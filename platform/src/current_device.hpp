@@ -13,7 +13,8 @@ extern Device* currentDevice;
 // device() as an inline load.
 inline Device& activeDevice() {
     Device* current = currentDevice;
-    if (current == nullptr) [[unlikely]] noCurrentDevice();
+    if (current == nullptr) [[unlikely]]
+        noCurrentDevice();
     return *current;
 }
 

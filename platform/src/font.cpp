@@ -36,12 +36,12 @@ struct Composition {
 };
 
 constexpr Composition kCompositions[] = {
-    {0x81, 'u', &kDiaeresis}, {0x82, 'e', &kAcute},     {0x83, 'a', &kCircumflex}, {0x84, 'a', &kDiaeresis},
-    {0x85, 'a', &kGrave},     {0x87, 'c', &kCedilla},   {0x88, 'e', &kCircumflex}, {0x89, 'e', &kDiaeresis},
-    {0x8A, 'e', &kGrave},     {0x8B, 0, &kDiaeresis},   {0x8C, 0, &kCircumflex},   {0x8D, 0, &kGrave},
-    {0x93, 'o', &kCircumflex}, {0x94, 'o', &kDiaeresis}, {0x95, 'o', &kGrave},     {0x96, 'u', &kCircumflex},
-    {0x97, 'u', &kGrave},     {0x98, 'y', &kDiaeresis}, {0xA0, 'a', &kAcute},      {0xA1, 0, &kAcute},
-    {0xA2, 'o', &kAcute},     {0xA3, 'u', &kAcute},     {0xA4, 'n', &kTilde},
+    {0x81, 'u', &kDiaeresis},  {0x82, 'e', &kAcute},     {0x83, 'a', &kCircumflex}, {0x84, 'a', &kDiaeresis},
+    {0x85, 'a', &kGrave},      {0x87, 'c', &kCedilla},   {0x88, 'e', &kCircumflex}, {0x89, 'e', &kDiaeresis},
+    {0x8A, 'e', &kGrave},      {0x8B, 0, &kDiaeresis},   {0x8C, 0, &kCircumflex},   {0x8D, 0, &kGrave},
+    {0x93, 'o', &kCircumflex}, {0x94, 'o', &kDiaeresis}, {0x95, 'o', &kGrave},      {0x96, 'u', &kCircumflex},
+    {0x97, 'u', &kGrave},      {0x98, 'y', &kDiaeresis}, {0xA0, 'a', &kAcute},      {0xA1, 0, &kAcute},
+    {0xA2, 'o', &kAcute},      {0xA3, 'u', &kAcute},     {0xA4, 'n', &kTilde},
 };
 
 constexpr Font buildFont() {

@@ -736,13 +736,14 @@ inline constexpr GlyphArt kExtendedArt[] = {
 // clang-format on
 
 // Shown for codes the font has no picture for.
-inline constexpr GlyphArt kMissingArt = {0, "........"
-                                            ".#####.."
-                                            ".#...#.."
-                                            ".#...#.."
-                                            ".#...#.."
-                                            ".#...#.."
-                                            ".#####.."
-                                            "........"};
+inline constexpr GlyphArt kMissingArt = {0,
+                                         "........"
+                                         ".#####.."
+                                         ".#...#.."
+                                         ".#...#.."
+                                         ".#...#.."
+                                         ".#...#.."
+                                         ".#####.."
+                                         "........"};
 
 }  // namespace platform::detail

@@ -46,8 +46,14 @@ struct Mirror {
 };
 
 constexpr std::array<Mirror, 8> kMirrors = {{
-    {1, 1, false}, {-1, 1, false}, {1, -1, false}, {-1, -1, false},
-    {1, 1, true}, {-1, 1, true}, {1, -1, true}, {-1, -1, true},
+    {1, 1, false},
+    {-1, 1, false},
+    {1, -1, false},
+    {-1, -1, false},
+    {1, 1, true},
+    {-1, 1, true},
+    {1, -1, true},
+    {-1, -1, true},
 }};
 
 }  // namespace

@@ -43,7 +43,7 @@ struct Run {
     std::int64_t minorStart;
     std::int64_t minorDelta;  // |minorDelta| <= n
     std::int64_t n;
-    std::int64_t majorStep;   // +1 or -1
+    std::int64_t majorStep;  // +1 or -1
 
     std::int64_t minorAt(std::int64_t k) const {
         return minorStart + static_cast<std::int64_t>(floorDiv(Wide{2} * minorDelta * k + n, Wide{2} * n));
@@ -135,7 +135,8 @@ void drawLine(Device& d, std::int64_t x1, std::int64_t y1, std::int64_t x2, std:
 }
 
 int clampToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -172,7 +173,8 @@ void lineTo(int x, int y) {
 
 void lineRel(int dx, int dy) {
     GraphicsState& g = detail::activeDevice().graphics;
-    lineTo(clampToInt(static_cast<std::int64_t>(g.currentX) + dx), clampToInt(static_cast<std::int64_t>(g.currentY) + dy));
+    lineTo(clampToInt(static_cast<std::int64_t>(g.currentX) + dx),
+           clampToInt(static_cast<std::int64_t>(g.currentY) + dy));
 }
 
 void rectangle(int x1, int y1, int x2, int y2) {

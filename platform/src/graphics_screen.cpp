@@ -66,7 +66,9 @@ int getPixel(int x, int y) {
     Device& d = detail::activeDevice();
     const std::int64_t ax = static_cast<std::int64_t>(x) + d.graphics.viewportX1;
     const std::int64_t ay = static_cast<std::int64_t>(y) + d.graphics.viewportY1;
-    const int value = ax < 0 || ax > kMaxX || ay < 0 || ay > kMaxY ? 0 : d.frame.pixels[static_cast<std::size_t>(ay * kScreenWidth + ax)];
+    const int value = ax < 0 || ax > kMaxX || ay < 0 || ay > kMaxY
+                          ? 0
+                          : d.frame.pixels[static_cast<std::size_t>(ay * kScreenWidth + ax)];
     d.tick();
     return value;
 }

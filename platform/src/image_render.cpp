@@ -46,7 +46,8 @@ RgbImage renderText(const Device& device) {
             for (int line = 0; line < kTextCellHeight; ++line) {
                 const unsigned bits = glyph[static_cast<std::size_t>(line / 2)];
                 const int y = kTextTop + (row - 1) * kTextCellHeight + line;
-                std::uint8_t* out = image.rgb.data() + (static_cast<std::size_t>(y) * kScreenWidth + (column - 1) * 8) * 3;
+                std::uint8_t* out =
+                    image.rgb.data() + (static_cast<std::size_t>(y) * kScreenWidth + (column - 1) * 8) * 3;
                 for (int bit = 0; bit < 8; ++bit, out += 3) {
                     if (bits & (0x80u >> bit)) store(out, ink);
                 }

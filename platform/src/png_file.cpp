@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "atomic_file.hpp"
-#include "png_internal.hpp"
 #include "platform/image.hpp"
+#include "png_internal.hpp"
 
 namespace platform {
 

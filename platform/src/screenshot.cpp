@@ -11,7 +11,8 @@ namespace platform {
 
 namespace {
 
-std::string numberedName(const std::string& directory, const std::string& stem, int number, const std::string& extension) {
+std::string numberedName(const std::string& directory, const std::string& stem, int number,
+                         const std::string& extension) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%03d", number);
     const std::string dotted = extension.empty() || extension.front() == '.' ? extension : "." + extension;
@@ -47,7 +48,8 @@ std::string saveScreenshot(const Device& device, const std::string& directory, c
         const std::string pngPath = numberedName(directory, stem, number, ".png");
         const std::string textPath = numberedName(directory, stem, number, ".txt");
         if (exists(pngPath) || (withText && exists(textPath))) continue;
-        const auto png = detail::writeFileAtomically(pngPath, false, [&](std::FILE* file) { return detail::encodePng(file, image); });
+        const auto png = detail::writeFileAtomically(pngPath, false,
+                                                     [&](std::FILE* file) { return detail::encodePng(file, image); });
         if (png == detail::PublishResult::exists) continue;
         if (png == detail::PublishResult::failed) return {};
         if (withText) {

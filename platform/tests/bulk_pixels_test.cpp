@@ -41,9 +41,9 @@ TEST(BulkPixels, PlotPixelsDrawsWhatPutPixelDraws) {
         bool clip;
     };
     const std::vector<PlotPixel> pixels = testPixels();
-    for (const Viewport& v : {Viewport{0, 0, kMaxX, kMaxY, true}, Viewport{100, 50, 300, 200, true},
-                              Viewport{100, 50, 300, 200, false}, Viewport{639, 479, 639, 479, true},
-                              Viewport{0, 470, 20, 479, false}}) {
+    for (const Viewport& v :
+         {Viewport{0, 0, kMaxX, kMaxY, true}, Viewport{100, 50, 300, 200, true}, Viewport{100, 50, 300, 200, false},
+          Viewport{639, 479, 639, 479, true}, Viewport{0, 470, 20, 479, false}}) {
         Framebuffer expected;
         {
             platform_test::HeadlessDevice d;

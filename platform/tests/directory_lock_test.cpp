@@ -48,8 +48,8 @@ std::string console(const platform::HeadlessResult& result) { return platform::t
 
 TEST(DirectoryLock, SecondProgramInTheDirectoryEndsBeforeTouchingAFile) {
     struct Case {
-        const char* holder;     // the name the first run records (nullptr: a lock file without a name)
-        const char* named;      // how the second run names it
+        const char* holder;  // the name the first run records (nullptr: a lock file without a name)
+        const char* named;   // how the second run names it
     };
     for (const Case c : {Case{"generator", "dem Programm \"generator\""}, Case{"", "einem anderen Programm"}}) {
         SCOPED_TRACE(c.holder);

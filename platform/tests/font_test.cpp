@@ -43,8 +43,8 @@ TEST(Font, BoxLinesReachTheCellEdges) {
     const Glyph8x8& corner = fontGlyph(0xDA);  // ┌
     EXPECT_EQ(horizontal[3], 0xFF);
     for (const auto row : vertical) EXPECT_EQ(row, vertical[0]);
-    EXPECT_EQ(corner[3] & 0x01, 0x01);   // joins the cell to the right
-    EXPECT_EQ(corner[7], vertical[7]);   // and the cell below
+    EXPECT_EQ(corner[3] & 0x01, 0x01);  // joins the cell to the right
+    EXPECT_EQ(corner[7], vertical[7]);  // and the cell below
     EXPECT_EQ(corner[0], 0);
 }
 

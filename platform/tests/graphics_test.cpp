@@ -103,14 +103,16 @@ TEST(Circle, MatchesTheMidpointAlgorithmInsideAndAcrossTheEdges) {
     for (int r = 0; r <= 120; ++r) ASSERT_EQ(drawnCircle(320, 240, r), referenceCircle(320, 240, r)) << "radius " << r;
     const int clipped[][3] = {{5, 240, 50}, {630, 470, 40}, {-30, -30, 100}, {320, 3100, 3000}, {-2000, 240, 2300}};
     for (const auto& c : clipped) {
-        EXPECT_EQ(drawnCircle(c[0], c[1], c[2]), referenceCircle(c[0], c[1], c[2])) << c[0] << "," << c[1] << " r " << c[2];
+        EXPECT_EQ(drawnCircle(c[0], c[1], c[2]), referenceCircle(c[0], c[1], c[2]))
+            << c[0] << "," << c[1] << " r " << c[2];
     }
 }
 
 TEST(Circle, IsSymmetricAndHugeCirclesCostOnlyTheirVisiblePart) {
     const Pixels round = drawnCircle(300, 200, 77);
     for (const auto& [x, y] : round) {
-        EXPECT_TRUE(round.count({600 - x, y}) && round.count({x, 400 - y}) && round.count({300 + (y - 200), 200 + (x - 300)}));
+        EXPECT_TRUE(round.count({600 - x, y}) && round.count({x, 400 - y}) &&
+                    round.count({300 + (y - 200), 200 + (x - 300)}));
     }
     EXPECT_TRUE(drawnCircle(320, 240, INT_MAX).empty());  // the whole screen is inside
     EXPECT_TRUE(drawnCircle(-5, 240, -1).empty());
@@ -153,7 +155,7 @@ TEST(GraphicsText, OnlyTheGlyphPixelsAreDrawnInTheCurrentColour) {
 
     clearGraphics();
     setViewport(0, 0, 11, kMaxY, true);
-    outTextXY(-4, 0, "HH");   // clipped on both sides
+    outTextXY(-4, 0, "HH");  // clipped on both sides
     outTextXY(0, INT_MAX, "H");
     outTextXY(INT_MIN, 0, "H");
     for (const auto& [x, y] : lit(*d)) {

@@ -66,7 +66,10 @@ TEST(Render, TheConsoleIsDrawnInDoubledFontRowsFromRow40) {
 
 class Files : public ::testing::Test {
 protected:
-    void SetUp() override { dir_ = fs::temp_directory_path() / ("platform-image-test-" + std::to_string(::getpid())); fs::create_directories(dir_); }
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("platform-image-test-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
     void TearDown() override { fs::remove_all(dir_); }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
     std::vector<std::string> names() const {
@@ -132,7 +135,8 @@ TEST_F(Files, ScreenshotNamesAreFreshAndNeverOverwrite) {
     RgbImage image;
     ASSERT_TRUE(readPng(path("shot-002.png"), image));
     EXPECT_TRUE(isColour(image, 100, 100, kPalette[15]));
-    EXPECT_EQ(names(), (std::vector<std::string>{"shot-001.png", "shot-002.png", "shot-002.txt", "shot-003.png", "shot-003.txt"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"shot-001.png", "shot-002.png", "shot-002.txt", "shot-003.png",
+                                                 "shot-003.txt"}));
     EXPECT_EQ(saveScreenshot(*d, path("missing"), "shot"), "");
 }
 

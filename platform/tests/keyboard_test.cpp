@@ -81,10 +81,18 @@ TEST(Keyboard, ReadIntegerLineAcceptsOnlyA32BitDecimal) {
         const char* line;
         std::optional<long> value;
     } cases[] = {
-        {" 42 ", 42},           {"-17", -17},  {"+5", 5},
-        {"2147483647", 2147483647L}, {"-2147483648", -2147483648L}, {"2147483648", std::nullopt},
-        {"99999999999999999999", std::nullopt}, {"12a", std::nullopt}, {"1 2", std::nullopt},
-        {"", std::nullopt},     {"-", std::nullopt}, {"$1F", std::nullopt},
+        {" 42 ", 42},
+        {"-17", -17},
+        {"+5", 5},
+        {"2147483647", 2147483647L},
+        {"-2147483648", -2147483648L},
+        {"2147483648", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"12a", std::nullopt},
+        {"1 2", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"$1F", std::nullopt},
     };
     for (const auto& c : cases) {
         platform_test::HeadlessDevice d(std::string(c.line) + "\r");

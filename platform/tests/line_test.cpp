@@ -119,7 +119,8 @@ TEST(Line, EndpointsAtTheIntLimitsStayOnTheScreenAndMatchTheDefinition) {
         {INT_MAX, INT_MIN + 479, INT_MIN, INT_MAX},  // the anti-diagonal x + y = 478
     };
     for (const auto& c : cases) {
-        const Pixels pixels = drawn(static_cast<int>(c[0]), static_cast<int>(c[1]), static_cast<int>(c[2]), static_cast<int>(c[3]));
+        const Pixels pixels =
+            drawn(static_cast<int>(c[0]), static_cast<int>(c[1]), static_cast<int>(c[2]), static_cast<int>(c[3]));
         // The reference walks only every step that can be on the screen.
         Pixels expected;
         const std::int64_t dx = c[2] - c[0], dy = c[3] - c[1];
@@ -130,7 +131,8 @@ TEST(Line, EndpointsAtTheIntLimitsStayOnTheScreenAndMatchTheDefinition) {
             const std::int64_t n = std::max(std::llabs(dx), std::llabs(dy));
             const std::int64_t minor = (xMajor ? c[1] : c[0]) + minorOffset(xMajor ? dy : dx, k, n);
             const std::int64_t x = xMajor ? m : minor, y = xMajor ? minor : m;
-            if (x >= 0 && x <= kMaxX && y >= 0 && y <= kMaxY) expected.insert({static_cast<int>(x), static_cast<int>(y)});
+            if (x >= 0 && x <= kMaxX && y >= 0 && y <= kMaxY)
+                expected.insert({static_cast<int>(x), static_cast<int>(y)});
         }
         EXPECT_FALSE(pixels.empty());
         EXPECT_EQ(pixels, expected) << c[0] << "," << c[1] << " " << c[2] << "," << c[3];
@@ -169,7 +171,7 @@ Pixels unite(std::initializer_list<Pixels> parts) {
 }
 
 TEST(Line, ThickLinesRepeatTheLineAcrossTheMajorAxis) {
-    const Pixels flat = referenceLine(10, 20, 60, 35);   // x-major
+    const Pixels flat = referenceLine(10, 20, 60, 35);     // x-major
     const Pixels steep = referenceLine(300, 10, 320, 90);  // y-major
     for (const int thickness : {2, 3, 7}) {
         platform_test::HeadlessDevice d;
@@ -177,9 +179,9 @@ TEST(Line, ThickLinesRepeatTheLineAcrossTheMajorAxis) {
         setLineStyle(LineStyle::solid, thickness);
         line(10, 20, 60, 35);
         line(300, 10, 320, 90);
-        const Pixels expected = thickness == 2
-            ? unite({flat, shifted(flat, 0, 1), steep, shifted(steep, 1, 0)})
-            : unite({flat, shifted(flat, 0, 1), shifted(flat, 0, -1), steep, shifted(steep, 1, 0), shifted(steep, -1, 0)});
+        const Pixels expected = thickness == 2 ? unite({flat, shifted(flat, 0, 1), steep, shifted(steep, 1, 0)})
+                                               : unite({flat, shifted(flat, 0, 1), shifted(flat, 0, -1), steep,
+                                                        shifted(steep, 1, 0), shifted(steep, -1, 0)});
         EXPECT_EQ(lit(*d), expected) << "thickness " << thickness;
     }
 }
@@ -204,13 +206,15 @@ TEST(Line, CurrentPointAndRectangles) {
     lineRel(0, 5);
     EXPECT_EQ(d->graphics.currentX, 25);
     EXPECT_EQ(d->graphics.currentY, 25);
-    EXPECT_EQ(lit(*d), unite({referenceLine(10, 10, 15, 10), referenceLine(15, 10, 15, 20), referenceLine(25, 20, 25, 25)}));
+    EXPECT_EQ(lit(*d),
+              unite({referenceLine(10, 10, 15, 10), referenceLine(15, 10, 15, 20), referenceLine(25, 20, 25, 25)}));
 
     clearGraphics();
     rectangle(100, 100, 110, 105);
     const Pixels frame = lit(*d);
     EXPECT_EQ(frame.size(), 30u);
-    EXPECT_TRUE(frame.count({100, 100}) && frame.count({110, 105}) && frame.count({110, 100}) && frame.count({100, 105}));
+    EXPECT_TRUE(frame.count({100, 100}) && frame.count({110, 105}) && frame.count({110, 100}) &&
+                frame.count({100, 105}));
     EXPECT_FALSE(frame.count({105, 102}));
 
     moveTo(INT_MAX - 1, INT_MIN + 1);

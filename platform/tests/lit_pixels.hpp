@@ -17,8 +17,8 @@ using Pixels = std::set<std::pair<int, int>>;
 
 // The lit pixels inside a box of the screen (the whole screen by default);
 // fails the test when any pixel outside the box is lit.
-inline Pixels lit(const platform::Device& d, std::int64_t x1 = 0, std::int64_t y1 = 0, std::int64_t x2 = platform::kMaxX,
-                  std::int64_t y2 = platform::kMaxY) {
+inline Pixels lit(const platform::Device& d, std::int64_t x1 = 0, std::int64_t y1 = 0,
+                  std::int64_t x2 = platform::kMaxX, std::int64_t y2 = platform::kMaxY) {
     using platform::kMaxX;
     using platform::kMaxY;
     Pixels pixels;
@@ -31,7 +31,8 @@ inline Pixels lit(const platform::Device& d, std::int64_t x1 = 0, std::int64_t y
             if (d.frame.at(x, y) != 0) pixels.insert({x, y});
         }
     }
-    const auto total = std::count_if(d.frame.pixels.begin(), d.frame.pixels.end(), [](std::uint8_t p) { return p != 0; });
+    const auto total =
+        std::count_if(d.frame.pixels.begin(), d.frame.pixels.end(), [](std::uint8_t p) { return p != 0; });
     EXPECT_EQ(static_cast<std::size_t>(total), pixels.size()) << "pixels lit outside the box";
     return pixels;
 }

@@ -26,26 +26,26 @@ TEST(NumberFormat, FixedRoundsTheExactDecimalValueHalfAwayFromZero) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const FixedCase cases[] = {
-        {-1.25, 6, 4, "-1.2500"},            // the width is a minimum
+        {-1.25, 6, 4, "-1.2500"},  // the width is a minimum
         {1.0, 6, 4, "1.0000"},
-        {0.125, 0, 2, "0.13"},               // exact tie: away from zero
+        {0.125, 0, 2, "0.13"},  // exact tie: away from zero
         {-0.125, 0, 2, "-0.13"},
-        {0.625, 0, 2, "0.63"},               // a tie that half-even would round down
+        {0.625, 0, 2, "0.63"},  // a tie that half-even would round down
         {2.5, 0, 0, "3"},
         {-2.5, 0, 0, "-3"},
-        {1.005, 0, 2, "1.00"},               // 1.00499999999999989... is below the tie
+        {1.005, 0, 2, "1.00"},  // 1.00499999999999989... is below the tie
         {2.675, 0, 2, "2.67"},
         {0.1, 0, 20, "0.10000000000000000555"},  // exact expansion, not a shortest form
-        {9.9996, 0, 3, "10.000"},            // carry into a new digit
+        {9.9996, 0, 3, "10.000"},                // carry into a new digit
         {999.5, 6, 0, "  1000"},
         {3.0, 3, 0, "  3"},
         {12.0, 1, 0, "12"},
         {123.456, 10, 2, "    123.46"},
-        {-0.0004, 6, 3, " 0.000"},           // rounds to zero: no minus sign
+        {-0.0004, 6, 3, " 0.000"},  // rounds to zero: no minus sign
         {-0.0, 0, 1, "0.0"},
         {5e-324, 0, 3, "0.000"},
         {1e20, 0, 1, "100000000000000000000.0"},
-        {0.5, 0, -3, "1"},                   // negative decimals count as none
+        {0.5, 0, -3, "1"},  // negative decimals count as none
         {nan, 5, 2, "  NaN"},
         {inf, 0, 2, "Inf"},
         {-inf, 6, 1, "  -Inf"},
@@ -69,10 +69,10 @@ TEST(NumberFormat, ScientificHasASignColumnAndAsManyDecimalsAsTheWidthAllows) {
         {0.0, 10, " 0.000E+00"},
         {-0.0, 10, " 0.000E+00"},
         {123456.0, 12, " 1.23456E+05"},
-        {9.99996, 11, " 1.0000E+01"},    // carry into the next decade
-        {0.125, 8, " 1.3E-01"},          // exact tie: away from zero
-        {1e-300, 9, " 1.00E-300"},       // three exponent digits when needed
-        {2.0, 0, " 2.0E+00"},            // at least one decimal
+        {9.99996, 11, " 1.0000E+01"},            // carry into the next decade
+        {0.125, 8, " 1.3E-01"},                  // exact tie: away from zero
+        {1e-300, 9, " 1.00E-300"},               // three exponent digits when needed
+        {2.0, 0, " 2.0E+00"},                    // at least one decimal
         {2.0, 25, "         2.0000000000E+00"},  // at most ten, then right-aligned
         {std::numeric_limits<double>::quiet_NaN(), 10, "       NaN"},
         {-std::numeric_limits<double>::infinity(), 0, "-Inf"},

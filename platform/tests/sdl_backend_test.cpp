@@ -95,7 +95,8 @@ TEST_F(SdlWindowBackend, PresentingTheInputBandLeavesTheFramebufferAlone) {
 TEST_F(SdlWindowBackend, F11SwitchesFullScreenOnAndOff) {
     ASSERT_TRUE(rig.ready());
     const auto fullScreen = [&] {
-        return (SDL_GetWindowFlags(rig.window->handle()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+        return (SDL_GetWindowFlags(rig.window->handle()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+               SDL_WINDOW_FULLSCREEN_DESKTOP;
     };
     ASSERT_FALSE(fullScreen());
     push(keyDownEvent(SDLK_F11));

@@ -36,8 +36,10 @@ protected:
     SdlFrame() : device(std::make_unique<NoBackend>()) {
         // A picture with every colour, and a console with every character.
         for (int y = 0; y < kScreenHeight; ++y)
-            for (int x = 0; x < kScreenWidth; ++x) device.frame.at(x, y) = static_cast<std::uint8_t>((x / 7 + y / 5) % 16);
-        for (std::size_t i = 0; i < device.text.cells.size(); ++i) device.text.cells[i] = static_cast<std::uint8_t>(i % 256);
+            for (int x = 0; x < kScreenWidth; ++x)
+                device.frame.at(x, y) = static_cast<std::uint8_t>((x / 7 + y / 5) % 16);
+        for (std::size_t i = 0; i < device.text.cells.size(); ++i)
+            device.text.cells[i] = static_cast<std::uint8_t>(i % 256);
         device.text.cursorColumn = 17;
         device.text.cursorRow = 9;
     }
@@ -55,11 +57,14 @@ protected:
         return pixels[static_cast<std::size_t>(y) * kPitch + static_cast<std::size_t>(x)];
     }
     static std::uint32_t at(const RgbImage& image, int x, int y) {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 3;
-        return 0xFF000000u | (std::uint32_t{image.rgb[i]} << 16) | (std::uint32_t{image.rgb[i + 1]} << 8) | image.rgb[i + 2];
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 3;
+        return 0xFF000000u | (std::uint32_t{image.rgb[i]} << 16) | (std::uint32_t{image.rgb[i + 1]} << 8) |
+               image.rgb[i + 2];
     }
     // Pixels where the frame differs from the screenshot image of the device.
-    static std::vector<std::pair<int, int>> differences(const std::vector<std::uint32_t>& pixels, const RgbImage& image) {
+    static std::vector<std::pair<int, int>> differences(const std::vector<std::uint32_t>& pixels,
+                                                        const RgbImage& image) {
         std::vector<std::pair<int, int>> found;
         for (int y = 0; y < kScreenHeight; ++y)
             for (int x = 0; x < kScreenWidth; ++x)
@@ -182,9 +187,9 @@ struct LetterboxCase {
 
 TEST(SdlWindowSize, LetterboxesAtWholeFactorsAndShrinksSmallWindows) {
     const LetterboxCase cases[] = {
-        {640, 480, {0, 0, 640, 480}},        {1280, 960, {0, 0, 1280, 960}},    {1300, 1001, {10, 20, 1280, 960}},
-        {1920, 1080, {320, 60, 1280, 960}},  {1279, 2000, {319, 760, 640, 480}},  {3840, 2160, {640, 120, 2560, 1920}},
-        {320, 240, {0, 0, 320, 240}},        {400, 240, {40, 0, 320, 240}},     {320, 400, {0, 80, 320, 240}},
+        {640, 480, {0, 0, 640, 480}},       {1280, 960, {0, 0, 1280, 960}},     {1300, 1001, {10, 20, 1280, 960}},
+        {1920, 1080, {320, 60, 1280, 960}}, {1279, 2000, {319, 760, 640, 480}}, {3840, 2160, {640, 120, 2560, 1920}},
+        {320, 240, {0, 0, 320, 240}},       {400, 240, {40, 0, 320, 240}},      {320, 400, {0, 80, 320, 240}},
     };
     for (const LetterboxCase& c : cases) {
         const SDL_Rect r = platform::sdl::letterboxRect(c.outputWidth, c.outputHeight);

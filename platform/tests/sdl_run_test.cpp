@@ -66,11 +66,13 @@ TEST_F(SdlRun, ClosingTheWindowEndsTheProgramWithStatusZero) {
     const std::vector<std::pair<const char*, std::function<void()>>> places = {
         {"waiting for a key", [] { platform::readKey(); }},
         {"reading a line", [] { platform::readLine(); }},
-        {"polling for a key", [] {
+        {"polling for a key",
+         [] {
              const auto end = Clock::now() + std::chrono::seconds(20);
              while (Clock::now() < end) platform::keyWaiting();
          }},
-        {"drawing for a long time", [] {
+        {"drawing for a long time",
+         [] {
              platform::showGraphics();
              const auto end = Clock::now() + std::chrono::seconds(20);
              for (int i = 0; Clock::now() < end; ++i) platform::putPixel(i % 640, (i / 640) % 480, i % 16);
@@ -128,7 +130,8 @@ TEST_F(SdlRun, WithoutADisplayNothingRunsAndTheReasonIsPrinted) {
         const std::string message = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, 1);
         EXPECT_FALSE(ran);
-        EXPECT_NE(message.find("limitset: kein Bildschirm verfügbar (DISPLAY nicht gesetzt oder X-Server nicht erreichbar): "),
+        EXPECT_NE(message.find(
+                      "limitset: kein Bildschirm verfügbar (DISPLAY nicht gesetzt oder X-Server nicht erreichbar): "),
                   std::string::npos)
             << message;
     }

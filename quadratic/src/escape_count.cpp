@@ -56,8 +56,7 @@ EscapeCount escapeCountParameter(double r, std::int16_t numits, const Complex& c
     return countFromStart(r, numits, Complex{0, 0}, c);
 }
 
-EscapeCount escapeCountJulia(double r, std::int16_t numits, const Complex& z, const Complex& c,
-                             QuadraticForm form) {
+EscapeCount escapeCountJulia(double r, std::int16_t numits, const Complex& z, const Complex& c, QuadraticForm form) {
     return form == QuadraticForm::escapeTime ? countFromStart(r, numits, z, c) : countAfterStep(r, numits, z, c);
 }
 

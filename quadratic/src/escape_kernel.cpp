@@ -71,7 +71,9 @@ bool computeEscapePicture(const EscapeJob& job, const PixelRect& rect,
     int shown = 0;  // columns handed to onBand so far
     return workers.run(
         rect.width(),
-        [&](int item) { countColumn(job, rowIm, rect.left + item, counts.data() + static_cast<std::size_t>(item) * height); },
+        [&](int item) {
+            countColumn(job, rowIm, rect.left + item, counts.data() + static_cast<std::size_t>(item) * height);
+        },
         [&](int finished) {
             EscapeBand band;
             band.job = &job;
@@ -79,8 +81,8 @@ bool computeEscapePicture(const EscapeJob& job, const PixelRect& rect,
             band.x1 = rect.left + finished;
             band.top = rect.top;
             band.bottom = rect.bottom;
-            band.counts = std::span<const std::int32_t>(counts).subspan(static_cast<std::size_t>(shown) * height,
-                                                                        static_cast<std::size_t>(finished - shown) * height);
+            band.counts = std::span<const std::int32_t>(counts).subspan(
+                static_cast<std::size_t>(shown) * height, static_cast<std::size_t>(finished - shown) * height);
             shown = finished;
             return onBand(band);
         });

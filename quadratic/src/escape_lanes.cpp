@@ -114,7 +114,8 @@ HWY_INLINE void countRound(D d, const ColumnCounts& task, const Pending& p, std:
             hn::StoreU(zr[u], d, next.zr.data() + next.size);
             hn::StoreU(zi[u], d, next.zi.data() + next.size);
             hn::StoreU(ci[u], d, next.ci.data() + next.size);
-            std::copy(p.row.begin() + static_cast<std::ptrdiff_t>(base), p.row.begin() + static_cast<std::ptrdiff_t>(base + n),
+            std::copy(p.row.begin() + static_cast<std::ptrdiff_t>(base),
+                      p.row.begin() + static_cast<std::ptrdiff_t>(base + n),
                       next.row.begin() + static_cast<std::ptrdiff_t>(next.size));
             next.size += n;
             continue;

@@ -7,14 +7,14 @@
 namespace quadratic::detail {
 
 struct ColumnCounts {
-    bool juliaPlane = false;   // start z = the pixel, c fixed; else start 0, c = the pixel
-    bool stepFirst = false;    // inverse form: step, then test with >=; else test with >, then step
-    double r2 = 4;             // r * r
-    int limit = 0;             // the count of a point that never leaves the disc
-    double columnRe = 0;       // world re of the column
+    bool juliaPlane = false;        // start z = the pixel, c fixed; else start 0, c = the pixel
+    bool stepFirst = false;         // inverse form: step, then test with >=; else test with >, then step
+    double r2 = 4;                  // r * r
+    int limit = 0;                  // the count of a point that never leaves the disc
+    double columnRe = 0;            // world re of the column
     const double* rowIm = nullptr;  // world im of each row
     int rows = 0;
-    double cRe = 0, cIm = 0;   // the constant of the Julia plane
+    double cRe = 0, cIm = 0;         // the constant of the Julia plane
     std::int32_t* counts = nullptr;  // out: one count per row
 };
 

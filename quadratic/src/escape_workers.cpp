@@ -24,9 +24,9 @@ struct Run {
     int count = 0;
     std::atomic<int> next{0};
     std::atomic<bool> cancelled{false};
-    std::vector<char> done;   // under the mutex
-    int doneWithoutGap = 0;   // under the mutex
-    unsigned busy = 0;        // workers inside the run, under the mutex
+    std::vector<char> done;  // under the mutex
+    int doneWithoutGap = 0;  // under the mutex
+    unsigned busy = 0;       // workers inside the run, under the mutex
 };
 
 }  // namespace
@@ -59,7 +59,8 @@ struct EscapeWorkers::Shared {
                 std::lock_guard lock(mutex);
                 run->done[static_cast<std::size_t>(item)] = 1;
                 const int before = run->doneWithoutGap;
-                while (run->doneWithoutGap < run->count && run->done[static_cast<std::size_t>(run->doneWithoutGap)] != 0) {
+                while (run->doneWithoutGap < run->count &&
+                       run->done[static_cast<std::size_t>(run->doneWithoutGap)] != 0) {
                     ++run->doneWithoutGap;
                 }
                 if (run->doneWithoutGap == run->count && before != run->count) changed.notify_all();
@@ -74,7 +75,8 @@ EscapeWorkers::EscapeWorkers(unsigned threads) : shared_(std::make_unique<Shared
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     shared_->threads.reserve(threads);
     for (unsigned t = 0; t < threads; ++t) {
-        shared_->threads.emplace_back([shared = shared_.get()](const std::stop_token& stop) { shared->workerLoop(stop); });
+        shared_->threads.emplace_back(
+            [shared = shared_.get()](const std::stop_token& stop) { shared->workerLoop(stop); });
     }
 }
 

@@ -69,10 +69,26 @@ struct ReportTexts {
 ReportTexts reportTexts(QuadraticForm form) {
     const int maxX = common::screenMetrics().maxX;
     if (form == QuadraticForm::inverse)
-        return {"c = (", ")", "); abs f'(z1) = ", "); abs f'(z2) = ", "); abs f²'(z3)=abs f²'(z4)="_cp,
-                " attraktiv", "attrakiv", 3, 1, 50};
-    return {"c=(", ");", "); abs f'(z1)=", "); abs f'(z2)=", "); abs f²'(z3)=abs f²'(z4) ="_cp,
-            " attraktiv", "attraktiv", 6, 4, maxX};
+        return {"c = (",
+                ")",
+                "); abs f'(z1) = ",
+                "); abs f'(z2) = ",
+                "); abs f²'(z3)=abs f²'(z4)="_cp,
+                " attraktiv",
+                "attrakiv",
+                3,
+                1,
+                50};
+    return {"c=(",
+            ");",
+            "); abs f'(z1)=",
+            "); abs f'(z2)=",
+            "); abs f²'(z3)=abs f²'(z4) ="_cp,
+            " attraktiv",
+            "attraktiv",
+            6,
+            4,
+            maxX};
 }
 
 std::string fixed(double value, int width, int decimals) { return platform::formatFixed(value, width, decimals); }

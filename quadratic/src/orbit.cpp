@@ -22,7 +22,7 @@ namespace {
 std::string fixed(double value, int width, int decimals) { return platform::formatFixed(value, width, decimals); }
 
 // The limits of the two tracers.
-constexpr std::int32_t kLimit = 10000;               // escape-time: first marked step of the late orbit
+constexpr std::int32_t kLimit = 10000;  // escape-time: first marked step of the late orbit
 constexpr std::int32_t kFirstPhaseEnd = kLimit + 1000;
 constexpr std::int32_t kSecondPhaseEnd = kLimit + 2000;
 constexpr std::int32_t kInverseLastStep = 5120;
@@ -45,8 +45,8 @@ OrbitTrace traceEscapeTime(QuadraticView& view, const Complex& c, const Complex&
     clearWideBottomBand();
     platform::setColour(7);
     drawText(view, "Anzahl der unverdeckten Anfangs-Schritte:", l.w, y, 7);
-    const auto visibleSteps = static_cast<std::int32_t>(
-        readIntegerInPicture(view, 0, 32767, "Schrittzahl: ganze Zahl von 0 bis 32767"));
+    const auto visibleSteps =
+        static_cast<std::int32_t>(readIntegerInPicture(view, 0, 32767, "Schrittzahl: ganze Zahl von 0 bis 32767"));
     common::clearBox(42 * l.w, y, l.maxX, l.maxY);
     drawNumber(view, visibleSteps, 5, 0, 42 * l.w, y, 7);
     (void)platform::readKey();

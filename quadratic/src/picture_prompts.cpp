@@ -29,8 +29,7 @@ bool askYesNo(QuadraticView& view, std::string_view question) {
     return yes;
 }
 
-void drawStatusLine(QuadraticView& view, const common::WorldWindow& window, double r, std::int16_t numits,
-                    int colour) {
+void drawStatusLine(QuadraticView& view, const common::WorldWindow& window, double r, std::int16_t numits, int colour) {
     const common::ScreenMetrics& m = common::screenMetrics();
     const int w = m.charWidth;
     const int y = m.maxY - 2 * m.charHeight;
@@ -90,8 +89,8 @@ double readRealInPicture(QuadraticView& view, const std::function<bool(double)>&
 }
 
 double readEscapeRadius(QuadraticView& view) {
-    return readRealInPicture(view, [](double r) { return std::abs(r) <= kMaxEscapeRadius; },
-                             "Fluchtradius: höchstens 1000000000"_cp);
+    return readRealInPicture(
+        view, [](double r) { return std::abs(r) <= kMaxEscapeRadius; }, "Fluchtradius: höchstens 1000000000"_cp);
 }
 
 std::int16_t readIterationCount(QuadraticView& view) {

@@ -18,14 +18,10 @@ TEST(Complex, PrincipalSqrtBranches) {
         Complex z, root;
     };
     const Case cases[] = {
-        {{-4, 0}, {0, 2}},          // negative real axis: +i*sqrt(4)
-        {{-4, -0.0}, {0, 2}},       // a negative zero is no lower half-plane
-        {{0, -4}, {r2, -r2}},       // lower half-plane: imaginary part negative
-        {{0, 4}, {r2, r2}},
-        {{4, 0}, {2, 0}},
-        {{0, 0}, {0, 0}},
-        {{-3, -4}, {1, -2}},
-        {{3, 4}, {2, 1}},
+        {{-4, 0}, {0, 2}},     // negative real axis: +i*sqrt(4)
+        {{-4, -0.0}, {0, 2}},  // a negative zero is no lower half-plane
+        {{0, -4}, {r2, -r2}},  // lower half-plane: imaginary part negative
+        {{0, 4}, {r2, r2}},   {{4, 0}, {2, 0}}, {{0, 0}, {0, 0}}, {{-3, -4}, {1, -2}}, {{3, 4}, {2, 1}},
     };
     for (const Case& c : cases) {
         const Complex root = principalSqrt(c.z);
@@ -76,10 +72,22 @@ TEST(Complex, RecordIsTwoStoredRealsReThenIm) {
 
 TEST(GalleryConstants, StoredValuesOfTheDecimals) {
     const double decimals[16][2] = {
-        {-0.31, 0.04},     {0.11, 0.6557},      {0.12, 0.74},        {-0.3, 0.55},
-        {0.194, 0.6557},   {0.74543, 0.11301},  {1.25, 0},           {0.481762, -0.531657},
-        {0.39054, -0.58679}, {0.15652, -1.03225}, {-0.11031, -0.67037}, {-0.27334, 0.00742},
-        {0, 0.5},          {1, 0.1},            {1.15, 0.25},        {1.3, 0.05},
+        {-0.31, 0.04},
+        {0.11, 0.6557},
+        {0.12, 0.74},
+        {-0.3, 0.55},
+        {0.194, 0.6557},
+        {0.74543, 0.11301},
+        {1.25, 0},
+        {0.481762, -0.531657},
+        {0.39054, -0.58679},
+        {0.15652, -1.03225},
+        {-0.11031, -0.67037},
+        {-0.27334, 0.00742},
+        {0, 0.5},
+        {1, 0.1},
+        {1.15, 0.25},
+        {1.3, 0.05},
     };
     for (int nr = 1; nr <= 16; ++nr) {
         const Complex& c = galleryConstant(nr);

@@ -7,8 +7,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -84,9 +84,9 @@ std::string firstDifference(const EscapeJob& job, const PixelRect& rect, const s
         for (int j = rect.top; j <= rect.bottom; ++j, ++at) {
             const EscapeCount plain = countPixel(job, i, j);
             if (counts[at] != plain) {
-                return "pixel (" + std::to_string(i) + ", " + std::to_string(j) + "): " + std::to_string(counts[at].count) +
-                       (counts[at].escaped ? " escaped" : "") + ", plain loop " + std::to_string(plain.count) +
-                       (plain.escaped ? " escaped" : "");
+                return "pixel (" + std::to_string(i) + ", " + std::to_string(j) +
+                       "): " + std::to_string(counts[at].count) + (counts[at].escaped ? " escaped" : "") +
+                       ", plain loop " + std::to_string(plain.count) + (plain.escaped ? " escaped" : "");
             }
         }
     }
@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PictureCase{"ApfelFullScreen", kParameter, kEscapeTime, kPresetA, 2, 100, {}, kFullScreen},
         PictureCase{"ApfelUpperHalf", kParameter, kEscapeTime, kPresetA, 2, 250, {}, {16, 16, 623, 240}},
-        PictureCase{"SeahorseDetail", kParameter, kEscapeTime, {0.72, 0.78, 0.09, 0.135}, 2, 600, {}, {0, 100, 159, 219}},
+        PictureCase{
+            "SeahorseDetail", kParameter, kEscapeTime, {0.72, 0.78, 0.09, 0.135}, 2, 600, {}, {0, 100, 159, 219}},
         PictureCase{"JuliaGallery6", kJulia, kEscapeTime, kPresetJ, 2, 200, {0.74543, 0.11301}, {53, 40, 586, 439}},
         PictureCase{"JuliaInverseRule", kJulia, kInverse, kPresetJ, 2, 100, {0.11, 0.6557}, {53, 40, 586, 439}},
         // Rows that do not fill the vector blocks, one row, one column.
@@ -138,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Windows and radii that are no numbers or overflow.
         PictureCase{"NaNWindow", kParameter, kEscapeTime, {kNaN, 2.5, -1.5, 1.5}, 2, 30, {}, {0, 0, 40, 40}},
         PictureCase{"HugeWindow", kJulia, kEscapeTime, {-1e300, 1e300, -1e308, 1e308}, 2, 30, {}, {0, 0, 40, 40}},
-        PictureCase{"InfiniteWindowInverse", kJulia, kInverse, {-kInfinity, kInfinity, -1, 1}, 2, 30, {}, {0, 0, 40, 40}},
+        PictureCase{
+            "InfiniteWindowInverse", kJulia, kInverse, {-kInfinity, kInfinity, -1, 1}, 2, 30, {}, {0, 0, 40, 40}},
         PictureCase{"MirroredWindow", kParameter, kEscapeTime, {2.5, -1.5, 1.5, -1.5}, 2, 60, {}, {0, 0, 159, 119}},
         PictureCase{"InfiniteRadius", kJulia, kEscapeTime, kPresetJ, kInfinity, 30, {0.5, 0.5}, {0, 0, 40, 40}},
         PictureCase{"InfiniteRadiusInverse", kJulia, kInverse, kPresetJ, kInfinity, 30, {0.5, 0.5}, {0, 0, 40, 40}},
@@ -182,7 +184,8 @@ TEST(PictureCounts, BandsOfChosenColumnsEqualThoseOfTheWholePicture) {
     computeEscapeBand(job, rect, 180, 217, counts);
     for (int i = 180; i < 217; ++i) {
         for (int j = rect.top; j <= rect.bottom; ++j) {
-            ASSERT_EQ(counts[static_cast<std::size_t>((i - 180) * rect.height() + (j - rect.top))], countPixel(job, i, j).count)
+            ASSERT_EQ(counts[static_cast<std::size_t>((i - 180) * rect.height() + (j - rect.top))],
+                      countPixel(job, i, j).count)
                 << "pixel (" << i << ", " << j << ")";
         }
     }
@@ -247,7 +250,8 @@ TEST(EscapeWorkers, AnErrorInProgressStopsTheRunAndIsPassedOn) {
                  std::runtime_error);
     EXPECT_LT(items.started.load(), 1000);
     std::atomic<int> ran{0};
-    EXPECT_TRUE(workers.run(64, [&](int) { ran.fetch_add(1); }, [](int) { return true; }));
+    EXPECT_TRUE(workers.run(
+        64, [&](int) { ran.fetch_add(1); }, [](int) { return true; }));
     EXPECT_EQ(ran.load(), 64);
 }
 

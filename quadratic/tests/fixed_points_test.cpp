@@ -31,8 +31,11 @@ TEST(FixedPoints, PointsMultipliersAndAttraction) {
     const Case cases[] = {
         {{0, 0}, {{1, 0}, {0, 0}, {-0.5, 0.8660}, {-0.5, -0.8660}}, {2, 0, 4}, {false, true, false, false}, 2},
         {{1, 0}, {{1.6180, 0}, {-0.6180, 0}, {0, 0}, {-1, 0}}, {3.2361, 1.2361, 0}, {false, false, true, true}, 4},
-        {{0, 0.5}, {{1.13601, 0.39308}, {-0.13601, -0.39308}, {}, {}}, {2.40419, 0.83188, 0},
-         {false, true, false, false}, 2},
+        {{0, 0.5},
+         {{1.13601, 0.39308}, {-0.13601, -0.39308}, {}, {}},
+         {2.40419, 0.83188, 0},
+         {false, true, false, false},
+         2},
         // On the boundary of the main cardioid the multiplier is exactly 1:
         // not attracting (the comparison is strict).
         {{-0.25, 0}, {{0.5, 0}, {0.5, 0}, {}, {}}, {1, 1, 0}, {false, false, false, false}, 0},
@@ -155,10 +158,7 @@ TEST(FixedPointReport, InverseFormReturnsFlagsAndClearsOnlyFiftyPixels) {
           {10, 4, 4, "z2=( 0.0000, 0.0000); abs f'(z2) = 0.0       attrakiv"},
           {10, 6, 2, "z3=(-0.5000, 0.8660); abs f²'(z3)=abs f²'(z4)=4.0"},
           {10, 7, 2, "z4=(-0.5000,-0.8660)"}}},
-        {{1, 0},
-         {false, false, true, true},
-         4,
-         {{10, 7, 2, "z4=(-1.0000, 0.0000)               attraktiv"}}},
+        {{1, 0}, {false, false, true, true}, 4, {{10, 7, 2, "z4=(-1.0000, 0.0000)               attraktiv"}}},
     };
     for (const Case& k : cases) {
         FixedPointReport report;
@@ -197,8 +197,10 @@ TEST(MarkFixedPoints, GridQuestionInBothForms) {
     };
     for (const Case& k : cases) {
         const auto s = runOnPicture(
-            [&](QuadraticView& view) { markFixedPoints(view, {0, 0}, computeFixedPoints({0, 0})); }, k.keys, k.form,
-            'a');
+            [&](QuadraticView& view) {
+                markFixedPoints(view, {0, 0}, computeFixedPoints({0, 0}));
+            },
+            k.keys, k.form, 'a');
         ASSERT_FALSE(s.exhausted) << k.keys;
         EXPECT_EQ(textAt(s, 1, quadratic_tests::kPromptRow, 20, 7), k.question);
         // The grid line x = 0.5 between y = 0 and 1, in colour 3.

@@ -148,8 +148,8 @@ TEST(FindPeriodPoints, LengthsAndConvergenceLimits) {
     };
     for (const Case& k : cases) {
         int listed = -1;
-        const auto s = runOnPicture([&](QuadraticView& view) { listed = findPeriodPoints(view, k.c, k.z); }, k.keys,
-                                    k.form);
+        const auto s =
+            runOnPicture([&](QuadraticView& view) { listed = findPeriodPoints(view, k.c, k.z); }, k.keys, k.form);
         EXPECT_TRUE(s.exhausted);  // waiting for the key (or blinking)
         EXPECT_EQ(textAt(s, 1, kUpperPromptRow, 33, 7), k.text);
         EXPECT_EQ(listed, -1);
@@ -187,10 +187,8 @@ TEST(TraceOrbit, RefusedStepCountAndColourSayWhyAndAskAgain) {
         std::string refusal;
     };
     const Case cases[] = {
-        {"abc\r", "Schrittzahl: ganze Zahl von 0 bis 32767"},
-        {"-1\r", "Schrittzahl: ganze Zahl von 0 bis 32767"},
-        {"40000\r", "Schrittzahl: ganze Zahl von 0 bis 32767"},
-        {"5\rx16\r", "Farbe: ganze Zahl von 0 bis 15"},
+        {"abc\r", "Schrittzahl: ganze Zahl von 0 bis 32767"},   {"-1\r", "Schrittzahl: ganze Zahl von 0 bis 32767"},
+        {"40000\r", "Schrittzahl: ganze Zahl von 0 bis 32767"}, {"5\rx16\r", "Farbe: ganze Zahl von 0 bis 15"},
         {"5\rx\r", "Farbe: ganze Zahl von 0 bis 15"},
     };
     for (const Case& k : cases) {
@@ -207,8 +205,8 @@ TEST(TraceOrbit, RefusedStepCountAndColourSayWhyAndAskAgain) {
 TEST(EnterOrbitStart, AcceptedStartAndRetry) {
     Complex z;
     bool wanted = false;
-    const auto accepted = runOnPicture([&](QuadraticView& view) { wanted = enterOrbitStart(view, z); },
-                                       "j0.5\r-0.25\rj");
+    const auto accepted =
+        runOnPicture([&](QuadraticView& view) { wanted = enterOrbitStart(view, z); }, "j0.5\r-0.25\rj");
     ASSERT_FALSE(accepted.exhausted);
     EXPECT_TRUE(wanted);
     EXPECT_EQ(z, (Complex{0.5, -0.25}));
@@ -272,11 +270,11 @@ TEST(ZeroOrbit, OrbitOfZeroOverTheBackdrop) {
         int backdrops = 0;
         const OrbitBackdrop backdrop = [&](QuadraticView&) {
             ++backdrops;
-            platform::putPixel(10, 5, 5);    // under the cleared name box of the stored picture
+            platform::putPixel(10, 5, 5);  // under the cleared name box of the stored picture
             platform::putPixel(300, 300, 5);
         };
-        const auto asking = runOnPicture([&](QuadraticView& view) { zeroOrbit(view, 2, 100, backdrop); }, "2.4\r0\r",
-                                         k.form, 'b');
+        const auto asking =
+            runOnPicture([&](QuadraticView& view) { zeroOrbit(view, 2, 100, backdrop); }, "2.4\r0\r", k.form, 'b');
         ASSERT_TRUE(asking.exhausted);
         EXPECT_EQ(textAt(asking, 1, kPromptRow, 34, 7), k.prompt);
         EXPECT_EQ(asking.virtualMs, k.ms);

@@ -25,7 +25,8 @@ char decodeCell(const fractal_testing::Session& s, int x, int y, int colour) {
             const int value = s.pixel(x + column, y + row);
             if (value == 0) continue;
             if (value != colour) return '#';
-            cell[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(cell[static_cast<std::size_t>(row)] | (0x80 >> column));
+            cell[static_cast<std::size_t>(row)] =
+                static_cast<std::uint8_t>(cell[static_cast<std::size_t>(row)] | (0x80 >> column));
         }
     }
     for (int code = 32; code <= 64; ++code)
@@ -37,8 +38,8 @@ char decodeCell(const fractal_testing::Session& s, int x, int y, int colour) {
 
 }  // namespace
 
-fractal_testing::Session runOnPicture(const std::function<void(quadratic::QuadraticView&)>& body,
-                                      std::string_view keys, quadratic::QuadraticForm form, char preset) {
+fractal_testing::Session runOnPicture(const std::function<void(quadratic::QuadraticView&)>& body, std::string_view keys,
+                                      quadratic::QuadraticForm form, char preset) {
     return fractal_testing::runWithDevice(
         [&] {
             common::showGraphicsScreen();

@@ -15,8 +15,7 @@ namespace quadratic_tests {
 
 // Runs body over a cleared graphics screen (background 15) with a view of
 // the form in the preset window, keys from the script (UTF-8, "\r" Enter).
-fractal_testing::Session runOnPicture(const std::function<void(quadratic::QuadraticView&)>& body,
-                                      std::string_view keys,
+fractal_testing::Session runOnPicture(const std::function<void(quadratic::QuadraticView&)>& body, std::string_view keys,
                                       quadratic::QuadraticForm form = quadratic::QuadraticForm::escapeTime,
                                       char preset = 'j');
 

@@ -76,14 +76,14 @@ TEST(AskYesNo, EndsAtColumnEightyInBothForms) {
         EXPECT_EQ(s.pixel(500, 470), 0);
     }
     // Before the answer the inverse form shows it in colour 7.
-    const auto asking = runOnPicture([](QuadraticView& view) { askYesNo(view, " akzeptabel"); }, "",
-                                     QuadraticForm::inverse);
+    const auto asking =
+        runOnPicture([](QuadraticView& view) { askYesNo(view, " akzeptabel"); }, "", QuadraticForm::inverse);
     EXPECT_EQ(textAt(asking, 61, kPromptRow, 19, 7), " akzeptabel (j/n) ?");
 }
 
 TEST(StatusLine, WindowRadiusAndCount) {
-    const auto s = runOnPicture(
-        [](QuadraticView& view) { drawStatusLine(view, view.window, 2, 100, 15); }, "", QuadraticForm::escapeTime, 'a');
+    const auto s = runOnPicture([](QuadraticView& view) { drawStatusLine(view, view.window, 2, 100, 15); }, "",
+                                QuadraticForm::escapeTime, 'a');
     EXPECT_EQ(textAt(s, 1, kPromptRow, 79, 15),
               "x:-1.5000000, 2.5000000;y:-1.5000000, 1.5000000;r= 2;n= 100     weiter...Taste");
 }
@@ -101,8 +101,7 @@ TEST(DrawAxes, LabelsAboveOrBelowTheXAxis) {
     };
     const Case cases[] = {
         {QuadraticForm::escapeTime, {{312, 98, "1"}, {453, 232, "1"}, {586, 232, "2"}, {186, 232, "-1"}}},
-        {QuadraticForm::inverse,
-         {{312, 98, "1"}, {453, 248, "1"}, {586, 248, "2"}, {187, 248, "-1"}, {312, 248, "0"}}},
+        {QuadraticForm::inverse, {{312, 98, "1"}, {453, 248, "1"}, {586, 248, "2"}, {187, 248, "-1"}, {312, 248, "0"}}},
     };
     for (const Case& k : cases) {
         int colourAfter = 0;
@@ -168,11 +167,13 @@ const std::string kAccept = "jj";
 const std::string kRadiusCount = "2\r100\rj";
 
 TEST(EnterWindowCorners, LowerRightCornerKeepsTheScreenShape) {
-    const auto asking = runOnPicture([](QuadraticView& view) {
-        double r = 0;
-        std::int16_t n = 0;
-        enterWindowCorners(view, r, n);
-    }, kCorners, QuadraticForm::escapeTime, 'a');
+    const auto asking = runOnPicture(
+        [](QuadraticView& view) {
+            double r = 0;
+            std::int16_t n = 0;
+            enterWindowCorners(view, r, n);
+        },
+        kCorners, QuadraticForm::escapeTime, 'a');
     ASSERT_TRUE(asking.exhausted);
     EXPECT_EQ(textAt(asking, 1, kPromptRow, 56, 7), "Eckpunkt rechts unten:ru[1]= 1.0000000,ru[2]=-0.5000000");
     // The corner lines in colour 4: x = -1 and x = 1 vertical, y = 1 and -0.5 horizontal.
@@ -212,11 +213,13 @@ TEST(EnterWindowCorners, RefusalsSayWhyAndAskAgain) {
         {kCorners + kAccept + "2\rhundert\r", "Iterationszahl: ganze Zahl bis 32766"},
     };
     for (const Case& k : cases) {
-        const auto s = runOnPicture([](QuadraticView& view) {
-            double r = 0;
-            std::int16_t n = 0;
-            enterWindowCorners(view, r, n);
-        }, k.keys, QuadraticForm::escapeTime, 'a');
+        const auto s = runOnPicture(
+            [](QuadraticView& view) {
+                double r = 0;
+                std::int16_t n = 0;
+                enterWindowCorners(view, r, n);
+            },
+            k.keys, QuadraticForm::escapeTime, 'a');
         ASSERT_TRUE(s.exhausted) << k.keys;
         EXPECT_EQ(textAt(s, 1, kLastRow, 50, 7), k.reason) << k.keys;
     }
@@ -239,11 +242,13 @@ TEST(EnterWindowCorners, RefusalsSayWhyAndAskAgain) {
 
 TEST(EnterWindowCorners, RejectedCornersAreErasedAndAskedAgain) {
     // n at the first corner: its lines are drawn in colour 15 (over white).
-    const auto s = runOnPicture([](QuadraticView& view) {
-        double r = 0;
-        std::int16_t n = 0;
-        enterWindowCorners(view, r, n);
-    }, "-1\r1\rn", QuadraticForm::escapeTime, 'a');
+    const auto s = runOnPicture(
+        [](QuadraticView& view) {
+            double r = 0;
+            std::int16_t n = 0;
+            enterWindowCorners(view, r, n);
+        },
+        "-1\r1\rn", QuadraticForm::escapeTime, 'a');
     ASSERT_TRUE(s.exhausted);
     EXPECT_EQ(s.pixel(common::worldToScreenX(-1.5, 2.5, -1), 200), 15);
     EXPECT_EQ(textAt(s, 1, kPromptRow, 26, 7), "Eckpunkt links oben:lo[1]=");
@@ -252,9 +257,9 @@ TEST(EnterWindowCorners, RejectedCornersAreErasedAndAskedAgain) {
 TEST(EnterDetailRectangle, FourSidesThenRadiusAndCount) {
     double left = 0, right = 0, bottom = 0, top = 0, r = 0;
     std::int16_t numits = 0;
-    const auto s = runOnPicture(
-        [&](QuadraticView& view) { enterDetailRectangle(view, left, right, bottom, top, r, numits); },
-        "-1\r1\rj0.5\r-0.5\rjj3\r50\r", QuadraticForm::escapeTime, 'a');
+    const auto s =
+        runOnPicture([&](QuadraticView& view) { enterDetailRectangle(view, left, right, bottom, top, r, numits); },
+                     "-1\r1\rj0.5\r-0.5\rjj3\r50\r", QuadraticForm::escapeTime, 'a');
     ASSERT_FALSE(s.exhausted);
     EXPECT_EQ(left, -1);
     EXPECT_EQ(top, 1);

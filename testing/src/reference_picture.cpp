@@ -47,9 +47,9 @@ Difference compare(const platform::RgbImage& expected, const platform::RgbImage&
 platform::RgbImage differencePicture(const platform::RgbImage& expected, const platform::RgbImage& actual) {
     platform::RgbImage picture = actual;
     for (std::size_t at = 0; at + 2 < picture.rgb.size(); at += 3) {
-        const bool same = std::equal(actual.rgb.begin() + static_cast<long>(at),
-                                     actual.rgb.begin() + static_cast<long>(at + 3),
-                                     expected.rgb.begin() + static_cast<long>(at));
+        const bool same =
+            std::equal(actual.rgb.begin() + static_cast<long>(at), actual.rgb.begin() + static_cast<long>(at + 3),
+                       expected.rgb.begin() + static_cast<long>(at));
         for (std::size_t c = 0; c < 3; ++c) {
             const auto faded = static_cast<std::uint8_t>(192 + actual.rgb[at + c] / 4);
             picture.rgb[at + c] = same ? faded : (c == 0 ? std::uint8_t{255} : std::uint8_t{0});
@@ -130,14 +130,13 @@ bool accepting() {
         const fs::path diffPath = folder / (stem + "-diff.png");
         platform::writePng(diffPath.string(), differencePicture(expected, actual));
         failure << d.count << " pixels differ from " << reference << ", within x " << d.left << ".." << d.right
-                << ", y " << d.top << ".." << d.bottom << "; the first at (" << d.firstX << ", " << d.firstY
-                << ") is " << colourName(actual, d.firstX, d.firstY) << ", the reference has "
-                << colourName(expected, d.firstX, d.firstY) << ". The differences (red): " << diffPath.string()
-                << ".";
+                << ", y " << d.top << ".." << d.bottom << "; the first at (" << d.firstX << ", " << d.firstY << ") is "
+                << colourName(actual, d.firstX, d.firstY) << ", the reference has "
+                << colourName(expected, d.firstX, d.firstY) << ". The differences (red): " << diffPath.string() << ".";
     }
     failure << "\nThe actual picture: " << actualPath.string() << ". If it is right, accept it as the new reference"
-            << " with\n  " << kAcceptPicturesVariable << "=1 " << testBinary()
-            << " --gtest_filter='" << currentTestName() << "'\nand commit the PNG after looking at it.";
+            << " with\n  " << kAcceptPicturesVariable << "=1 " << testBinary() << " --gtest_filter='"
+            << currentTestName() << "'\nand commit the PNG after looking at it.";
     return failure;
 }
 

@@ -27,14 +27,17 @@ fs::path makeTemporaryDirectory() {
     std::string pattern = (fs::temp_directory_path() / "fractal-session-XXXXXX").string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory from " + pattern);
+    if (::mkdtemp(name.data()) == nullptr)
+        throw std::runtime_error("cannot create a temporary directory from " + pattern);
     return fs::path(name.data());
 }
 
 // Changes the working directory for its lifetime.
 class WorkingDirectory {
 public:
-    explicit WorkingDirectory(const fs::path& directory) : previous_(fs::current_path()) { fs::current_path(directory); }
+    explicit WorkingDirectory(const fs::path& directory) : previous_(fs::current_path()) {
+        fs::current_path(directory);
+    }
     ~WorkingDirectory() {
         std::error_code error;
         fs::current_path(previous_, error);
@@ -64,7 +67,8 @@ std::vector<std::string> consoleRows(const platform::Device* device) {
 
 std::string currentTestStem() {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string stem = info == nullptr ? std::string("session") : std::string(info->test_suite_name()) + "." + info->name();
+    std::string stem =
+        info == nullptr ? std::string("session") : std::string(info->test_suite_name()) + "." + info->name();
     std::replace(stem.begin(), stem.end(), '/', '_');
     return stem;
 }
@@ -116,7 +120,8 @@ std::string Session::screenText() const {
 
 bool Session::textContains(std::string_view utf8) const {
     const std::vector<std::string> rows = consoleRows(device.get());
-    return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.find(utf8) != std::string::npos; });
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](const std::string& row) { return row.find(utf8) != std::string::npos; });
 }
 
 int Session::pixel(int x, int y) const {

@@ -35,7 +35,7 @@ MapReportResult showMapReport(const AffineMap& map, const MapReportContext& cont
 // and by tests.
 void writeMapReportText(const AffineMap& map, ReportForm form, int mapNumber);
 
-void labelImagePoint(const AffineMap& map, double x, double y, char label, const MapReportContext& context,
-                     int& xs, int& ys);
+void labelImagePoint(const AffineMap& map, double x, double y, char label, const MapReportContext& context, int& xs,
+                     int& ys);
 
 }  // namespace affine

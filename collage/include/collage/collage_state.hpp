@@ -38,12 +38,12 @@ struct CollageState {
     // Maps of the user collage: map k in slot k (1..5); slot 0 takes the maps
     // the user discards.
     std::array<affine::AffineMap, 6> userMaps{};
-    affine::AffineMap workMap;  // the map a construction, a transfer or a report works on
-    double phi = 0.0;           // rotation angle of "Gras", radians
+    affine::AffineMap workMap;              // the map a construction, a transfer or a report works on
+    double phi = 0.0;                       // rotation angle of "Gras", radians
     affine::Vec2 rotationCentre{0.5, 0.3};  // d = (d[1], d[2]) of "Gras"
-    double coefficientScale = 1.0;  // factor handed to every built-in map; never changed
-    double windowScale = 1.0;       // factor the world window is derived from; never changed
-    double sc = 0.0;                // contraction factor of the current collage
+    double coefficientScale = 1.0;          // factor handed to every built-in map; never changed
+    double windowScale = 1.0;               // factor the world window is derived from; never changed
+    double sc = 0.0;                        // contraction factor of the current collage
     // Fixed point of map k in slot k (1..5); empty for a map without one.
     std::array<std::optional<affine::Vec2>, 6> mapFixedPoints{};
     std::array<double, 6> mapContractions{};  // s of user maps entered in complex form, slots 1..5
@@ -53,10 +53,10 @@ struct CollageState {
     bool polygonLoaded = false;
     bool askCollage = true;  // show the collage selection screen at the next menu pass
     common::StageColours stageColours = initialStageColours();
-    char menuLetter = 0;     // letter chosen in the processing menu
-    char polygonLetter = 0;  // letter chosen in the polygon sub-menu (c, r, l)
-    char modeKey = 0;        // entry mode m/p/k; also the key that closes an overlay
-    char lastKey = 0;        // the most recent key of yes/no questions and key waits
+    char menuLetter = 0;         // letter chosen in the processing menu
+    char polygonLetter = 0;      // letter chosen in the polygon sub-menu (c, r, l)
+    char modeKey = 0;            // entry mode m/p/k; also the key that closes an overlay
+    char lastKey = 0;            // the most recent key of yes/no questions and key waits
     PointTriple preimagePoints;  // the three-point construction
     PointTriple imagePoints;
     // The stage counter of the iteration graphics: 0 at start-up, afterwards

@@ -37,7 +37,7 @@ public:
     void seek(std::int64_t record);  // position to record i, 0 <= i <= size()
     std::int64_t size();             // number of records
     std::int64_t position() const;
-    bool atEnd();                    // position == size
+    bool atEnd();  // position == size
 
     // Bulk forms for streaming many records: write `count` records stored
     // back to back; read up to `maxCount` records and return how many were
@@ -50,13 +50,13 @@ public:
 
 private:
     void requireOpen(const char* operation) const;
-    void startWriting();     // buffer set up for writes at the position (flushes a full one)
+    void startWriting();  // buffer set up for writes at the position (flushes a full one)
     void flushWrites();
     bool writeAll(const std::uint8_t* bytes, std::size_t count, int& error);  // at bufferStart_; false: error set
-    void writeThrough(const std::uint8_t* bytes, std::size_t count);  // writeAll; a failure ends the program
-    std::size_t readThrough(std::uint8_t* to, std::size_t records);     // at the position; records read
+    void writeThrough(const std::uint8_t* bytes, std::size_t count);          // writeAll; a failure ends the program
+    std::size_t readThrough(std::uint8_t* to, std::size_t records);           // at the position; records read
     void stopWriting();
-    void fillReadBuffer();   // read ahead from the position
+    void fillReadBuffer();  // read ahead from the position
     std::size_t bufferRecords() const { return bufferUsed_ / recordSize_; }
     // Opens with `flags`, refusing anything but a regular file; its size in bytes.
     std::int64_t openChecked(int flags, const char* operation);
@@ -65,15 +65,15 @@ private:
     std::string name_;
     std::size_t recordSize_;
     int fd_ = -1;
-    std::int64_t position_ = 0;       // in records
-    std::int64_t fileRecords_ = 0;    // records on disk plus pending writes
+    std::int64_t position_ = 0;     // in records
+    std::int64_t fileRecords_ = 0;  // records on disk plus pending writes
     // From a pool of buffers that outlives the files: a stage opens several
     // files, and a fresh megabyte for each would cost more than a small
     // stage itself. Its contents are never read before they are written.
     std::unique_ptr<std::uint8_t[]> buffer_;
-    std::size_t bufferBytes_ = 0;     // whole records
-    std::size_t bufferUsed_ = 0;      // bytes of pending writes, or of read-ahead data
-    std::int64_t bufferStart_ = 0;    // record number of buffer_[0]
+    std::size_t bufferBytes_ = 0;   // whole records
+    std::size_t bufferUsed_ = 0;    // bytes of pending writes, or of read-ahead data
+    std::int64_t bufferStart_ = 0;  // record number of buffer_[0]
     enum class Mode { idle, writing, reading } mode_ = Mode::idle;
     bool cutOnClose_ = false;      // create() of an existing file: cut it at close
     std::int64_t writtenEnd_ = 0;  // bytes: the end of what has reached the file since create()

@@ -16,9 +16,9 @@ struct ScreenMetrics {
 // The program's one record, filled by startGraphics.
 const ScreenMetrics& screenMetrics();
 
-void startGraphics();               // graphics mode once, metrics read, back to the console
+void startGraphics();  // graphics mode once, metrics read, back to the console
 ScreenMetrics readScreenMetrics();
-void showGraphicsScreen();          // cleared graphics screen, background 15
+void showGraphicsScreen();  // cleared graphics screen, background 15
 void showTextScreen();
 
 struct WorldWindow {
@@ -43,8 +43,8 @@ ScreenPoint worldToScreen(const WorldWindow& window, double x, double y);
 void clearBox(int x1, int y1, int x2, int y2);
 void tickHorizontal(int x, int y);
 void tickVertical(int x, int y);
-void drawCross(int x, int y, int colour);            // arms of 3, colour saved and restored
-void drawThickCross(int x, int y, int colour);       // generator form: arms of 7, 3 pixels thick
+void drawCross(int x, int y, int colour);                           // arms of 3, colour saved and restored
+void drawThickCross(int x, int y, int colour);                      // generator form: arms of 7, 3 pixels thick
 void drawCentredCross(int x, int y, int colour, int centreColour);  // escape-time form
 
 }  // namespace common

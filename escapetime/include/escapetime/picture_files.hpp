@@ -50,7 +50,7 @@ std::string galleryEntryName(int number);  // "apf" + number
 // x = 0..639, for y = 0..479.
 using PictureBytes = std::vector<std::uint8_t>;
 
-PictureBytes capturePicture();                // the graphics screen as it is now
+PictureBytes capturePicture();                  // the graphics screen as it is now
 void showPicture(const PictureBytes& picture);  // plots every pixel from the words
 
 // What a read returns: the data, or a refusal (code page 437, one line).

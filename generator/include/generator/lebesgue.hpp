@@ -24,9 +24,9 @@ void lebesgueStage(GeneratorState& state);
 void drawLebesgueStage(GeneratorState& state);
 
 struct LebesgueProgress {
-    double prevEnd = 0;  // right end of the previous interval of the stage
-    IntervalRecord gap;  // the middle third removed last
-    bool atOnce = false; // Escape typed: the rest of the stage without the delay
+    double prevEnd = 0;   // right end of the previous interval of the stage
+    IntervalRecord gap;   // the middle third removed last
+    bool atOnce = false;  // Escape typed: the rest of the stage without the delay
 };
 
 // Interval number j (from 0) of the previous stage: split, draw, append the

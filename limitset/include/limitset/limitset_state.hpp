@@ -33,11 +33,11 @@ struct LimitSetState {
     // n: the random initial set takes each pixel with probability 1/n; while
     // the stage loop runs the same variable counts the stages.
     std::int16_t density = 2;
-    double paramT = 1.0;        // t of systems 15 and 16, back to 1 on every system menu
-    double paramPhi = 0.0;      // angle of system 17 in radians
-    double angleDegrees = 0.0;  // the angle as last typed into the phi field
-    std::int16_t mapIndex = 1;  // h: number of the map last chosen for output
-    std::int16_t mapCount = 0;  // number of maps of system g, set by the catalogue
+    double paramT = 1.0;           // t of systems 15 and 16, back to 1 on every system menu
+    double paramPhi = 0.0;         // angle of system 17 in radians
+    double angleDegrees = 0.0;     // the angle as last typed into the phi field
+    std::int16_t mapIndex = 1;     // h: number of the map last chosen for output
+    std::int16_t mapCount = 0;     // number of maps of system g, set by the catalogue
     affine::AffineMap currentMap;  // last map built by the catalogue
     // Fixed point of map k at index k (1..mapCount), filled when an iteration
     // starts; empty for a map without one.

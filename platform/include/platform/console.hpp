@@ -8,13 +8,13 @@
 
 namespace platform {
 
-void clearText();                      // blanks, cursor to (1, 1)
-void setCursor(int column, int row);   // clamped to 1..80, 1..25
+void clearText();                     // blanks, cursor to (1, 1)
+void setCursor(int column, int row);  // clamped to 1..80, 1..25
 int cursorColumn();
 int cursorRow();
 void writeText(std::string_view bytes);  // every byte is a character, none is a control
 void writeChar(char byte);
-void lineEnd();                          // cursor to column 1 of the next row (scrolls on row 25)
+void lineEnd();  // cursor to column 1 of the next row (scrolls on row 25)
 
 // Number output as the programs write it.
 void writeInt(long value, int width = 0);               // right-aligned in at least width columns

@@ -57,16 +57,20 @@ struct TextBuffer {
     std::array<std::uint8_t, kTextColumns * kTextRows> cells{};
     int cursorColumn = 1;
     int cursorRow = 1;
-    std::uint8_t at(int column, int row) const { return cells[static_cast<std::size_t>(row - 1) * kTextColumns + (column - 1)]; }
-    std::uint8_t& at(int column, int row) { return cells[static_cast<std::size_t>(row - 1) * kTextColumns + (column - 1)]; }
+    std::uint8_t at(int column, int row) const {
+        return cells[static_cast<std::size_t>(row - 1) * kTextColumns + (column - 1)];
+    }
+    std::uint8_t& at(int column, int row) {
+        return cells[static_cast<std::size_t>(row - 1) * kTextColumns + (column - 1)];
+    }
 };
 
 // Graphics state as the drawing primitives see it.
 struct GraphicsState {
-    int background = 15;        // what pixel value 0 displays
-    int colour = 15;            // current drawing colour
+    int background = 15;  // what pixel value 0 displays
+    int colour = 15;      // current drawing colour
     LineStyle lineStyle = LineStyle::solid;
-    int thickness = 1;          // 1 = normal; 3 = thick (2 is drawn 2 wide)
+    int thickness = 1;  // 1 = normal; 3 = thick (2 is drawn 2 wide)
     int viewportX1 = 0, viewportY1 = 0, viewportX2 = kMaxX, viewportY2 = kMaxY;
     bool clip = true;
     int currentX = 0, currentY = 0;  // current point, relative to the viewport

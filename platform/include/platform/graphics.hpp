@@ -37,8 +37,8 @@ void rectangle(int x1, int y1, int x2, int y2);
 void circle(int x, int y, int radius);
 
 void setViewport(int x1, int y1, int x2, int y2, bool clip);  // absolute screen coordinates
-void clearViewport();   // fills the viewport with 0, current point to its origin
-void clearGraphics();   // fills the whole screen with 0, current point to (0, 0)
+void clearViewport();                                         // fills the viewport with 0, current point to its origin
+void clearGraphics();                                         // fills the whole screen with 0, current point to (0, 0)
 
 // Text in the built-in 8x8 font: only the set pixels of each glyph are drawn,
 // in the current colour; every character advances 8 pixels.

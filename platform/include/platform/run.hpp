@@ -30,8 +30,8 @@ int runInWindow(const std::string& title, const ProgramEntry& entry);
 // script does not have, the run stops and `exhausted` is set.
 struct HeadlessResult {
     int exitStatus = 0;
-    bool exhausted = false;        // stopped because the script ran out
-    std::uint64_t virtualMs = 0;   // virtual time spent waiting
+    bool exhausted = false;          // stopped because the script ran out
+    std::uint64_t virtualMs = 0;     // virtual time spent waiting
     std::unique_ptr<Device> device;  // the screens, cursor and state as the run left them
 };
 

@@ -38,15 +38,15 @@ void SdlBackend::present(Device& device, const FrameExtras& frameExtras) {
 
 void SdlBackend::handleEvent(Device& device, const SDL_Event& event) {
     switch (translateEvent(event, SDL_GetModState(), device.keys)) {
-    case EventEffect::quit: throw ProgramExit{0};
-    case EventEffect::toggleFullScreen:
-        window_.toggleFullScreen();
-        present(device, lastExtras_);
-        break;
-    case EventEffect::screenshot: saveScreenshot(device); break;
-    case EventEffect::redraw: present(device, lastExtras_); break;
-    case EventEffect::keysQueued:
-    case EventEffect::none: break;
+        case EventEffect::quit: throw ProgramExit{0};
+        case EventEffect::toggleFullScreen:
+            window_.toggleFullScreen();
+            present(device, lastExtras_);
+            break;
+        case EventEffect::screenshot: saveScreenshot(device); break;
+        case EventEffect::redraw: present(device, lastExtras_); break;
+        case EventEffect::keysQueued:
+        case EventEffect::none: break;
     }
 }
 
@@ -88,8 +88,8 @@ void SdlBackend::waitForKey(Device& device) {
     // A waiting program redraws nothing but its blinking cursor, and only
     // the cells the blink changes: a picture without a cursor is shown once
     // and then costs nothing until a key or a window event arrives.
-    const bool blinking = device.shown == ScreenKind::text || fatalMessageShown_ ||
-                          overlayVisible(device, extras(true));
+    const bool blinking =
+        device.shown == ScreenKind::text || fatalMessageShown_ || overlayVisible(device, extras(true));
     // The cursor is on as the wait begins, so typing shows it steadily.
     const auto start = Clock::now();
     Clock::rep phase = 0;

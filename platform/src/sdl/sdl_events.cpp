@@ -28,13 +28,13 @@ EventEffect translateText(const char* utf8, SDL_Keymod modifiers, std::deque<std
 EventEffect translateKeyDown(const SDL_KeyboardEvent& key, std::deque<std::uint8_t>& keys) {
     std::uint8_t code = 0;
     switch (key.keysym.sym) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: code = kEnter; break;
-    case SDLK_BACKSPACE: code = kBackspace; break;
-    case SDLK_ESCAPE: code = kEscape; break;
-    case SDLK_F11: return key.repeat != 0 ? EventEffect::none : EventEffect::toggleFullScreen;
-    case SDLK_F12: return key.repeat != 0 ? EventEffect::none : EventEffect::screenshot;
-    default: return EventEffect::none;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: code = kEnter; break;
+        case SDLK_BACKSPACE: code = kBackspace; break;
+        case SDLK_ESCAPE: code = kEscape; break;
+        case SDLK_F11: return key.repeat != 0 ? EventEffect::none : EventEffect::toggleFullScreen;
+        case SDLK_F12: return key.repeat != 0 ? EventEffect::none : EventEffect::screenshot;
+        default: return EventEffect::none;
     }
     keys.push_back(code);
     return EventEffect::keysQueued;
@@ -42,12 +42,12 @@ EventEffect translateKeyDown(const SDL_KeyboardEvent& key, std::deque<std::uint8
 
 EventEffect translateWindowEvent(const SDL_WindowEvent& window) {
     switch (window.event) {
-    case SDL_WINDOWEVENT_CLOSE: return EventEffect::quit;
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SHOWN: return EventEffect::redraw;
-    default: return EventEffect::none;
+        case SDL_WINDOWEVENT_CLOSE: return EventEffect::quit;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: return EventEffect::redraw;
+        default: return EventEffect::none;
     }
 }
 
@@ -62,13 +62,13 @@ bool textAllowedWith(SDL_Keymod modifiers) {
 
 EventEffect translateEvent(const SDL_Event& event, SDL_Keymod modifiers, std::deque<std::uint8_t>& keys) {
     switch (event.type) {
-    case SDL_QUIT: return EventEffect::quit;
-    case SDL_TEXTINPUT: return translateText(event.text.text, modifiers, keys);
-    case SDL_KEYDOWN: return translateKeyDown(event.key, keys);
-    case SDL_WINDOWEVENT: return translateWindowEvent(event.window);
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: return EventEffect::redraw;
-    default: return EventEffect::none;
+        case SDL_QUIT: return EventEffect::quit;
+        case SDL_TEXTINPUT: return translateText(event.text.text, modifiers, keys);
+        case SDL_KEYDOWN: return translateKeyDown(event.key, keys);
+        case SDL_WINDOWEVENT: return translateWindowEvent(event.window);
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: return EventEffect::redraw;
+        default: return EventEffect::none;
     }
 }
 

@@ -19,9 +19,7 @@ constexpr int kBandLeft = 4;
 constexpr int kBandColumns = (kScreenWidth - kBandLeft) / kCellWidth;
 constexpr Rgb kBandColour{16, 16, 40};
 
-std::uint32_t* row(std::uint32_t* pixels, int pitch, int y) {
-    return pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-}
+std::uint32_t* row(std::uint32_t* pixels, int pitch, int y) { return pixels + static_cast<std::ptrdiff_t>(y) * pitch; }
 
 void composeGraphics(const Device& device, std::uint32_t* pixels, int pitch) {
     std::array<std::uint32_t, 16> colours{};
@@ -47,7 +45,8 @@ void composeText(const Device& device, bool cursor, std::uint32_t* pixels, int p
         for (int line = 0; line < kTextCellHeight; ++line) {
             std::uint32_t* out = row(pixels, pitch, cellTop + line);
             for (int column = 1; column <= kTextColumns; ++column) {
-                const std::uint8_t bits = fontGlyph(device.text.at(column, textRow))[static_cast<std::size_t>(line / 2)];
+                const std::uint8_t bits =
+                    fontGlyph(device.text.at(column, textRow))[static_cast<std::size_t>(line / 2)];
                 for (int bit = 0; bit < kCellWidth; ++bit) *out++ = (bits & (0x80u >> bit)) != 0 ? ink : paper;
             }
         }

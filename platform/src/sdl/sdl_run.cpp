@@ -15,8 +15,9 @@ int runInWindow(const std::string& title, const ProgramEntry& entry) {
     reportFileSizeLimitsAsErrors();
     std::string error;
     if (!sdl::openVideo(error)) {
-        std::cerr << title << ": kein Bildschirm verfügbar (DISPLAY nicht gesetzt oder X-Server nicht erreichbar): "
-                  << error << std::endl;
+        std::cerr << title
+                  << ": kein Bildschirm verfügbar (DISPLAY nicht gesetzt oder X-Server nicht erreichbar): " << error
+                  << std::endl;
         return 1;
     }
     const sdl::VideoSession video;

@@ -35,16 +35,17 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& erro
     SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
     const int scale = windowScale(usable.w, usable.h);
-    window->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       kScreenWidth * scale, kScreenHeight * scale,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+                         kScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window->window_ == nullptr) {
         error = SDL_GetError();
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window->window_, kScreenWidth / 2, kScreenHeight / 2);
     window->renderer_ = SDL_CreateRenderer(window->window_, -1, 0);
-    if (window->renderer_ == nullptr) window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (window->renderer_ == nullptr)
+        window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
     if (window->renderer_ == nullptr) {
         error = SDL_GetError();
         return nullptr;

@@ -64,9 +64,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     std::chrono::steady_clock::duration lastPresentCost_{};
-    std::vector<std::uint32_t> shown_;    // the picture last presented, 640 x 480
-    std::vector<std::uint32_t> composed_; // the picture being composed
-    int wholePresents_ = 0;               // whole presents since the picture last changed outside a part
+    std::vector<std::uint32_t> shown_;     // the picture last presented, 640 x 480
+    std::vector<std::uint32_t> composed_;  // the picture being composed
+    int wholePresents_ = 0;                // whole presents since the picture last changed outside a part
 };
 
 }  // namespace platform::sdl

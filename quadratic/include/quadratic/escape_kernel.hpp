@@ -55,7 +55,7 @@ struct PixelRect {
 // The counts of columns x0 .. x1 - 1 of a picture's rectangle.
 struct EscapeBand {
     const EscapeJob* job = nullptr;
-    int x0 = 0, x1 = 0;   // x1 == x0: no new columns (a pause in a slow picture)
+    int x0 = 0, x1 = 0;  // x1 == x0: no new columns (a pause in a slow picture)
     int top = 0, bottom = -1;
     std::span<const std::int32_t> counts;  // column-major, (x1 - x0) * (bottom - top + 1)
 
@@ -81,7 +81,8 @@ void computeEscapeBand(const EscapeJob& job, const PixelRect& rect, int x0, int 
 // onBand returns false the counting stops; the result says whether the
 // picture was finished. An exception from onBand (a closed window) stops
 // the counting and is passed on.
-bool computeEscapePicture(const EscapeJob& job, const PixelRect& rect, const std::function<bool(const EscapeBand&)>& onBand,
+bool computeEscapePicture(const EscapeJob& job, const PixelRect& rect,
+                          const std::function<bool(const EscapeBand&)>& onBand,
                           EscapeWorkers& workers = escapeWorkers());
 
 // Which instruction sets the vector loop was built for and this processor

@@ -16,15 +16,15 @@ namespace quadratic {
 bool enterOrbitStart(QuadraticView& view, Complex& z);
 
 enum class OrbitEnd {
-    leftScreen,   // "; Randüberschreitung"
-    leftCircle,   // inverse form: |z| > 2, "; Fluchtkreisüberschreitung"
-    stayed,       // ran to its last step; the period search followed
+    leftScreen,  // "; Randüberschreitung"
+    leftCircle,  // inverse form: |z| > 2, "; Fluchtkreisüberschreitung"
+    stayed,      // ran to its last step; the period search followed
 };
 
 struct OrbitTrace {
-    std::int32_t steps = 0;         // the step counter when the trace ended
+    std::int32_t steps = 0;  // the step counter when the trace ended
     OrbitEnd end = OrbitEnd::stayed;
-    int periodLength = 0;           // the length listed by the period search, 0 when none was
+    int periodLength = 0;  // the length listed by the period search, 0 when none was
 };
 
 // Escape-time form: asks the number of visible initial steps and the cross

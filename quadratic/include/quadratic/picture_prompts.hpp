@@ -22,8 +22,7 @@ bool askYesNo(QuadraticView& view, std::string_view question);
 // The status line of the Apfelmännchen: the window, r and numits on the row
 // maxY - 2h in the colour, after clearing the wide bottom band, ending with
 // "weiter...Taste". The caller reads the key.
-void drawStatusLine(QuadraticView& view, const common::WorldWindow& window, double r, std::int16_t numits,
-                    int colour);
+void drawStatusLine(QuadraticView& view, const common::WorldWindow& window, double r, std::int16_t numits, int colour);
 
 // A one-line reason for a refused entry, drawn at (w, maxY - h) in colour 7
 // (the row below the prompts); clearRefusal removes a shown one.

@@ -18,8 +18,8 @@ void enterWindowCorners(QuadraticView& view, double& r, std::int16_t& numits);
 // Key d: left and top, then right and bottom, each pair confirmed, then the
 // rectangle, then r and numits (not confirmed). The rectangle is not tested
 // for order; its four lines stay drawn in colour 7.
-void enterDetailRectangle(QuadraticView& view, double& left, double& right, double& bottom, double& top,
-                          double& r, std::int16_t& numits);
+void enterDetailRectangle(QuadraticView& view, double& left, double& right, double& bottom, double& top, double& r,
+                          std::int16_t& numits);
 
 // Key j: the scale, then c[1] and c[2] one text row higher than the other
 // entries, with a blinking cross, until accepted.

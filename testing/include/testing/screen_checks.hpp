@@ -40,9 +40,9 @@ inline ::testing::AssertionResult showsGlyphText(const Session& session, std::st
     for (int row = y; row < y + 8; ++row) {
         for (int column = x; column < x + width; ++column) {
             if (session.pixel(column, row) != reference.pixel(column, row)) {
-                return ::testing::AssertionFailure() << "pixel (" << column << ", " << row << ") is "
-                                                     << session.pixel(column, row) << ", the text \"" << text
-                                                     << "\" gives " << reference.pixel(column, row);
+                return ::testing::AssertionFailure()
+                       << "pixel (" << column << ", " << row << ") is " << session.pixel(column, row) << ", the text \""
+                       << text << "\" gives " << reference.pixel(column, row);
             }
         }
     }

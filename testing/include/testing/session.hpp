@@ -28,7 +28,7 @@ struct SessionOptions {
 class Session {
 public:
     int exitStatus = 0;
-    bool exhausted = false;          // the program was waiting for a key when the script ended
+    bool exhausted = false;  // the program was waiting for a key when the script ended
     std::uint64_t virtualMs = 0;
     std::filesystem::path directory;
     std::unique_ptr<platform::Device> device;
@@ -53,7 +53,8 @@ public:
     void savePng(const std::filesystem::path& path) const;
 
 private:
-    friend Session runSession(const platform::ProgramEntry& entry, std::string_view keys, const SessionOptions& options);
+    friend Session runSession(const platform::ProgramEntry& entry, std::string_view keys,
+                              const SessionOptions& options);
 
     // A flag that a move takes along: only one Session removes the directory.
     struct OwnedDirectory {
