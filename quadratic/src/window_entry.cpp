@@ -3,6 +3,7 @@
 #include "quadratic/window_entry.hpp"
 
 #include <cmath>
+#include <string_view>
 
 #include "common/console_dialogue.hpp"
 #include "platform/graphics.hpp"
@@ -48,6 +49,29 @@ void readRadiusAndCount(QuadraticView& view, double& r, std::int16_t& numits) {
     drawNumber(view, numits, 2, 0, 54 * l.w, y, 7);
 }
 
+// A vertical side at world x and a horizontal one at world y, each typed
+// after its text and drawn width:decimals, their lines in colour 4, then
+// " akzeptabel". Returns the answer; the caller erases rejected lines.
+struct SidePrompt {
+    std::string_view text;
+    int textColumn, valueColumn;
+};
+bool readSides(QuadraticView& view, const SidePrompt& vertical, const SidePrompt& horizontal, int width, int decimals,
+               int rightMargin, double& x, double& y) {
+    const PictureLayout l = pictureLayout();
+    const int row = l.promptRow();
+    clearWideBottomBand();
+    drawText(view, vertical.text, vertical.textColumn * l.w, row, 7);
+    x = readShown(view, vertical.valueColumn * l.w, row, width, decimals);
+    verticalLine(view, x, 4);
+    platform::setColour(7);
+    drawText(view, horizontal.text, horizontal.textColumn * l.w, row, 7);
+    y = readShown(view, horizontal.valueColumn * l.w, row, width, decimals);
+    horizontalLine(view, y, 4, rightMargin);
+    platform::setColour(7);
+    return askYesNo(view, " akzeptabel");
+}
+
 }  // namespace
 
 void enterWindowCorners(QuadraticView& view, double& r, std::int16_t& numits) {
@@ -56,16 +80,7 @@ void enterWindowCorners(QuadraticView& view, double& r, std::int16_t& numits) {
     double lo1 = 0, lo2 = 0, ru1 = 0, ru2 = 0;
     platform::setColour(7);
     for (;;) {
-        clearWideBottomBand();
-        drawText(view, "Eckpunkt links oben:lo[1]=", l.w, y, 7);
-        lo1 = readShown(view, 27 * l.w, y, 10, 7);
-        verticalLine(view, lo1, 4);
-        platform::setColour(7);
-        drawText(view, ",lo[2]=", 37 * l.w, y, 7);
-        lo2 = readShown(view, 44 * l.w, y, 10, 7);
-        horizontalLine(view, lo2, 4, 3);
-        platform::setColour(7);
-        if (!askYesNo(view, " akzeptabel")) {
+        if (!readSides(view, {"Eckpunkt links oben:lo[1]=", 1, 27}, {",lo[2]=", 37, 44}, 10, 7, 3, lo1, lo2)) {
             verticalLine(view, lo1, 15);
             horizontalLine(view, lo2, 15, 3);
             platform::setColour(7);
@@ -106,36 +121,15 @@ void enterWindowCorners(QuadraticView& view, double& r, std::int16_t& numits) {
 
 void enterDetailRectangle(QuadraticView& view, double& left, double& right, double& bottom, double& top, double& r,
                           std::int16_t& numits) {
-    const PictureLayout l = pictureLayout();
-    const int y = l.promptRow();
     double a = 0, d = 0, e = 0, b = 0;
     platform::setColour(7);
     do {
-        for (;;) {
-            clearWideBottomBand();
-            drawText(view, "Anfang = ", l.w, y, 7);
-            a = readShown(view, 10 * l.w, y, 8, 5);
-            verticalLine(view, a, 4);
-            platform::setColour(7);
-            drawText(view, ", Dach = ", 17 * l.w, y, 7);
-            d = readShown(view, 26 * l.w, y, 8, 5);
-            horizontalLine(view, d, 4, 3);
-            platform::setColour(7);
-            if (askYesNo(view, " akzeptabel")) break;
+        // Rejected sides are drawn again in the current colour 7.
+        while (!readSides(view, {"Anfang = ", 1, 10}, {", Dach = ", 17, 26}, 8, 5, 3, a, d)) {
             verticalLine(view, a, 7);
             horizontalLine(view, d, 7, 3);
         }
-        for (;;) {
-            clearWideBottomBand();
-            drawText(view, "Ende = ", l.w, y, 7);
-            e = readShown(view, 7 * l.w, y, 8, 5);
-            verticalLine(view, e, 4);
-            platform::setColour(7);
-            drawText(view, ", Boden = ", 14 * l.w, y, 7);
-            b = readShown(view, 24 * l.w, y, 8, 5);
-            horizontalLine(view, b, 4, 2);
-            platform::setColour(7);
-            if (askYesNo(view, " akzeptabel")) break;
+        while (!readSides(view, {"Ende = ", 1, 7}, {", Boden = ", 14, 24}, 8, 5, 2, e, b)) {
             verticalLine(view, e, 7);
             horizontalLine(view, b, 7, 2);
         }
