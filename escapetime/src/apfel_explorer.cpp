@@ -187,8 +187,9 @@ void juliaFromApfel(EscapeTimeState& state, double r, std::int16_t numits, quadr
         quadratic::FixedPointSet points;
         quadratic::drawFilledJulia(view, r, numits, c, points);
         platform::setColour(kTextColour);
-        if (!quadratic::enterOrbitStart(view, start)) return;
-        quadratic::traceOrbit(view, c, start);
+        // " Neuer Orbit" is asked also when no orbit was wanted: j draws the
+        // Julia set afresh, n goes back to the in-picture menu.
+        if (quadratic::enterOrbitStart(view, start)) quadratic::traceOrbit(view, c, start);
         if (!quadratic::askYesNo(view, " Neuer Orbit")) return;
     }
 }

@@ -184,10 +184,18 @@ TEST(EscapePictures, ColourSwitchAxesAndJuliaFromTheApfel) {
     ASSERT_FALSE(escapeCount(2, 20, worldX(kJuliaWindow, jx), worldY(kJuliaWindow, jy), 0.12, 0.74).escaped);
     EXPECT_EQ(julia.pixel(jx, jy), 1);
     EXPECT_TRUE(textDrawnAt(julia, "grid (j/n)?", 8, kPromptRow, 7));
-    // No grid, no orbit: the in-picture menu over the Julia picture.
-    const Session back = runEscapeTime(kApfel + " j" + "0.12\r0.74\rj nn");
+    // No grid, no orbit: " Neuer Orbit" is asked all the same; n leads to
+    // the in-picture menu over the Julia picture, j to the Julia set afresh.
+    const std::string noOrbit = kApfel + " j" + "0.12\r0.74\rj nn";
+    EXPECT_TRUE(textDrawnAt(runEscapeTime(noOrbit), " Neuer Orbit (j/n) ?", 8 * 60, kPromptRow, 7));
+    const Session back = runEscapeTime(noOrbit + "n");
     EXPECT_TRUE(textDrawnAt(back, "Detail d,Apfel a", 24, kPromptRow, 7));
     EXPECT_EQ(back.pixel(jx, jy), 1);
+    // j: the screen cleared, the report's crosses waiting for their key.
+    const Session redrawn = runEscapeTime(noOrbit + "j");
+    EXPECT_EQ(redrawn.pixel(jx, jy), 0);
+    EXPECT_FALSE(textDrawnAt(redrawn, " Neuer Orbit (j/n) ?", 8 * 60, kPromptRow, 7));
+    EXPECT_TRUE(textDrawnAt(runEscapeTime(noOrbit + "j "), "c=(", 80, 8, 7));
 }
 
 }  // namespace

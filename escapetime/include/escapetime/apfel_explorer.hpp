@@ -45,8 +45,9 @@ void apfelExplorer(EscapeTimeState& state, bool& colourMode);
 // of x -> x^2 - c from 0 for every column with c in -0.25..2, at height -x/2.
 void drawVerhulst(EscapeTimeState& state);
 
-// Key j: c typed over the scale, then the filled Julia set of c with orbits
-// until " Neuer Orbit" is answered n. Leaves preset j.
+// Key j: c typed over the scale, then the filled Julia set of c, each time
+// with an orbit if wanted, until " Neuer Orbit" is answered n. Leaves
+// preset j.
 void juliaFromApfel(EscapeTimeState& state, double r, std::int16_t numits, quadratic::Complex& c);
 
 }  // namespace escapetime
