@@ -1,7 +1,14 @@
 // The Lebesgue function by interval lifting and by linear approximation.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "generator/generator_program.hpp"
 #include "generator_fixture.hpp"
+#include "platform/device.hpp"
 
 using namespace generator_tests;
 
@@ -59,6 +66,79 @@ TEST(Lebesgue, EscapeFinishesTheLiftingStageAtOnce) {
         EXPECT_EQ(hurried.virtualMs, c.ms) << c.keys;
         EXPECT_TRUE(hurried.device->frame.pixels == full.device->frame.pixels) << c.keys;
         EXPECT_EQ(hurried.fileBytes("oldints"), full.fileBytes("oldints")) << c.keys;
+    }
+}
+
+// A back end with a user who types while the program draws: the script's
+// keys come when the program asks for one, as in a headless run, and
+// `typed` arrives once the lifting has waited `typedAtMs` (virtual time).
+class TypingWhileDrawn final : public platform::Backend {
+public:
+    TypingWhileDrawn(std::string_view script, std::string_view typed, std::uint64_t typedAtMs)
+        : script_(script), typed_(typed), typedAtMs_(typedAtMs) {}
+
+    void waitForKey(platform::Device& device) override {
+        if (!device.keys.empty()) return;
+        if (next_ >= script_.size()) throw platform::ScriptExhausted{};
+        device.keys.push_back(static_cast<std::uint8_t>(script_[next_++]));
+    }
+    bool keyWaiting(platform::Device& device) override {
+        if (device.keys.empty() && next_ >= script_.size()) throw platform::ScriptExhausted{};
+        return !device.keys.empty();
+    }
+    void refresh(platform::Device&) override {}
+    void sleepMs(platform::Device& device, int ms) override {
+        virtualMs_ += static_cast<std::uint64_t>(ms > 0 ? ms : 0);
+        if (typed_.empty() || virtualMs_ < typedAtMs_) return;
+        for (const char key : typed_) device.keys.push_back(static_cast<std::uint8_t>(key));
+        typed_.clear();
+    }
+    std::uint64_t timeOfDayMs(platform::Device&) override { return 0; }
+    void discardTypedAhead(platform::Device& device) override { device.keys.clear(); }
+    void acknowledgeFatalMessage(platform::Device&) override {}
+
+    std::uint64_t virtualMs() const { return virtualMs_; }
+
+private:
+    std::string script_;
+    std::size_t next_ = 0;
+    std::string typed_;
+    std::uint64_t typedAtMs_;
+    std::uint64_t virtualMs_ = 0;
+};
+
+// Keys typed while a lifting stage is drawn (stage 1 takes 133 s) are
+// dropped before its question: a "j" does not start stage 2, an "n" does
+// not end the picture. The question then waits for a key of its own.
+TEST(Lebesgue, KeysTypedDuringTheLiftingAreDroppedBeforeTheQuestion) {
+    for (const char* typed : {"j", "n", "jjn"}) {
+        SCOPED_TRACE(typed);
+        std::uint64_t virtualMs = 0;
+        bool pictureShown = false;
+        std::uint8_t axisUnderStage2Gap = 0;
+        std::uint8_t stage1Gap = 0;
+        const auto s = fractal_testing::runWithDevice([&] {
+            auto backend = std::make_unique<TypingWhileDrawn>("li ", typed, 10000);
+            const TypingWhileDrawn& typist = *backend;
+            platform::Device device(std::move(backend));
+            {
+                const platform::DeviceScope scope(device);
+                try {
+                    generator::runGeneratorProgram();
+                    ADD_FAILURE() << "the program ended";
+                } catch (const platform::ScriptExhausted&) {
+                }
+            }
+            virtualMs = typist.virtualMs();
+            pictureShown = device.shown == platform::ScreenKind::graphics;
+            axisUnderStage2Gap = device.frame.at(sx(1.5 / 9), kAxisRow);
+            stage1Gap = device.frame.at(sx(0.5), sy(0.5));
+        });
+        EXPECT_EQ(virtualMs, 133000u);  // stage 1 only, waiting for its answer
+        EXPECT_TRUE(pictureShown);
+        EXPECT_EQ(stage1Gap, 1);
+        EXPECT_EQ(axisUnderStage2Gap, 1);  // stage 2 did not start
+        EXPECT_EQ(readIntervals(s).size(), 2u);
     }
 }
 
