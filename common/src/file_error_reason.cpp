@@ -52,6 +52,11 @@ std::string fileErrorReason(int errnum) {
         case ECONNRESET:
         case ECONNABORTED: return "Die Verbindung zum Netzlaufwerk wurde abgebrochen";
         case EPIPE: return "Die Gegenseite der Pipe ist geschlossen";
+        case EDESTADDRREQ: return "Die Datei hat kein Ziel zum Schreiben";
+        case ENOLINK:
+        case ECOMM: return "Die Verbindung zum Netzlaufwerk ist unterbrochen";
+        case EPROTO: return "Fehler im Protokoll des Netzlaufwerks";
+        case ENODATA: return "Keine Daten verfügbar";
         case ENOBUFS: return "Kein Pufferspeicher mehr frei";
         case ENOMEDIUM: return "Kein Datenträger eingelegt";
         case EMEDIUMTYPE: return "Falscher Datenträger";

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -260,6 +261,19 @@ TEST(FileErrorReason, EveryErrorNumberHasAGermanText) {
         const std::string reason = fileErrorReason(errnum);
         EXPECT_FALSE(reason.empty()) << errnum;
         EXPECT_NE(reason, std::strerror(errnum)) << errnum;
+    }
+    // The numbers the file operations of the programs can end with (open,
+    // read, write, close, ftruncate, stat, rename, fsync, statvfs, flock;
+    // network and encrypted file systems) each have a text of their own.
+    const std::string fallback = "Systemfehler Nummer";
+    for (const int errnum :
+         {EACCES,  EAGAIN, EBADF,   EBUSY,     EDESTADDRREQ, EDQUOT, EEXIST,       EFAULT,    EFBIG,        EINTR,
+          EINVAL,  EIO,    EISDIR,  ELOOP,     EMFILE,       EMLINK, ENAMETOOLONG, ENFILE,    ENODEV,       ENOENT,
+          ENOMEM,  ENOSPC, ENOSYS,  ENOTDIR,   ENOTEMPTY,    ENXIO,  EOPNOTSUPP,   EOVERFLOW, EPERM,        EPIPE,
+          EROFS,   ESPIPE, ETXTBSY, EXDEV,     ENOLCK,       ESTALE, ETIMEDOUT,    ENOTCONN,  ECONNABORTED, EHOSTDOWN,
+          ENOLINK, EPROTO, ECOMM,   EREMOTEIO, ENODATA,      ENOKEY, ENOMEDIUM,    EUCLEAN,   EILSEQ}) {
+        EXPECT_EQ(fileErrorReason(errnum).find(fallback), std::string::npos)
+            << errnum << ": " << fileErrorReason(errnum);
     }
     EXPECT_EQ(fileErrorReason(4711), "Systemfehler Nummer 4711");
     EXPECT_EQ(fileErrorReason(0), "");
