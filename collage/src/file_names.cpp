@@ -53,10 +53,15 @@ std::optional<std::string> nameRefusal(std::string_view name, NameKind kind) {
     if (kind == NameKind::collage && endsWith(name, kPolygonSuffix)) {
         return " Ein Collage-Name darf nicht auf \".pol\" enden (so heißen die Polygon-Dateien)."_cp;
     }
-    const std::string file = kind == NameKind::collage ? std::string(name) : std::string(name) + kPolygonSuffix;
+    const std::string polygonFile = std::string(name) + kPolygonSuffix;
+    const std::string file = kind == NameKind::collage ? std::string(name) : polygonFile;
     std::error_code error;
     if (std::filesystem::is_directory(platform::fromCp437(file), error)) {
         return " Unter diesem Namen gibt es schon ein Verzeichnis."_cp;
+    }
+    // A collage keeps its polygon beside it: that name must be free as well.
+    if (kind == NameKind::collage && std::filesystem::is_directory(platform::fromCp437(polygonFile), error)) {
+        return " Name + \".pol\" ist schon ein Verzeichnis (dort läge das Polygon)."_cp;
     }
     return std::nullopt;
 }

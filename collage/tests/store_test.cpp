@@ -236,11 +236,12 @@ TEST_P(RefusedCollageNames, AreAskedAgainWithTheReason) {
     const RefusalCase& c = GetParam();
     Fixture dir;
     fs::create_directory(dir.path() / "ordner");
+    fs::create_directory(dir.path() / "mappe.pol");
     const Session s = dir.run("5\rs" + c.typed + "\r");
     ASSERT_TRUE(s.exhausted);
     EXPECT_EQ(s.textRow(1), " Name der Collage:");
     EXPECT_EQ(s.textRow(2), c.reason);
-    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{"ordner"});
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"ordner", "mappe.pol"}));
 
     // The next name is taken, and the reason is gone.
     const Session saved = dir.run("5\rs" + c.typed + "\rgut\r");
@@ -261,7 +262,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"screen0", " Unter dem Namen \"screen0\" führt das Programm eine eigene Datei."},
                     RefusalCase{"x.pol",
                                 " Ein Collage-Name darf nicht auf \".pol\" enden (so heißen die Polygon-Dateien)."},
-                    RefusalCase{"ordner", " Unter diesem Namen gibt es schon ein Verzeichnis."}));
+                    RefusalCase{"ordner", " Unter diesem Namen gibt es schon ein Verzeichnis."},
+                    // The collage's polygon file would have to replace a directory.
+                    RefusalCase{"mappe", " Name + \".pol\" ist schon ein Verzeichnis (dort läge das Polygon)."}));
 
 TEST(CollageStore, ALongNameIsRefusedBelowIt) {
     const Session s = runCollage("5\rs" + std::string(252, 'x') + "\r");
