@@ -126,10 +126,10 @@ void runIterationGraphics(CollageState& state) {
     // A polygon emptied by "e", "k" or "n" counts as none: it would give
     // nothing but empty stages.
     const bool noPolygon = !state.polygonLoaded || vertexCount(state.polygon) == 0;
-    if (state.am == kPolygonSet && noPolygon && !loadStoredPolygon(state)) {
-        state.lastKey = 'm';  // nothing to iterate: back to the menu
-        return;
-    }
+    // Nothing to iterate when no polygon could be loaded: back to the menu,
+    // with the key that closed the load dialogue's message kept (an "e"
+    // there ends the program after this pass, as after any key wait).
+    if (state.am == kPolygonSet && noPolygon && !loadStoredPolygon(state)) return;
     const std::vector<common::StageMap> maps = stageMaps(state);
     drawStartingPicture(state);
     state.stage = 0;

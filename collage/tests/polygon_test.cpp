@@ -113,9 +113,20 @@ TEST(Polygons, LoadWithAnEmptyOrMissingInventoryReturns) {
         EXPECT_TRUE(s.textContains(" Es ist noch kein Polygon gespeichert (keine Einträge in 'Polygone')."));
         EXPECT_TRUE(dir.run("5\rprx").textContains(" Es ist kein Polygon geladen!"));
         EXPECT_EQ(dir.run("5\rprxx").textRow(2), " Auswahl (g) der Collage für die");
-        // Initial set 10 without a polygon opens the same dialogue first.
+        // Initial set 10 without a polygon opens the same dialogue first;
+        // with nothing to iterate the closing question follows, unless the
+        // message was closed with "e", which ends the program.
         EXPECT_TRUE(
             dir.run("1\ri10\r").textContains(" Es ist noch kein Polygon gespeichert (keine Einträge in 'Polygone')."));
+        const Session back = dir.run("1\ri10\rx");
+        EXPECT_FALSE(back.graphicsShown());
+        EXPECT_TRUE(back.textContains(" Soll an Stelle der vorliegenden eine neue Collage geladen werden (j/n)?"));
+        const Session ending = dir.run("1\ri10\re");
+        EXPECT_TRUE(ending.exhausted);
+        EXPECT_FALSE(ending.textContains(" Soll an Stelle"));
+        const Session ended = dir.run("1\ri10\rex");
+        EXPECT_FALSE(ended.exhausted);
+        EXPECT_EQ(ended.exitStatus, 0);
         EXPECT_EQ(s.fileExists("Polygone"), exists);
     }
 }

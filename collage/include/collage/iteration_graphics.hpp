@@ -13,7 +13,9 @@ inline constexpr int kRandomSetDensity = 4;
 
 // From the fixed points of the maps to the end of the stage loop; ends on
 // the text console with lastKey "m" (the shell asks the closing question) or
-// "e" (the shell ends the program).
+// "e" (the shell ends the program). When initial set 10 finds no polygon to
+// load, it ends after the load dialogue's message with the key that closed
+// it as lastKey.
 void runIterationGraphics(CollageState& state);
 
 // Fixed point of each map 1..mapCount[g] of collage g (angle phi) into
