@@ -15,6 +15,12 @@
 namespace collage {
 namespace {
 
+// A j/n answer on the graphics screen, remembered as lastKey.
+char readYesNo(CollageState& state) {
+    state.lastKey = common::readKeyFrom("jn");
+    return state.lastKey;
+}
+
 // The x or y of vertex k, typed on the hidden text line and shown at (14, row).
 double readCoordinate(CollageState& state, int k, const char* label, int row, int labelColour, int numberColour) {
     drawCellText(state, " P[", 3, row, labelColour);
@@ -42,7 +48,7 @@ affine::Vec2 chooseVertex(CollageState& state, int k) {
         vertex.y = readCoordinate(state, k, "]: y = ", 6, 3, 3);
         markVertex(state, vertex, k, 4, 3);
         drawCellText(state, "akzeptabel? (j/n)", 3, 8, 3);
-        const char answer = common::readKeyFrom("jn");
+        const char answer = readYesNo(state);
         clearCellBox(state, 30, 8);
         clearCellBox(state, 20, 10);
         if (answer == 'j') return vertex;
@@ -107,14 +113,14 @@ void choosePoints(CollageState& state, Polygon& polygon, int maxPoints) {
             polygon.vertices[static_cast<std::size_t>(k - 1)] = chooseVertex(state, k);
             if (k < maxPoints) {
                 drawCellText(state, "weitere Punktwahl (j/n) ?", 1, 1, 3);
-                more = common::readKeyFrom("jn") == 'j';
+                more = readYesNo(state) == 'j';
                 clearCellBox(state, 30, 2);
             }
         }
         polygon.m = static_cast<std::int16_t>(k);
         drawPolygon(state, polygon, 3);
         drawCellText(state, "akzeptabel? (j/n)", 1, 1, 3);
-        if (common::readKeyFrom("jn") == 'j') {
+        if (readYesNo(state) == 'j') {
             clearCellBox(state, 30, 2);
             return;
         }
