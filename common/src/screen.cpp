@@ -52,11 +52,11 @@ void showGraphicsScreen() {
 void showTextScreen() { platform::showText(); }
 
 std::int16_t worldToScreenX(double xmin, double xmax, double x) {
-    return detail::AxisMapper(screenMetrics().maxX, xmin, xmax).column(x);
+    return AxisMapper(screenMetrics().maxX, xmin, xmax).column(x);
 }
 
 std::int16_t worldToScreenY(double ymin, double ymax, double y) {
-    return detail::AxisMapper(screenMetrics().maxY, ymin, ymax).row(y);
+    return AxisMapper(screenMetrics().maxY, ymin, ymax).row(y);
 }
 
 ScreenPoint worldToScreen(const WorldWindow& window, double x, double y) {

@@ -28,8 +28,8 @@ void writeImages(const StageMap* maps, int mapCount, const StageColours& colours
     const double dy = (window.ymax - window.ymin) / m.maxY;
     const int lastColumn = std::min<int>(m.maxX, platform::kMaxX);
     const int lastRow = std::min<int>(m.maxY - 10, platform::kMaxY);
-    const detail::AxisMapper columns(m.maxX, window.xmin, window.xmax);
-    const detail::AxisMapper rows(m.maxY, window.ymin, window.ymax);
+    const AxisMapper columns(m.maxX, window.xmin, window.xmax);
+    const AxisMapper rows(m.maxY, window.ymin, window.ymax);
 
     const auto count = static_cast<std::size_t>(std::max(mapCount, 0));
     std::vector<std::int16_t> mapColours(count);

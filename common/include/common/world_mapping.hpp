@@ -63,8 +63,4 @@ private:
     bool fast_ = false;
 };
 
-namespace detail {
-using common::AxisMapper;
-}  // namespace detail
-
 }  // namespace common
