@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "common/fatal_error.hpp"
+#include "platform/bulk_pixels.hpp"
 
 namespace generator {
 
@@ -92,8 +93,12 @@ void copyRecordFile(const char* from, const char* to, std::size_t recordSize) {
     source.openExisting();
     common::RecordFile target(to, recordSize);
     target.create();
-    for (std::size_t got; (got = source.readRecords(chunk.get(), chunkRecords)) > 0;)
+    // The copy of a large stage draws nothing; the window is looked after
+    // once a chunk, so that closing it still ends the program at once.
+    for (std::size_t got; (got = source.readRecords(chunk.get(), chunkRecords)) > 0;) {
         target.writeRecords(chunk.get(), got);
+        platform::refreshScreen();
+    }
     target.close();
     source.close();
 }
