@@ -1,5 +1,5 @@
-# generator in its window: what a waiting program costs, and the interval
-# lifting hurried by Escape.
+# generator in its window: what a waiting program costs, the interval
+# lifting hurried by Escape, and the directory it takes for its run.
 #
 #   run_window_test.sh build/generator/generator tests/window/generator_session.sh
 #
@@ -7,6 +7,7 @@
 # below 1 % of a core at the menu, below 0.5 % while a picture waits for its
 # answer. Keys typed while a lifting stage is drawn (a stage takes minutes)
 # are dropped before the question, and Escape finishes the stage at once.
+# The other four programs, started in generator's directory, refuse it.
 
 [ "$(window_title)" = "generator" ] || fail "the window is titled '$(window_title)', expected 'generator'"
 
@@ -32,8 +33,9 @@ wait_for_screenshot_match 10 "the main menu again" console_with_text
 
 # The Lebesgue function by interval lifting (window -0.7..1.7 x -0.4..1.4):
 # stage 1 lifts the gap (1/3, 2/3) from the axis row 373 to row 240, one row
-# a second. A "j" typed meanwhile must not start stage 2; Escape ends stage 1
-# at once.
+# a second. A "j" typed meanwhile must not start stage 2 (it goes with the
+# Escape typed after it; the generator tests drop keys typed without one);
+# Escape ends stage 1 at once.
 type_keys "l"
 type_keys "i"
 lifting_frame() {  # SHOT: the frame, the blue unit interval on the axis row
@@ -58,6 +60,37 @@ take_screenshot after-wait
     fail "the picture changed after the question was asked"
 type_keys "n"
 wait_for_screenshot_match 10 "the main menu after the lifting" console_with_text
+
+# The directory is generator's while it runs: each other program started in
+# it says in German that generator uses it and ends with status 2 (here on
+# the close of its window) before it touches a file.
+programs_root="$(dirname "$PROGRAM")/.."
+files_before="$(ls -A "$PROGRAM_DIR")"
+refusal='Dieses Verzeichnis wird gerade von dem Programm "generator" benutzt.'
+for other in limitset collage escapetime juliainverse; do
+    binary="$programs_root/$other/$other"
+    [ -x "$binary" ] || fail "no $other at $binary (the test needs every program built)"
+    (cd "$PROGRAM_DIR" && SDL_VIDEODRIVER=x11 exec "$binary") </dev/null >"$WORK/$other.out" 2>"$WORK/$other.err" &
+    other_pid=$!
+    echo "$other_pid" >>"$WORK/pids"
+    refusal_shown() { grep -qF "$refusal" "$WORK/$1.err"; }
+    poll 20 "$other to say that generator uses the directory" refusal_shown "$other"
+    kill -TERM "$other_pid"
+    other_ended() { ! kill -0 "$1" 2>/dev/null; }
+    poll 10 "$other to end" other_ended "$other_pid"
+    wait "$other_pid"
+    other_status=$?
+    [ "$other_status" = 2 ] || fail "$other ended with status $other_status, expected 2"
+    log "$other refused the directory generator uses (status 2)"
+done
+[ "$(ls -A "$PROGRAM_DIR")" = "$files_before" ] ||
+    fail "a refused program changed the directory: $(ls -A "$PROGRAM_DIR" | tr '\n' ' ')"
+generator_focused() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WINDOW_ID" ] && return 0
+    xdotool windowfocus "$WINDOW_ID" >/dev/null 2>&1
+    return 1
+}
+poll 10 "generator's window to get the keyboard focus back" generator_focused
 
 type_keys "e"
 expect_exit_code 0 10
