@@ -2,6 +2,7 @@
 #include "quadratic/coordinate_marks.hpp"
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/graphics.hpp"
 
@@ -98,7 +99,7 @@ void drawScale(QuadraticView& view) {
         platform::setColour(7);
         platform::line(2 * w, y, m.maxX - 6 * w, y);
         drawNumber(view, v, 10, 7, 70 * w, y, 7);
-        if (2 * stepY > y) break;
+        if (2 * std::int64_t{stepY} > y) break;
     }
     const double firstX = std::round(win.xmin / e);
     for (int k = 1; k <= kMaxLines; ++k) {
@@ -107,7 +108,7 @@ void drawScale(QuadraticView& view) {
         platform::setColour(7);
         platform::line(x, 2 * h, x, m.maxY - 3 * h);
         if (k % 3 == 2) drawNumber(view, u, 10, 7, x - 5 * w, h, 7);
-        if (x > m.maxX - 2 * stepX) break;
+        if (x > m.maxX - 2 * std::int64_t{stepX}) break;
     }
     platform::setColour(1);
 }
