@@ -5,33 +5,18 @@
 
 #include <vector>
 
-#include "common/screen.hpp"
 #include "common/stage_engine.hpp"
-#include "common/unit_frame.hpp"
-#include "platform/device.hpp"
-#include "platform/run.hpp"
-#include "scratch_directory.hpp"
 #include "stage_timing.hpp"
 
 namespace {
 
 void carpetStageFromTheFullSquare(benchmark::State& state) {
-    bench_support::ScratchDirectory scratch("bench-common");
-    platform::runHeadless(
-        [&] {
-            common::startGraphics();
-            common::showGraphicsScreen();
-            const common::UnitWindow unit = common::setUnitWindow(1.0);
-            std::vector<common::StageMap> maps;
-            for (int by = 0; by < 3; ++by)
-                for (int bx = 0; bx < 3; ++bx)
-                    if (bx != 1 || by != 1) maps.push_back({1.0 / 3, 0, 0, 1.0 / 3, bx / 3.0, by / 3.0});
-            const common::StageColours colours = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-            common::drawInitialSet(common::InitialShape::fullSquare, 1, unit.window, unit.frame);
-            bench_support::timeStageStep(state, maps, colours, unit);
-            return 0;
-        },
-        "");
+    std::vector<common::StageMap> maps;
+    for (int by = 0; by < 3; ++by)
+        for (int bx = 0; bx < 3; ++bx)
+            if (bx != 1 || by != 1) maps.push_back({1.0 / 3, 0, 0, 1.0 / 3, bx / 3.0, by / 3.0});
+    const common::StageColours colours = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    bench_support::timeStageFromTheFullSquare(state, "bench-common", maps, colours, 0);
 }
 
 }  // namespace

@@ -6,15 +6,10 @@
 
 #include <vector>
 
-#include "common/screen.hpp"
 #include "common/stage_engine.hpp"
-#include "common/unit_frame.hpp"
 #include "limitset/catalogue.hpp"
 #include "limitset/limitset_state.hpp"
 #include "limitset/stage_loop.hpp"
-#include "platform/device.hpp"
-#include "platform/run.hpp"
-#include "scratch_directory.hpp"
 #include "stage_timing.hpp"
 
 namespace {
@@ -25,26 +20,11 @@ std::vector<common::StageMap> stageMapsOf(int g) {
     return maps;
 }
 
-// Runs stagesBefore stages once, then times the next one, each iteration
-// starting again from the same picture.
+// Runs stagesBefore stages once from the full square, then times the next
+// one, each iteration starting again from the same picture.
 void stageOfSystem(benchmark::State& state, int g, int stagesBefore) {
-    bench_support::ScratchDirectory scratch("bench-limitset");
-    platform::runHeadless(
-        [&] {
-            common::startGraphics();
-            common::showGraphicsScreen();
-            const common::UnitWindow unit = common::setUnitWindow(1.0);
-            const std::vector<common::StageMap> maps = stageMapsOf(g);
-            const int count = static_cast<int>(maps.size());
-            const common::StageColours colours = limitset::initialStageColours();
-            common::drawInitialSet(common::InitialShape::fullSquare, 1, unit.window, unit.frame);
-            for (int i = 0; i < stagesBefore; ++i) {
-                common::stageStep(maps.data(), count, colours, unit.window, unit.frame);
-            }
-            bench_support::timeStageStep(state, maps, colours, unit);
-            return 0;
-        },
-        "");
+    bench_support::timeStageFromTheFullSquare(state, "bench-limitset", stageMapsOf(g), limitset::initialStageColours(),
+                                              stagesBefore);
 }
 
 void carpetStageOne(benchmark::State& state) { stageOfSystem(state, 6, 0); }
