@@ -15,6 +15,7 @@
 #include "common/fatal_error.hpp"
 #include "common/file_error_reason.hpp"
 #include "common/real48.hpp"
+#include "platform/bulk_pixels.hpp"
 
 namespace common {
 
@@ -337,6 +338,29 @@ std::int64_t RecordFile::position() const { return position_; }
 bool RecordFile::atEnd() {
     requireOpen("Lesen");
     return position_ >= fileRecords_;
+}
+
+void copyRecordFile(const char* from, const char* to, std::size_t recordSize) {
+    // Whole records of up to a megabyte, read and written past the files'
+    // buffers; the chunk is kept for the next copy.
+    const std::size_t size = std::max<std::size_t>(recordSize, 1);
+    const std::size_t chunkRecords = std::max<std::size_t>(kBufferBytes / size, 1);
+    static std::size_t chunkBytes = 0;
+    static std::unique_ptr<std::uint8_t[]> chunk;
+    if (chunkBytes < chunkRecords * size) {
+        chunkBytes = chunkRecords * size;
+        chunk.reset(new std::uint8_t[chunkBytes]);
+    }
+    RecordFile source(from, size);
+    source.openExisting();
+    RecordFile target(to, size);
+    target.create();
+    for (std::size_t got; (got = source.readRecords(chunk.get(), chunkRecords)) > 0;) {
+        target.writeRecords(chunk.get(), got);
+        platform::refreshScreen();
+    }
+    target.close();
+    source.close();
 }
 
 void putReal(std::uint8_t* at, double value, const char* fileName) {

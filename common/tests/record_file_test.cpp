@@ -210,6 +210,21 @@ TEST(RecordFile, EveryFileFaultEndsWithItsGermanReport) {
          [] { writeRecords("voll", 200000); },
          "Schreiben der Datei \"voll\": Kein Platz auf dem Gerät",
          256 * 1024},
+        {"copy onto a full disk",
+         {},
+         [] {
+             {
+                 RecordFile file("neu", 6);
+                 file.create();
+                 const std::array<std::uint8_t, 6> r{1, 2, 3, 4, 5, 6};
+                 for (int i = 0; i < 100000; ++i) file.write(r.data());  // 600 kB of a 1 MiB disk
+                 file.close();
+             }
+             copyRecordFile("neu", "alt", 6);
+             ADD_FAILURE() << "the copy returned";
+         },
+         "Schreiben der Datei \"alt\": Kein Platz auf dem Gerät",
+         1u << 20},
         {"symbolic link to /dev/null", [](const fs::path& d) { fs::create_symlink("/dev/null", d / "null"); },
          [] { writeRecords("null", 10); }, "Anlegen der Datei \"null\": Keine gewöhnliche Datei"},
         {"FIFO", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "fifo").c_str(), 0666), 0); },

@@ -6,10 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <memory>
 
 #include "common/fatal_error.hpp"
-#include "platform/bulk_pixels.hpp"
 
 namespace generator {
 
@@ -75,32 +73,6 @@ std::uint64_t stageBytesNeeded(const char* oldFile, const char* newFile, std::si
     const std::uint64_t both = saturatingTimes(next, 2);
     const std::uint64_t held = oldBytes + fileBytes(newFile);  // overwritten in place
     return both > held ? both - held : 0;
-}
-
-void copyRecordFile(const char* from, const char* to, std::size_t recordSize) {
-    // Through the record files, so every failure is reported with its own
-    // reason (a full disk as such). Chunks of a megabyte go past the files'
-    // buffers straight to and from the disk.
-    constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
-    const std::size_t chunkRecords = std::max<std::size_t>(kChunkBytes / std::max<std::size_t>(recordSize, 1), 1);
-    static std::size_t chunkBytes = 0;
-    static std::unique_ptr<std::uint8_t[]> chunk;
-    if (chunkBytes < chunkRecords * recordSize) {
-        chunkBytes = chunkRecords * recordSize;
-        chunk.reset(new std::uint8_t[chunkBytes]);
-    }
-    common::RecordFile source(from, recordSize);
-    source.openExisting();
-    common::RecordFile target(to, recordSize);
-    target.create();
-    // The copy of a large stage draws nothing; the window is looked after
-    // once a chunk, so that closing it still ends the program at once.
-    for (std::size_t got; (got = source.readRecords(chunk.get(), chunkRecords)) > 0;) {
-        target.writeRecords(chunk.get(), got);
-        platform::refreshScreen();
-    }
-    target.close();
-    source.close();
 }
 
 }  // namespace generator

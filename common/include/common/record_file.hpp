@@ -79,6 +79,13 @@ private:
     std::int64_t writtenEnd_ = 0;  // bytes: the end of what has reached the file since create()
 };
 
+// Recreates `to` (in place, as create() does) and copies every record of
+// `from` into it, byte for byte, in chunks of a megabyte. Through the record
+// files, so every failure ends the program with its own reason (a full disk
+// as such, where a system copy would report a short copy as a hardware
+// fault); the window is looked after once a chunk, as the copy draws nothing.
+void copyRecordFile(const char* from, const char* to, std::size_t recordSize);
+
 // Field helpers for record layouts: little-endian int16, Real48.
 inline void putInt16(std::uint8_t* at, std::int16_t value) {
     const auto bits = static_cast<std::uint16_t>(value);

@@ -39,8 +39,9 @@ SegmentRecord readSegment(common::RecordFile& file);
 void writeInterval(common::RecordFile& file, const IntervalRecord& interval);
 IntervalRecord readInterval(common::RecordFile& file);
 
-// Recreates `to` and copies every record of `from` into it, byte for byte.
-void copyRecordFile(const char* from, const char* to, std::size_t recordSize);
+// Recreates `to` and copies every record of `from` into it, byte for byte
+// (record_file.hpp).
+using common::copyRecordFile;
 
 // The disk space one stage through a pair of scratch files takes beyond
 // what the two files hold now: every record of `oldFile` becomes `growth`
