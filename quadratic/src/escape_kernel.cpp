@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "escape_lanes.hpp"
@@ -67,12 +68,15 @@ bool computeEscapePicture(const EscapeJob& job, const PixelRect& rect,
     if (rect.empty()) return true;
     const std::vector<double> rowIm = rowWorld(job, rect);
     const auto height = static_cast<std::size_t>(rect.height());
-    std::vector<std::int32_t> counts(static_cast<std::size_t>(rect.width()) * height);
+    // Not cleared first: every count is written by its column's worker.
+    const std::size_t size = static_cast<std::size_t>(rect.width()) * height;
+    const auto storage = std::make_unique_for_overwrite<std::int32_t[]>(size);
+    const std::span<const std::int32_t> counts(storage.get(), size);
     int shown = 0;  // columns handed to onBand so far
     return workers.run(
         rect.width(),
         [&](int item) {
-            countColumn(job, rowIm, rect.left + item, counts.data() + static_cast<std::size_t>(item) * height);
+            countColumn(job, rowIm, rect.left + item, storage.get() + static_cast<std::size_t>(item) * height);
         },
         [&](int finished) {
             EscapeBand band;
@@ -81,8 +85,8 @@ bool computeEscapePicture(const EscapeJob& job, const PixelRect& rect,
             band.x1 = rect.left + finished;
             band.top = rect.top;
             band.bottom = rect.bottom;
-            band.counts = std::span<const std::int32_t>(counts).subspan(
-                static_cast<std::size_t>(shown) * height, static_cast<std::size_t>(finished - shown) * height);
+            band.counts = counts.subspan(static_cast<std::size_t>(shown) * height,
+                                         static_cast<std::size_t>(finished - shown) * height);
             shown = finished;
             return onBand(band);
         });

@@ -1,14 +1,19 @@
 // The worker pool of the escape pictures.
+//
+// A run is started without a lock hand-off: the workers sleep on an atomic
+// generation number and are all woken by one notify, pick up the run under
+// a spin lock held for a pointer copy, and take items, mark them done and
+// count them with atomics. Only the end of a run (its last item, or the
+// last worker leaving a stopped run) takes the mutex, to wake the calling
+// thread.
 #include "quadratic/escape_workers.hpp"
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <exception>
 #include <memory>
 #include <mutex>
-#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -22,51 +27,67 @@ namespace {
 struct Run {
     const std::function<void(int)>* work = nullptr;
     int count = 0;
-    std::atomic<int> next{0};
+    std::atomic<int> next{0};      // the next item to take
+    std::atomic<int> finished{0};  // items done
+    std::atomic<int> busy{0};      // workers inside the run
     std::atomic<bool> cancelled{false};
-    std::vector<char> done;  // under the mutex
-    int doneWithoutGap = 0;  // under the mutex
-    unsigned busy = 0;       // workers inside the run, under the mutex
+    std::unique_ptr<std::atomic<bool>[]> done;  // per item, set (release) once its work is done
+
+    explicit Run(int items)
+        : count(items), done(std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(items))) {}
 };
 
 }  // namespace
 
 struct EscapeWorkers::Shared {
-    std::mutex mutex;
-    std::condition_variable_any runStarted;  // workers wait here
-    std::condition_variable changed;         // the caller waits here
-    std::mutex runMutex;                     // one run at a time
-    std::uint64_t generation = 0;
+    std::atomic<std::uint64_t> generation{0};  // the workers sleep on this
+    std::atomic<bool> stopping{false};
+    std::atomic_flag currentHeld;  // a spin lock for `current`, held for a pointer copy
     std::shared_ptr<Run> current;
+    std::mutex mutex;                 // for `changed` only
+    std::condition_variable changed;  // the caller waits here
+    std::mutex runMutex;              // one run at a time
 
-    std::vector<std::jthread> threads;  // last member: joined first
+    std::vector<std::thread> threads;
 
-    void workerLoop(const std::stop_token& stop) {
+    std::shared_ptr<Run> exchangeCurrent(std::shared_ptr<Run> run, bool replace) {
+        while (currentHeld.test_and_set(std::memory_order_acquire)) {
+            while (currentHeld.test(std::memory_order_relaxed)) {
+            }
+        }
+        if (replace)
+            std::swap(current, run);
+        else
+            run = current;
+        currentHeld.clear(std::memory_order_release);
+        return run;
+    }
+
+    void wakeCaller() {
+        { std::lock_guard lock(mutex); }
+        changed.notify_all();
+    }
+
+    void workerLoop() {
         std::uint64_t seen = 0;
         for (;;) {
-            std::shared_ptr<Run> run;
-            {
-                std::unique_lock lock(mutex);
-                if (!runStarted.wait(lock, stop, [&] { return generation != seen; })) return;
-                seen = generation;
-                run = current;
-                ++run->busy;
-            }
+            generation.wait(seen);
+            seen = generation.load();
+            if (stopping.load()) return;
+            const std::shared_ptr<Run> run = exchangeCurrent(nullptr, false);
+            if (!run) continue;
+            // Inside before the stop is looked at: a caller that stops the
+            // run either sees this worker as busy and waits for it, or this
+            // worker sees the stop and takes nothing.
+            run->busy.fetch_add(1);
             while (!run->cancelled.load()) {
                 const int item = run->next.fetch_add(1);
                 if (item >= run->count) break;
                 (*run->work)(item);
-                std::lock_guard lock(mutex);
-                run->done[static_cast<std::size_t>(item)] = 1;
-                const int before = run->doneWithoutGap;
-                while (run->doneWithoutGap < run->count &&
-                       run->done[static_cast<std::size_t>(run->doneWithoutGap)] != 0) {
-                    ++run->doneWithoutGap;
-                }
-                if (run->doneWithoutGap == run->count && before != run->count) changed.notify_all();
+                run->done[static_cast<std::size_t>(item)].store(true, std::memory_order_release);
+                if (run->finished.fetch_add(1) + 1 == run->count) wakeCaller();
             }
-            std::lock_guard lock(mutex);
-            if (--run->busy == 0) changed.notify_all();
+            if (run->busy.fetch_sub(1) == 1 && run->cancelled.load()) wakeCaller();
         }
     }
 };
@@ -75,14 +96,15 @@ EscapeWorkers::EscapeWorkers(unsigned threads) : shared_(std::make_unique<Shared
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     shared_->threads.reserve(threads);
     for (unsigned t = 0; t < threads; ++t) {
-        shared_->threads.emplace_back(
-            [shared = shared_.get()](const std::stop_token& stop) { shared->workerLoop(stop); });
+        shared_->threads.emplace_back([shared = shared_.get()] { shared->workerLoop(); });
     }
 }
 
 EscapeWorkers::~EscapeWorkers() {
-    for (auto& thread : shared_->threads) thread.request_stop();
-    shared_->threads.clear();  // joins
+    shared_->stopping.store(true);
+    shared_->generation.fetch_add(1);
+    shared_->generation.notify_all();
+    for (auto& thread : shared_->threads) thread.join();
 }
 
 unsigned EscapeWorkers::threads() const { return static_cast<unsigned>(shared_->threads.size()); }
@@ -92,33 +114,33 @@ bool EscapeWorkers::run(int count, const std::function<void(int)>& work, const s
     if (count <= 0) return true;
     Shared& s = *shared_;
     std::lock_guard runLock(s.runMutex);
-    auto run = std::make_shared<Run>();
+    auto run = std::make_shared<Run>(count);
     run->work = &work;
-    run->count = count;
-    run->done.assign(static_cast<std::size_t>(count), 0);
-    {
-        std::lock_guard lock(s.mutex);
-        s.current = run;
-        ++s.generation;
-    }
-    s.runStarted.notify_all();
+    s.exchangeCurrent(run, true);  // the last run, if any, is let go here
+    s.generation.fetch_add(1);
+    s.generation.notify_all();
 
+    // The items done without a gap, as far as the caller has seen them.
+    int reached = 0;
+    const auto advance = [&] {
+        while (reached < count && run->done[static_cast<std::size_t>(reached)].load(std::memory_order_acquire)) {
+            ++reached;
+        }
+    };
     // Stops the run and waits until no worker is inside it any more (work
-    // must outlive every call of it). When all items are done, no call of
-    // work is left to wait for.
+    // must outlive every call of it).
     const auto cancel = [&s, &run] {
-        std::unique_lock lock(s.mutex);
         run->cancelled.store(true);
-        s.changed.wait(lock, [&] { return run->busy == 0; });
+        std::unique_lock lock(s.mutex);
+        s.changed.wait(lock, [&] { return run->busy.load() == 0; });
     };
     try {
         for (;;) {
-            int reached = 0;
             {
                 std::unique_lock lock(s.mutex);
-                s.changed.wait_for(lock, interval, [&] { return run->doneWithoutGap == run->count; });
-                reached = run->doneWithoutGap;
+                s.changed.wait_for(lock, interval, [&] { return run->finished.load() == count; });
             }
+            advance();
             const bool goOn = progress(reached);
             if (reached == count) break;
             if (!goOn) {
