@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/console_dialogue.hpp"
-#include "common/fatal_error.hpp"
 #include "common/record_file.hpp"
 #include "common/world_mapping.hpp"
 #include "juliainverse/status_texts.hpp"
@@ -44,20 +43,10 @@ void writePoints(const char* name, const std::vector<Complex>& points) {
     file.close();
 }
 
-// "newjulia" into a recreated "oldjulia", byte for byte. Opening both as
-// record files gives the usual reports for a missing source or a target
-// that cannot be created; the system then copies the bytes in one go.
-void copyNewIntoOld() {
-    {
-        common::RecordFile source(kNewTreeFile, kComplexRecordSize);
-        source.openExisting();
-        common::RecordFile target(kOldTreeFile, kComplexRecordSize);
-        target.create();
-    }
-    std::error_code error;
-    std::filesystem::copy_file(kNewTreeFile, kOldTreeFile, std::filesystem::copy_options::overwrite_existing, error);
-    if (error) common::reportIoError("Schreiben", kOldTreeFile, error.value());
-}
+// "newjulia" into a recreated "oldjulia", byte for byte, through the record
+// files: every failure with its own reason (a full disk as such, where the
+// system's copy reports a short copy as a hardware fault).
+void copyNewIntoOld() { common::copyRecordFile(kNewTreeFile, kOldTreeFile, kComplexRecordSize); }
 
 std::uint64_t sizeOrZero(const char* name) {
     std::error_code error;
