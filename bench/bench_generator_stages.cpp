@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "common/record_file.hpp"
 #include "common/screen.hpp"
 #include "generator/cantor.hpp"
 #include "generator/catalogue.hpp"
@@ -38,10 +39,10 @@ void runOnHeadlessDevice(const Body& body) {
 // is put back before every iteration, outside the timing.
 template <class Draw>
 void timeStageFromSavedFile(benchmark::State& run, const char* file, std::size_t recordSize, const Draw& drawStage) {
-    copyRecordFile(file, "previous-stage", recordSize);
+    common::copyRecordFile(file, "previous-stage", recordSize);
     for (auto _ : run) {
         run.PauseTiming();
-        copyRecordFile("previous-stage", file, recordSize);
+        common::copyRecordFile("previous-stage", file, recordSize);
         run.ResumeTiming();
         drawStage();
     }

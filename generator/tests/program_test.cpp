@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "common/fatal_error.hpp"
+#include "common/record_file.hpp"
 
 #include "generator/generator_program.hpp"
 #include "generator/main_menu.hpp"
@@ -177,7 +178,7 @@ TEST(Program, CopyOnAFullDiskReportsNoSpace) {
             file.create();
             for (int i = 0; i < 50000; ++i) generator::writeNode(file, {1.0 * i, 2.0});  // 600 kB
             file.close();
-            generator::copyRecordFile(generator::kNewNodesFile, generator::kOldNodesFile, generator::kNodeRecordSize);
+            common::copyRecordFile(generator::kNewNodesFile, generator::kOldNodesFile, generator::kNodeRecordSize);
             ADD_FAILURE() << "the copy returned";
         },
         {}, options);

@@ -39,10 +39,6 @@ SegmentRecord readSegment(common::RecordFile& file);
 void writeInterval(common::RecordFile& file, const IntervalRecord& interval);
 IntervalRecord readInterval(common::RecordFile& file);
 
-// Recreates `to` and copies every record of `from` into it, byte for byte
-// (record_file.hpp).
-using common::copyRecordFile;
-
 // The disk space one stage through a pair of scratch files takes beyond
 // what the two files hold now: every record of `oldFile` becomes `growth`
 // records of `newFile`, which is then copied back over `oldFile`, so both end
@@ -64,7 +60,7 @@ void runFileStage(const char* oldFile, const char* newFile, std::size_t recordSi
         newRecords.close();
         oldRecords.close();
     }
-    copyRecordFile(newFile, oldFile, recordSize);
+    common::copyRecordFile(newFile, oldFile, recordSize);
 }
 
 }  // namespace generator
