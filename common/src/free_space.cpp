@@ -9,16 +9,42 @@
 
 namespace common {
 
-bool enoughFreeSpaceFor(std::uint64_t bytes) {
+namespace {
+
+struct DiskRoom {
+    std::uint64_t available = 0;  // for an unprivileged user
+    std::uint64_t total = 0;
+};
+
+// False when the file system cannot tell.
+bool diskRoomHere(DiskRoom& room) {
     struct statvfs info {};
-    if (::statvfs(".", &info) != 0) return true;
+    if (::statvfs(".", &info) != 0) return false;
     const std::uint64_t unit = info.f_frsize != 0 ? info.f_frsize : info.f_bsize;
     const std::uint64_t maxBlocks = std::numeric_limits<std::uint64_t>::max() / std::max<std::uint64_t>(unit, 1);
-    const std::uint64_t available = std::min<std::uint64_t>(info.f_bavail, maxBlocks) * unit;
-    const std::uint64_t total = std::min<std::uint64_t>(info.f_blocks, maxBlocks) * unit;
-    const std::uint64_t margin = std::max<std::uint64_t>(kFreeSpaceMarginBytes, total / 50);
-    if (bytes > available) return false;
-    return available - bytes >= margin;
+    room.available = std::min<std::uint64_t>(info.f_bavail, maxBlocks) * unit;
+    room.total = std::min<std::uint64_t>(info.f_blocks, maxBlocks) * unit;
+    return true;
+}
+
+}  // namespace
+
+std::uint64_t freeSpaceMarginFor(std::uint64_t totalBytes) {
+    return std::max<std::uint64_t>(kFreeSpaceMarginBytes, totalBytes / 50);
+}
+
+std::uint64_t freeSpaceNeededFor(std::uint64_t bytes) {
+    DiskRoom room;
+    const std::uint64_t margin = freeSpaceMarginFor(diskRoomHere(room) ? room.total : 0);
+    return bytes > std::numeric_limits<std::uint64_t>::max() - margin ? std::numeric_limits<std::uint64_t>::max()
+                                                                      : bytes + margin;
+}
+
+bool enoughFreeSpaceFor(std::uint64_t bytes) {
+    DiskRoom room;
+    if (!diskRoomHere(room)) return true;
+    if (bytes > room.available) return false;
+    return room.available - bytes >= freeSpaceMarginFor(room.total);
 }
 
 }  // namespace common

@@ -13,7 +13,9 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/file_error_reason.hpp"
@@ -292,6 +294,36 @@ TEST(FileErrorReason, EveryErrorNumberHasAGermanText) {
     }
     EXPECT_EQ(fileErrorReason(4711), "Systemfehler Nummer 4711");
     EXPECT_EQ(fileErrorReason(0), "");
+}
+
+// A computation may fill the disk of the current directory up to its
+// margin: 64 MiB, or 2 % of the disk when that is more. The refusal names
+// what must be free, margin included.
+TEST(FreeSpace, AComputationLeavesTheMarginFree) {
+    constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+    const std::vector<std::pair<std::uint64_t, std::uint64_t>> margins = {
+        {0, 64 * kMiB}, {1024 * kMiB, 64 * kMiB}, {3200 * kMiB, 64 * kMiB}, {10240 * kMiB, 10240 * kMiB / 50}};
+    for (const auto& [total, margin] : margins) EXPECT_EQ(freeSpaceMarginFor(total), margin) << total;
+    fractal_testing::SmallDisk disk(66 * kMiB);
+    if (!disk.mounted()) GTEST_SKIP() << disk.failure();
+    fractal_testing::SessionOptions options;
+    options.directory = disk.path();
+    bool twoFit = false;
+    bool moreFits = true;
+    std::uint64_t needed = 0;
+    std::uint64_t neededForAll = 0;
+    runWithDevice(
+        [&] {
+            twoFit = enoughFreeSpaceFor(2 * kMiB);
+            moreFits = enoughFreeSpaceFor(2 * kMiB + 4096);
+            needed = freeSpaceNeededFor(5 * kMiB);
+            neededForAll = freeSpaceNeededFor(std::numeric_limits<std::uint64_t>::max() - 1);
+        },
+        {}, options);
+    EXPECT_TRUE(twoFit);
+    EXPECT_FALSE(moreFits);
+    EXPECT_EQ(needed, 69 * kMiB);
+    EXPECT_EQ(neededForAll, std::numeric_limits<std::uint64_t>::max());
 }
 
 TEST(RecordFile, RealOverflowIsReported) {

@@ -43,7 +43,8 @@ bool nextStageFits(GeneratorState& state, const char* oldFile, const char* newFi
         stageBytesNeeded(oldFile, newFile, recordSize, static_cast<std::uint64_t>(std::max(growth, 0)));
     std::string reason;
     if (!common::enoughFreeSpaceFor(bytes)) {
-        const std::uint64_t megabytes = (bytes + common::kFreeSpaceMarginBytes + (1u << 20) - 1) >> 20;
+        const std::uint64_t needed = common::freeSpaceNeededFor(bytes);
+        const std::uint64_t megabytes = (needed >> 20) + ((needed & ((1u << 20) - 1)) != 0 ? 1 : 0);
         reason =
             "Zu wenig Platz auf dem Datenträger für die nächste Stufe (" + std::to_string(megabytes) + " MB nötig)";
     } else if (cantorValues && !cantorStageFitsTheReals(state)) {

@@ -110,6 +110,12 @@ std::string getText(const std::uint8_t* at, std::size_t capacity);
 // file system when that is more, so the user's other work (and the next save)
 // still fits.
 inline constexpr std::uint64_t kFreeSpaceMarginBytes = std::uint64_t{64} << 20;
+// That margin for a file system of `totalBytes`.
+std::uint64_t freeSpaceMarginFor(std::uint64_t totalBytes);
+// What must be free on the disk of the current directory to write `bytes`
+// more: `bytes` and the margin of that disk (saturating), for the message
+// that refuses a computation.
+std::uint64_t freeSpaceNeededFor(std::uint64_t bytes);
 // True when the file system of the current directory has room for `bytes`
 // more plus the margin above (the room an unprivileged user may fill, from
 // statvfs). A file system that cannot tell (statvfs fails) counts as having
