@@ -64,7 +64,8 @@ void computeEscapeBand(const EscapeJob& job, const PixelRect& rect, int x0, int 
 }
 
 bool computeEscapePicture(const EscapeJob& job, const PixelRect& rect,
-                          const std::function<bool(const EscapeBand&)>& onBand, EscapeWorkers& workers) {
+                          const std::function<bool(const EscapeBand&)>& onBand, EscapeWorkers& workers,
+                          const std::function<void(int, std::span<const std::int32_t>)>& onColumn) {
     if (rect.empty()) return true;
     const std::vector<double> rowIm = rowWorld(job, rect);
     const auto height = static_cast<std::size_t>(rect.height());
@@ -76,7 +77,9 @@ bool computeEscapePicture(const EscapeJob& job, const PixelRect& rect,
     return workers.run(
         rect.width(),
         [&](int item) {
-            countColumn(job, rowIm, rect.left + item, storage.get() + static_cast<std::size_t>(item) * height);
+            std::int32_t* column = storage.get() + static_cast<std::size_t>(item) * height;
+            countColumn(job, rowIm, rect.left + item, column);
+            if (onColumn) onColumn(rect.left + item, std::span<const std::int32_t>(column, height));
         },
         [&](int finished) {
             EscapeBand band;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -50,10 +51,13 @@ EscapeJob jobOf(const PictureCase& p) {
 
 // The picture as the bands bring it, checked for order and cover on the
 // way: the first band starts at the left edge, each starts where the last
-// ended, the last ends at the right edge.
+// ended, the last ends at the right edge; and what the workers' column hook
+// saw of each column is there, equal to the band's counts, when its band
+// comes.
 std::vector<EscapeCount> pictureFromBands(const EscapeJob& job, const PixelRect& rect, EscapeWorkers& workers) {
     std::vector<EscapeCount> counts;
     int nextColumn = rect.left;
+    std::vector<std::vector<std::int32_t>> hooked(static_cast<std::size_t>(rect.width()));
     const bool finished = computeEscapePicture(
         job, rect,
         [&](const EscapeBand& band) {
@@ -63,12 +67,23 @@ std::vector<EscapeCount> pictureFromBands(const EscapeJob& job, const PixelRect&
             EXPECT_EQ(band.bottom, rect.bottom);
             EXPECT_EQ(band.counts.size(), static_cast<std::size_t>((band.x1 - band.x0) * rect.height()));
             for (int i = band.x0; i < band.x1; ++i) {
-                for (int j = rect.top; j <= rect.bottom; ++j) counts.push_back(band.at(i, j));
+                const auto& column = hooked[static_cast<std::size_t>(i - rect.left)];
+                EXPECT_EQ(column.size(), static_cast<std::size_t>(rect.height())) << "column " << i;
+                for (int j = rect.top; j <= rect.bottom; ++j) {
+                    counts.push_back(band.at(i, j));
+                    const auto at = static_cast<std::size_t>(j - rect.top);
+                    if (at < column.size()) EXPECT_EQ(column[at], band.countAt(i, j)) << i << ", " << j;
+                }
             }
             nextColumn = band.x1;
             return true;
         },
-        workers);
+        workers,
+        [&](int i, std::span<const std::int32_t> column) {
+            auto& copy = hooked.at(static_cast<std::size_t>(i - rect.left));
+            EXPECT_TRUE(copy.empty()) << "column " << i << " twice";
+            copy.assign(column.begin(), column.end());
+        });
     EXPECT_TRUE(finished);
     EXPECT_EQ(nextColumn, rect.empty() ? rect.left : rect.right + 1);
     return counts;

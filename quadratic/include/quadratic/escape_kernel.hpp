@@ -80,10 +80,14 @@ void computeEscapeBand(const EscapeJob& job, const PixelRect& rect, int x0, int 
 // comes when a slow picture has finished none since the last one. When
 // onBand returns false the counting stops; the result says whether the
 // picture was finished. An exception from onBand (a closed window) stops
-// the counting and is passed on.
+// the counting and is passed on. onColumn, when given, runs on the worker
+// right after it has counted column i (its counts, top to bottom), so that
+// work on the counts is shared out too; it must not draw and must not
+// throw, and what it writes is seen by onBand for the columns of its band.
 bool computeEscapePicture(const EscapeJob& job, const PixelRect& rect,
                           const std::function<bool(const EscapeBand&)>& onBand,
-                          EscapeWorkers& workers = escapeWorkers());
+                          EscapeWorkers& workers = escapeWorkers(),
+                          const std::function<void(int i, std::span<const std::int32_t> counts)>& onColumn = {});
 
 // Which instruction sets the vector loop was built for and this processor
 // runs (Highway target bits, best first), and the name of one.
