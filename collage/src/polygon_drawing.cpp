@@ -171,9 +171,10 @@ void showCollageConstruction(CollageState& state, const Polygon& polygon, int n)
     drawGrid(state, 7);
     drawPolygon(state, polygon, 3);
     const int count = std::clamp(n, 0, kMaxUserMaps);
-    for (int k = 1; k <= count; ++k) {
-        drawPolygonOutline(state, mapPolygon(polygon, state.userMaps[static_cast<std::size_t>(k)]), 4);
-    }
+    // Each image is drawn like any polygon, over the axes drawn again: where
+    // an earlier outline lies on an axis, the axis is drawn over it.
+    for (int k = 1; k <= count; ++k)
+        drawPolygon(state, mapPolygon(polygon, state.userMaps[static_cast<std::size_t>(k)]), 4);
 }
 
 }  // namespace collage

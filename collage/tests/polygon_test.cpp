@@ -195,6 +195,10 @@ TEST(Polygons, TheConstructionDisplayShowsTheImagesOfThePolygon) {
     EXPECT_TRUE(valueNear(s, 0.25, 0.25, 4));  // its image under map 1
     EXPECT_TRUE(valueNear(s, 0.75, 0.25, 4));  // and under map 2
     EXPECT_FALSE(valueNear(s, 0.4, 0.35, 4));
+    // Every polygon is drawn over the axes drawn again: on the x axis the
+    // last image's side stays, the earlier ones are covered by the axis.
+    EXPECT_EQ(s.pixel(screenX(0.25), screenY(0)), 7);
+    EXPECT_EQ(s.pixel(screenX(0.75), screenY(0)), 4);
 }
 
 TEST(Polygons, CoordinateEntry) {

@@ -42,8 +42,8 @@ void choosePoints(CollageState& state, Polygon& polygon, int maxPoints);
 void enterPolygonByCoordinates(CollageState& state, Polygon& polygon);
 
 // The construction display: the grid, the polygon in colour 3 and its
-// images under userMaps[1..n] in colour 4. The caller has shown the
-// graphics screen.
+// images under userMaps[1..n] in colour 4, each drawn with the axes as
+// drawPolygon draws them. The caller has shown the graphics screen.
 void showCollageConstruction(CollageState& state, const Polygon& polygon, int n);
 
 }  // namespace collage
