@@ -44,6 +44,20 @@ TEST(ThreePointConstruction, ThePointPairExampleIsReportedAndStored) {
     EXPECT_TRUE(rejected.textContains("     ┌ 0.00    0.00 ┐           ┌ 0.00 ┐")) << rejected.screenText();
 }
 
+TEST(ThreePointConstruction, StorageNumberZeroKeepsTheMapOutOfTheCollage) {
+    // hg = 2: the construction proposes map 3 and the map goes to 0. A
+    // transfer (also stored under 0) then raises hg to 3: map 3 is still the
+    // zero map.
+    const std::string discarded = "5\rk2\r" + kUnitTriangle + kHalfImage + "  j0\r";
+    const std::string raised = "5\rn3\r\r\r  j0\rn";
+    const Session s = runCollage(discarded + raised + "5\rd3\r");
+    EXPECT_EQ(s.textRow(2), " Collage-Abbildung Nummer h = 3") << s.screenText();
+    EXPECT_TRUE(s.textContains("     ┌ 0.00    0.00 ┐           ┌ 0.00 ┐")) << s.screenText();
+    // Stored under its proposal instead, map 3 is the constructed one.
+    const Session kept = runCollage("5\rk2\r" + kUnitTriangle + kHalfImage + "  j\r" + raised + "5\rd3\r");
+    EXPECT_TRUE(kept.textContains(kHalfMapTop)) << kept.screenText();
+}
+
 TEST(ThreePointConstruction, RejectedAndCollinearSetsAreEnteredAgain) {
     const std::string start = "5\rk1\r";
     // Three preimage points on a line: a message in the picture, and the
