@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/fatal_error.hpp"
@@ -186,6 +187,45 @@ TEST(Program, CopyOnAFullDiskReportsNoSpace) {
     EXPECT_TRUE(s.textContains(" Ein-/Ausgabefehler beim Schreiben der Datei \"oldnodes\": Kein Platz auf dem"))
         << s.screenText();
     EXPECT_FALSE(s.textContains("Hardwarefehler"));
+}
+
+// A scratch file that is a device or a pipe (a symbolic link to /dev/null,
+// a FIFO) ends the stage at once with the German report naming it, instead
+// of an empty picture or a wait for a writer.
+TEST(Program, ScratchFileThatIsNotARegularFileIsRefused) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::string keys;
+        const char* file;
+        bool fifo;  // else a symbolic link to /dev/null
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"Koch nodes to /dev/null", catalogueKeys(1, 2), "newnodes", false,
+         "Anlegen der Datei \"newnodes\": Keine gewöhnliche Datei"},
+        {"Cantor intervals a FIFO", "c\r\r\r\r\rj", "newints", true,
+         "Anlegen der Datei \"newints\": Keine gewöhnliche Datei"},
+        {"segments a FIFO from the start", catalogueKeys(15, 2), "oldsegs", true,
+         "Anlegen der Datei \"oldsegs\": Keine gewöhnliche Datei"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string pattern = (fs::temp_directory_path() / "generator-scratch-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        const fs::path directory = pattern;
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo((directory / c.file).c_str(), 0666), 0);
+        else
+            fs::create_symlink("/dev/null", directory / c.file);
+        fractal_testing::SessionOptions options;
+        options.directory = directory;
+        const auto s = fractal_testing::runSession(generator::runGeneratorProgram, c.keys + "jjn", options);
+        EXPECT_FALSE(s.exhausted);
+        EXPECT_EQ(s.exitStatus, common::kIoErrorStatus);
+        EXPECT_TRUE(s.textContains(c.reported)) << s.screenText();
+        fs::remove_all(directory);
+    }
 }
 
 }  // namespace
