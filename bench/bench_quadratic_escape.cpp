@@ -66,7 +66,8 @@ const std::vector<Workload> kWorkloads{
 };
 
 // Milliseconds per picture of the plain loop and of the one-thread kernel,
-// by workload, for the ratios of the later lines.
+// by workload (the fastest repetition so far), for the ratios of the later
+// lines.
 std::map<std::string, double>& plainMs() {
     static std::map<std::string, double> ms;
     return ms;
@@ -74,6 +75,11 @@ std::map<std::string, double>& plainMs() {
 std::map<std::string, double>& oneThreadMs() {
     static std::map<std::string, double> ms;
     return ms;
+}
+
+void keepFastest(std::map<std::string, double>& table, const std::string& name, double ms) {
+    const auto known = table.find(name);
+    if (known == table.end() || ms < known->second) table[name] = ms;
 }
 
 void plotPlain(const Workload& w) {
@@ -132,7 +138,7 @@ void plainLoop(benchmark::State& state, const Workload& w) {
     } else {
         ms = timed(state, [&] { benchmark::DoNotOptimize(plainCounts(w)); });
     }
-    plainMs()[w.name] = ms;
+    keepFastest(plainMs(), w.name, ms);
 }
 
 void kernel(benchmark::State& state, const Workload& w, unsigned threads) {
@@ -149,27 +155,32 @@ void kernel(benchmark::State& state, const Workload& w, unsigned threads) {
     } else {
         ms = timed(state, [&] { benchmark::DoNotOptimize(kernelCounts(w, workers)); });
     }
-    if (threads == 1) oneThreadMs()[w.name] = ms;
+    if (threads == 1) keepFastest(oneThreadMs(), w.name, ms);
     if (plainMs().count(w.name) != 0) state.counters["x_plain"] = plainMs()[w.name] / ms;
     if (oneThreadMs().count(w.name) != 0) state.counters["x_1thread"] = oneThreadMs()[w.name] / ms;
     state.counters["threads"] = workers.threads();
     state.SetLabel(quadratic::escapeKernelTargetName(quadratic::escapeKernelTargets().front()));
 }
 
+// With --benchmark_repetitions, the fastest repetition too: on a machine
+// that other work shares, the least disturbed run of each line.
+double fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+
 const int kRegistered = [] {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     for (const Workload& w : kWorkloads) {
         const std::string name = w.name;
-        benchmark::RegisterBenchmark((name + "/plain").c_str(), [&w](benchmark::State& s) {
-            plainLoop(s, w);
-        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/plain").c_str(), [&w](benchmark::State& s) { plainLoop(s, w); })
+            ->Unit(benchmark::kMillisecond)
+            ->ComputeStatistics("min", fastest);
         for (unsigned threads : {1u, 2u, cores}) {
             if (threads == 2 && cores < 2) continue;
             if (threads == cores && cores <= 2) continue;
             benchmark::RegisterBenchmark((name + "/kernel/threads:" + std::to_string(threads)).c_str(),
                                          [&w, threads](benchmark::State& s) { kernel(s, w, threads); })
                 ->Unit(benchmark::kMillisecond)
-                ->UseRealTime();
+                ->UseRealTime()
+                ->ComputeStatistics("min", fastest);
         }
     }
     return 0;
