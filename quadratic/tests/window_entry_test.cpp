@@ -161,19 +161,20 @@ TEST(DrawScale, NoScaleForAReversedOrEmptyWindow) {
     EXPECT_EQ(s.countPixels(-1), 0);
 }
 
+// The corner dialogue for a session that ends while it asks.
+void askCorners(QuadraticView& view) {
+    double r = 0;
+    std::int16_t n = 0;
+    enterWindowCorners(view, r, n);
+}
+
 // lo = (-1, 1), ru1 = 1: ru2 = 1 - 2 * 0.75 = -0.5.
 const std::string kCorners = "-1\r1\rj1\r";
 const std::string kAccept = "jj";
 const std::string kRadiusCount = "2\r100\rj";
 
 TEST(EnterWindowCorners, LowerRightCornerKeepsTheScreenShape) {
-    const auto asking = runOnPicture(
-        [](QuadraticView& view) {
-            double r = 0;
-            std::int16_t n = 0;
-            enterWindowCorners(view, r, n);
-        },
-        kCorners, QuadraticForm::escapeTime, 'a');
+    const auto asking = runOnPicture(askCorners, kCorners, QuadraticForm::escapeTime, 'a');
     ASSERT_TRUE(asking.exhausted);
     EXPECT_EQ(textAt(asking, 1, kPromptRow, 56, 7), "Eckpunkt rechts unten:ru[1]= 1.0000000,ru[2]=-0.5000000");
     // The corner lines in colour 4: x = -1 and x = 1 vertical, y = 1 and -0.5 horizontal.
@@ -213,13 +214,7 @@ TEST(EnterWindowCorners, RefusalsSayWhyAndAskAgain) {
         {kCorners + kAccept + "2\rhundert\r", "Iterationszahl: ganze Zahl bis 32766"},
     };
     for (const Case& k : cases) {
-        const auto s = runOnPicture(
-            [](QuadraticView& view) {
-                double r = 0;
-                std::int16_t n = 0;
-                enterWindowCorners(view, r, n);
-            },
-            k.keys, QuadraticForm::escapeTime, 'a');
+        const auto s = runOnPicture(askCorners, k.keys, QuadraticForm::escapeTime, 'a');
         ASSERT_TRUE(s.exhausted) << k.keys;
         EXPECT_EQ(textAt(s, 1, kLastRow, 50, 7), k.reason) << k.keys;
     }
@@ -242,13 +237,7 @@ TEST(EnterWindowCorners, RefusalsSayWhyAndAskAgain) {
 
 TEST(EnterWindowCorners, RejectedCornersAreErasedAndAskedAgain) {
     // n at the first corner: its lines are drawn in colour 15 (over white).
-    const auto s = runOnPicture(
-        [](QuadraticView& view) {
-            double r = 0;
-            std::int16_t n = 0;
-            enterWindowCorners(view, r, n);
-        },
-        "-1\r1\rn", QuadraticForm::escapeTime, 'a');
+    const auto s = runOnPicture(askCorners, "-1\r1\rn", QuadraticForm::escapeTime, 'a');
     ASSERT_TRUE(s.exhausted);
     EXPECT_EQ(s.pixel(common::worldToScreenX(-1.5, 2.5, -1), 200), 15);
     EXPECT_EQ(textAt(s, 1, kPromptRow, 26, 7), "Eckpunkt links oben:lo[1]=");
