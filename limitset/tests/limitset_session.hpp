@@ -1,6 +1,6 @@
 // Shared helpers of the limitset tests: whole runs of the program from a key
-// script, the screen positions of world points in its window, and the
-// records of the stage file.
+// script, the screen positions of world points in its window; the colours
+// in a rectangle and the records of the stage file from testing/.
 #pragma once
 
 #include <cstdint>
@@ -37,26 +37,8 @@ inline int screenY(double y) { return fractal_testing::screenY(kWindow, y); }
 // Rows above the two key lines at the bottom of the stage picture.
 inline constexpr int kPictureBottom = 479 - 2 * 8 - 1;
 
-inline std::vector<common::PixelRecord> stageRecords(const Session& session) {
-    const std::vector<std::uint8_t> bytes = session.fileBytes(common::kStageFileName);
-    std::vector<common::PixelRecord> records;
-    for (std::size_t at = 0; at + common::kPixelRecordSize <= bytes.size(); at += common::kPixelRecordSize) {
-        const std::uint8_t* record = bytes.data() + at;
-        records.push_back({common::getInt16(record), common::getInt16(record + 2), common::getInt16(record + 4)});
-    }
-    return records;
-}
-
-// The values of the lit pixels in a rectangle.
-inline std::set<int> coloursIn(const Session& session, int x1, int y1, int x2, int y2) {
-    std::set<int> colours;
-    for (int y = y1; y <= y2; ++y) {
-        for (int x = x1; x <= x2; ++x) {
-            if (const int value = session.pixel(x, y); value != 0) colours.insert(value);
-        }
-    }
-    return colours;
-}
+using fractal_testing::coloursIn;
+using fractal_testing::stageRecords;
 
 // Whether a pixel within one step of (x, y) has the value.
 inline bool valueNear(const Session& session, int x, int y, int value) {

@@ -1,16 +1,23 @@
 // Checks on the graphics screen of a session that the program tests share:
-// where a world point lands, and whether a cell row shows glyph text.
+// where a world point lands, whether a cell row shows glyph text, the
+// colours in a rectangle, and the records of the stage file the stage
+// pictures are replotted from.
 // Header only: it uses the common library, which every program test links.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/glyph_text.hpp"
+#include "common/record_file.hpp"
 #include "common/screen.hpp"
+#include "common/stage_engine.hpp"
 #include "platform/graphics.hpp"
 #include "testing/session.hpp"
 
@@ -47,6 +54,29 @@ inline ::testing::AssertionResult showsGlyphText(const Session& session, std::st
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+// The values of the lit pixels in the rectangle (corners included).
+inline std::set<int> coloursIn(const Session& session, int x1, int y1, int x2, int y2) {
+    std::set<int> colours;
+    for (int y = y1; y <= y2; ++y) {
+        for (int x = x1; x <= x2; ++x) {
+            if (const int value = session.pixel(x, y); value != 0) colours.insert(value);
+        }
+    }
+    return colours;
+}
+
+// The records of the stage file (common::kStageFileName) as the session left
+// it; a partial record at the end is left out.
+inline std::vector<common::PixelRecord> stageRecords(const Session& session) {
+    const std::vector<std::uint8_t> bytes = session.fileBytes(common::kStageFileName);
+    std::vector<common::PixelRecord> records;
+    for (std::size_t at = 0; at + common::kPixelRecordSize <= bytes.size(); at += common::kPixelRecordSize) {
+        const std::uint8_t* record = bytes.data() + at;
+        records.push_back({common::getInt16(record), common::getInt16(record + 2), common::getInt16(record + 4)});
+    }
+    return records;
 }
 
 }  // namespace fractal_testing
