@@ -72,7 +72,9 @@ std::vector<EscapeCount> pictureFromBands(const EscapeJob& job, const PixelRect&
                 for (int j = rect.top; j <= rect.bottom; ++j) {
                     counts.push_back(band.at(i, j));
                     const auto at = static_cast<std::size_t>(j - rect.top);
-                    if (at < column.size()) EXPECT_EQ(column[at], band.countAt(i, j)) << i << ", " << j;
+                    if (at < column.size()) {
+                        EXPECT_EQ(column[at], band.countAt(i, j)) << i << ", " << j;
+                    }
                 }
             }
             nextColumn = band.x1;
