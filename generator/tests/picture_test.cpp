@@ -5,7 +5,6 @@
 // pixel off.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "generator_fixture.hpp"
@@ -15,21 +14,14 @@ namespace generator_tests {
 namespace {
 
 using fractal_testing::matchesReferencePicture;
-
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-struct GeneratorCase {
-    int k;
-    const char* name;
-};
-
-void PrintTo(const GeneratorCase& c, std::ostream* out) { *out << c.k << " " << c.name; }
+using fractal_testing::twoDigits;
+using GeneratorCase = fractal_testing::NumberedPicture;
 
 class GeneratorPicture : public testing::TestWithParam<GeneratorCase> {};
 
 // The Peano curve first asks for the detailed pattern (answered n).
 TEST_P(GeneratorPicture, StageTwoInTwoColourClasses) {
-    const int k = GetParam().k;
+    const int k = GetParam().number;
     const std::string keys = k == 14 ? "a14\rn2\rnj" : catalogueKeys(k, 2) + "j";
     const auto s = runGenerator(keys);
     ASSERT_TRUE(s.exhausted);
@@ -46,9 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, GeneratorPicture,
                                          GeneratorCase{11, "HalbQuadrat"}, GeneratorCase{12, "Krabbe"},
                                          GeneratorCase{13, "HeighwayHarterDrache"}, GeneratorCase{14, "PeanoKurve"},
                                          GeneratorCase{15, "KochInsel"}, GeneratorCase{16, "KurzeFraktaleKurve"}),
-                         [](const testing::TestParamInfo<GeneratorCase>& param) {
-                             return twoDigits(param.param.k) + "_" + param.param.name;
-                         });
+                         fractal_testing::numberedPictureName);
 
 // Rows 200 (the set) and 100 (all gaps), and one row of gaps per stage.
 TEST(CantorPicture, MiddleThirdsAtStageThree) {

@@ -5,7 +5,6 @@
 // one map, a shape drawn a little too small, a missing label.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "limitset_session.hpp"
@@ -15,19 +14,9 @@ namespace limitset_test {
 namespace {
 
 using fractal_testing::matchesReferencePicture;
-
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-struct PictureCase {
-    int number;
-    const char* name;
-};
-
-void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.number << " " << c.name; }
-
-std::string caseName(const testing::TestParamInfo<PictureCase>& info) {
-    return twoDigits(info.param.number) + "_" + info.param.name;
-}
+using fractal_testing::numberedPictureName;
+using fractal_testing::twoDigits;
+using PictureCase = fractal_testing::NumberedPicture;
 
 class SystemPicture : public testing::TestWithParam<PictureCase> {};
 
@@ -50,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, SystemPicture,
                                          PictureCase{12, "Baum"}, PictureCase{13, "Blatt"},
                                          PictureCase{14, "BarnsleyFan"}, PictureCase{15, "PentagonSchneeflocke"},
                                          PictureCase{16, "DreifachKontinent"}, PictureCase{17, "GrasImWind"}),
-                         caseName);
+                         numberedPictureName);
 
 class InitialSetPicture : public testing::TestWithParam<PictureCase> {};
 
@@ -70,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, InitialSetPicture,
                                          PictureCase{5, "FullDisc"}, PictureCase{6, "QuarterDisc"},
                                          PictureCase{7, "RandomSet"}, PictureCase{8, "SmallSquareBoundary"},
                                          PictureCase{9, "FullSmallSquare"}, PictureCase{10, "UnitInterval"}),
-                         caseName);
+                         numberedPictureName);
 
 // The axes, the point u = (0.5, 0.16) and their labels over stage 1 of the
 // right-angled Sierpinski triangle from the unit interval.

@@ -140,4 +140,12 @@ bool accepting() {
     return failure;
 }
 
+std::string twoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
+
+void PrintTo(const NumberedPicture& c, std::ostream* out) { *out << c.number << " " << c.name; }
+
+std::string numberedPictureName(const ::testing::TestParamInfo<NumberedPicture>& info) {
+    return twoDigits(info.param.number) + "_" + info.param.name;
+}
+
 }  // namespace fractal_testing

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <string_view>
 
 #include "testing/session.hpp"
@@ -26,5 +28,17 @@ inline constexpr const char* kAcceptPicturesVariable = "FRACTAL_ACCEPT_PICTURES"
 // background, pixel for pixel equal to the reference (a path relative to the
 // source tree).
 ::testing::AssertionResult matchesReferencePicture(const Session& session, std::string_view reference);
+
+// n with at least two digits ("07"), as in the names of numbered references.
+std::string twoDigits(int n);
+
+// A case of a table of numbered pictures (a catalogue entry, an initial
+// set): printed as "13 Blatt", named "13_Blatt" in the test name.
+struct NumberedPicture {
+    int number;
+    const char* name;
+};
+void PrintTo(const NumberedPicture& c, std::ostream* out);
+std::string numberedPictureName(const ::testing::TestParamInfo<NumberedPicture>& info);
 
 }  // namespace fractal_testing
