@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
 #include "common/record_file.hpp"
 #include "escapetime_session.hpp"
+#include "gallery_fixture.hpp"
 
 namespace escapetime_test {
 namespace {
@@ -91,6 +93,37 @@ TEST(PictureStore, AppendsAndOverwritesByNumber) {
     }
     EXPECT_EQ(bandColours, std::set<int>{7});
     EXPECT_EQ(filesIn(directory), (std::set<std::string>{"apar", "apf0dat", "apf1dat"}));
+}
+
+// A store writes a new file beside the old one and renames it over it: a
+// second link to the old file keeps the old bytes, the name has the new
+// ones, and no temporary file is left.
+TEST(PictureStore, StoresReplaceTheirFilesWhole) {
+    SharedDirectory directory;
+    writeGallery(directory, {entry(0, kApfelWindow, 'f')});
+    const std::vector<std::uint8_t> oldPicture = uniformPicture(2);
+    writeBytes(directory / "apf0dat", oldPicture);
+    writeWindow(directory, "apfelpar", storedWindow(-2, 2, -1.5, 1.5));
+    writeBytes(directory / "apfeldat", oldPicture);
+    const std::vector<std::string> names{"apar", "apf0dat", "apfeldat", "apfelpar"};
+    std::map<std::string, std::vector<std::uint8_t>> before;
+    for (const std::string& name : names) {
+        std::filesystem::create_hard_link(directory / name, directory / (name + ".old"));
+        before[name] = runEscapeTimeIn(directory, "").fileBytes(name);
+    }
+    // Entry 0 stored again (as number 0), then the overview stored by g.
+    const Session detail = runEscapeTimeIn(directory, kApfel + " sn0\rj");
+    ASSERT_TRUE(detail.exhausted);
+    const Session overview = runEscapeTimeIn(directory, "gnn\r20\rjn m");
+    ASSERT_TRUE(overview.exhausted);
+    for (const std::string& name : names) {
+        EXPECT_TRUE(overview.fileBytes(name + ".old") == before[name]) << name;
+        EXPECT_FALSE(overview.fileBytes(name) == before[name]) << name;
+    }
+    EXPECT_EQ(overview.fileBytes("apar").size(), 301u);
+    EXPECT_EQ(overview.fileBytes("apf0dat").size(), escapetime::kPictureBytes);
+    EXPECT_EQ(filesIn(directory), (std::set<std::string>{"apar", "apar.old", "apf0dat", "apf0dat.old", "apfeldat",
+                                                         "apfeldat.old", "apfelpar", "apfelpar.old"}));
 }
 
 TEST(PictureStore, GalleryStoresTheOverviewOnlyWhenAsked) {
