@@ -68,14 +68,18 @@ struct Profile {
     int yesLimit = 1000;
     std::vector<std::string> files;
     std::vector<std::string> phrases;
-    bool rareZero = false;  // "0" and Enter ends the program: mostly typed as "5"
+    bool rareZero = false;  // a number 0 ends the program: most numbers typed are 1..17
 };
 
 const std::vector<std::string> kNumbers = {"0",   "1",  "2",     "3",  "4",   "5",    "7",   "9",    "10",
                                            "16",  "17", "-1",    "-2", "0.5", "-0.5", "1.5", "2.5",  "0.25",
                                            "0.1", "99", "-0.75", ".",  "-",   "1e3",  "12",  "-0.0", "0.3"};
-const std::vector<std::string> kRareNumbers = {"32767", "-32768", "99999",    "1e38",
-                                               "1e-40", "65536",  "4.9e-324", "123456789012"};
+// Reals at the ends of what a 6-byte real or a double holds, and texts
+// that are no numbers at all.
+const std::vector<std::string> kExtremeNumbers = {"1e38",  "-1e38", "1.7e38", "-3e38",  "1e-40", "4.9e-324",
+                                                  "1e308", "nan",   "inf",    "-1e-38", "1e19",  "-2147483649"};
+// Counts that make long computations (iterations, stages): seldom.
+const std::vector<std::string> kHugeNumbers = {"32767", "-32768", "99999", "65536", "123456789012"};
 const std::vector<std::string> kNames = {"a",  "b",   "x.pol", "Collagen", "Polygone", "cancel", "screen0",  ".",
                                          "..", "a/b", "apfel", "apf0",     "",         "ä",      "oldjulia", "Z z"};
 
@@ -198,7 +202,7 @@ std::vector<Profile> makeProfiles() {
                         {"Collagen", "Polygone", "cancel", "screen0", "a", "a.pol", "b", "b.pol"},
                         kCollagePhrases,
                         true});
-    profiles.push_back({"limitset", "iadjn0123456789", 40, {"screen0"}, {}});
+    profiles.push_back({"limitset", "iadjn123456789", 40, {"screen0"}, {}, true});
     profiles.push_back({"generator",
                         "abcdeglisjnlruon",
                         1000,
@@ -220,7 +224,15 @@ std::string makeScript(const Profile& profile, Random& random, std::size_t lengt
         } else if (kind < 36) {
             piece = std::string(1, profile.letters[below(random, profile.letters.size())]);
         } else if (kind < 61) {
-            piece = (chance(random, 3) ? pick(random, kRareNumbers) : pick(random, kNumbers)) + "\r";
+            const std::size_t which = below(random, 100);
+            // Texts that read as the number 0 (also "0.5", "-", ".") end such a program.
+            if (profile.rareZero && chance(random, 60))
+                piece = std::to_string(1 + below(random, 17)) + "\r";
+            else
+                piece = (which < 1    ? pick(random, kHugeNumbers)
+                         : which < 10 ? pick(random, kExtremeNumbers)
+                                      : pick(random, kNumbers)) +
+                        "\r";
         } else if (kind < 78) {
             piece = "\r";
         } else if (kind < 82) {
@@ -236,7 +248,6 @@ std::string makeScript(const Profile& profile, Random& random, std::size_t lengt
         } else {
             piece = std::string(1, static_cast<char>(below(random, 256)));
         }
-        if (profile.rareZero && piece == "0\r" && chance(random, 80)) piece = "5\r";
         for (char& key : piece) {
             if (key == 'j' && ++yes > profile.yesLimit) key = 'n';
         }
