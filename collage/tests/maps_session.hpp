@@ -14,6 +14,7 @@
 #include "common/glyph_text.hpp"
 #include "common/record_file.hpp"
 #include "common/stage_engine.hpp"
+#include "testing/screen_checks.hpp"
 #include "testing/session.hpp"
 
 namespace collage_maps_test {
@@ -33,24 +34,8 @@ inline constexpr int kPictureBottom = 479 - 2 * 8 - 1;
 // initial set am: selection, "i", the set, a key at "Taste".
 inline std::string firstStage(int g, int am) { return std::to_string(g) + "\ri" + std::to_string(am) + "\r "; }
 
-inline std::vector<common::PixelRecord> stageRecords(const Session& session) {
-    const std::vector<std::uint8_t> bytes = session.fileBytes(common::kStageFileName);
-    std::vector<common::PixelRecord> records;
-    for (std::size_t at = 0; at + common::kPixelRecordSize <= bytes.size(); at += common::kPixelRecordSize) {
-        const std::uint8_t* record = bytes.data() + at;
-        records.push_back({common::getInt16(record), common::getInt16(record + 2), common::getInt16(record + 4)});
-    }
-    return records;
-}
-
-// The values of the lit pixels in a rectangle.
-inline std::set<int> coloursIn(const Session& session, int x1, int y1, int x2, int y2) {
-    std::set<int> colours;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            if (const int value = session.pixel(x, y); value != 0) colours.insert(value);
-    return colours;
-}
+using fractal_testing::coloursIn;
+using fractal_testing::stageRecords;
 
 // Whether the 8x8 cell at (x, y) shows the glyph of the character: its
 // shape in the colour, the rest of the cell 0.

@@ -2,11 +2,11 @@
 #include <array>
 #include <cmath>
 
+#include "common/record_batch.hpp"
 #include "common/record_file.hpp"
 #include "common/stage_engine.hpp"
 #include "platform/clock.hpp"
 #include "platform/graphics.hpp"
-#include "stage_records.hpp"
 
 namespace common {
 
@@ -77,7 +77,7 @@ void drawInitialSet(InitialShape shape, int n, const WorldWindow& window, const 
     platform::seedRandomFromClock();
     RecordFile file(kStageFileName, kPixelRecordSize);
     file.create();
-    detail::RecordBatch batch(file);
+    RecordBatch batch(file);
     const int lastRow = m.maxY - 2 * m.charHeight;
     for (int i = 0; i <= m.maxX; ++i) {
         const double x = (i - frame.x0s) * dx;

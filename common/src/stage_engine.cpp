@@ -9,11 +9,11 @@
 #include <span>
 #include <vector>
 
+#include "common/record_batch.hpp"
 #include "common/record_file.hpp"
 #include "common/world_mapping.hpp"
 #include "platform/bulk_pixels.hpp"
 #include "platform/graphics.hpp"
-#include "stage_records.hpp"
 
 namespace common {
 
@@ -49,7 +49,7 @@ void writeImages(const StageMap* maps, int mapCount, const StageColours& colours
 
     std::array<std::uint8_t, platform::kScreenHeight> column{};
     const std::span<std::uint8_t> scanned(column.data(), rowCount);
-    detail::RecordBatch batch(file);
+    RecordBatch batch(file);
     for (int i = 0; i <= lastColumn; ++i) {
         const double x = (i - frame.x0s) * dx;
         platform::readColumn(i, scanned);
@@ -76,30 +76,6 @@ void writeImages(const StageMap* maps, int mapCount, const StageColours& colours
     batch.flush();
 }
 
-// Plots every record in file order, the way putPixel does (relative to the
-// viewport, clipped; the last record wins). A record of the file is a
-// PlotPixel's bytes on a little-endian machine, so chunks are read straight
-// into the batch there.
-void plotRecords(RecordFile& file) {
-    constexpr std::size_t kChunk = detail::RecordBatch::kCapacity;
-    std::vector<platform::PlotPixel> pixels(kChunk);
-    std::vector<std::uint8_t> bytes(std::endian::native == std::endian::little ? 0 : kChunk * kPixelRecordSize);
-    for (;;) {
-        std::size_t count = 0;
-        if constexpr (std::endian::native == std::endian::little) {
-            count = file.readRecords(pixels.data(), kChunk);
-        } else {
-            count = file.readRecords(bytes.data(), kChunk);
-            for (std::size_t r = 0; r < count; ++r) {
-                const std::uint8_t* at = bytes.data() + r * kPixelRecordSize;
-                pixels[r] = {getInt16(at), getInt16(at + 2), getInt16(at + 4)};
-            }
-        }
-        if (count == 0) break;
-        platform::plotPixels(std::span<const platform::PlotPixel>(pixels.data(), count));
-    }
-}
-
 }  // namespace
 
 void stageStep(const StageMap* maps, int mapCount, const StageColours& colours, const WorldWindow& window,
@@ -110,7 +86,7 @@ void stageStep(const StageMap* maps, int mapCount, const StageColours& colours, 
     file.close();
     platform::clearGraphics();
     file.openExisting();
-    plotRecords(file);
+    plotRecordFile(file);
     file.close();
     platform::refreshScreen();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/console_dialogue.hpp"
+#include "common/record_batch.hpp"
 #include "common/record_file.hpp"
 #include "common/stage_engine.hpp"
 #include "common/world_mapping.hpp"
@@ -29,48 +30,6 @@ namespace {
 
 using platform::literals::operator""_cp;
 using quadratic::Complex;
-
-// Pixel records collected in memory, plotted and handed to "screen0" in
-// large batches.
-class PixelBatch {
-public:
-    static constexpr std::size_t kCapacity = std::size_t{1} << 16;
-
-    explicit PixelBatch(common::RecordFile& file) : file_(file), bytes_(kCapacity * common::kPixelRecordSize) {}
-
-    void add(std::int16_t x, std::int16_t y, std::int16_t colour) {
-        std::uint8_t* at = bytes_.data() + used_ * common::kPixelRecordSize;
-        common::putInt16(at, x);
-        common::putInt16(at + 2, y);
-        common::putInt16(at + 4, colour);
-        if (++used_ == kCapacity) flush();
-    }
-
-    void flush() {
-        if (used_ > 0) file_.writeRecords(bytes_.data(), used_);
-        used_ = 0;
-    }
-
-private:
-    common::RecordFile& file_;
-    std::vector<std::uint8_t> bytes_;
-    std::size_t used_ = 0;
-};
-
-// Plots every record of the stage file in file order (a later one over an
-// earlier one). An empty file plots nothing.
-void plotStageFile(common::RecordFile& file) {
-    std::vector<std::uint8_t> bytes(PixelBatch::kCapacity * common::kPixelRecordSize);
-    std::vector<platform::PlotPixel> pixels(PixelBatch::kCapacity);
-    for (;;) {
-        const std::size_t count = file.readRecords(bytes.data(), PixelBatch::kCapacity);
-        if (count == 0) break;
-        const std::uint8_t* at = bytes.data();
-        for (std::size_t r = 0; r < count; ++r, at += common::kPixelRecordSize)
-            pixels[r] = {common::getInt16(at), common::getInt16(at + 2), common::getInt16(at + 4)};
-        platform::plotPixels(std::span<const platform::PlotPixel>(pixels.data(), count));
-    }
-}
 
 // The first preimage off the screen in a stage: a note below the scanned
 // rows and a key.
@@ -125,7 +84,7 @@ void setIterationStart(JuliaState& state) {
     const double r0 = state.innerRadius;
     common::RecordFile file(common::kStageFileName, common::kPixelRecordSize);
     file.create();
-    PixelBatch batch(file);
+    common::RecordBatch batch(file);
     std::vector<platform::PlotPixel> lit;
     for (int i = 0; i <= m.maxX; ++i) {
         for (int j = 0; j <= m.maxY; ++j) {
@@ -162,7 +121,7 @@ void setIterationStep(JuliaState& state) {
     common::RecordFile file(common::kStageFileName, common::kPixelRecordSize);
     file.create();
     {
-        PixelBatch batch(file);
+        common::RecordBatch batch(file);
         std::vector<std::uint8_t> column(static_cast<std::size_t>(lastRow + 1));
         for (int i = 0; i <= lastColumn; ++i) {
             platform::readColumn(i, column);
@@ -188,7 +147,7 @@ void setIterationStep(JuliaState& state) {
     file.close();
     platform::clearGraphics();
     file.openExisting();
-    plotStageFile(file);
+    common::plotRecordFile(file);
     file.close();
     platform::refreshScreen();
 }

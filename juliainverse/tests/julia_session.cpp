@@ -12,16 +12,6 @@ Session runJulia(std::string_view keys, const fractal_testing::SessionOptions& o
     return fractal_testing::runSession(juliainverse::runJuliaInverseProgram, keys, options);
 }
 
-std::vector<common::PixelRecord> stageRecords(const Session& session) {
-    const std::vector<std::uint8_t> bytes = session.fileBytes(common::kStageFileName);
-    std::vector<common::PixelRecord> records;
-    for (std::size_t at = 0; at + common::kPixelRecordSize <= bytes.size(); at += common::kPixelRecordSize) {
-        const std::uint8_t* record = bytes.data() + at;
-        records.push_back({common::getInt16(record), common::getInt16(record + 2), common::getInt16(record + 4)});
-    }
-    return records;
-}
-
 std::vector<quadratic::Complex> complexRecords(const Session& session, const std::string& name) {
     const std::vector<std::uint8_t> bytes = session.fileBytes(name);
     std::vector<quadratic::Complex> points;

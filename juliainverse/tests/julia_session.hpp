@@ -12,6 +12,7 @@
 
 #include "common/stage_engine.hpp"
 #include "quadratic/complex.hpp"
+#include "testing/screen_checks.hpp"
 #include "testing/session.hpp"
 
 namespace juliainverse_test {
@@ -36,7 +37,8 @@ inline constexpr int kTopRow = 8;
 inline constexpr int kPromptRow = 479 - 16;
 inline constexpr int kLastRow = 479 - 8;
 
-std::vector<common::PixelRecord> stageRecords(const Session& session);
+// The records of the stage file and of a Complex record file.
+using fractal_testing::stageRecords;
 std::vector<quadratic::Complex> complexRecords(const Session& session, const std::string& name);
 
 // Whether the cells from (x, y) show exactly what the quadratic pictures

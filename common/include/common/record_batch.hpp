@@ -1,5 +1,5 @@
-// Collecting PixelRecords in memory and handing them to the stage file in
-// large batches.
+// Pixel records on their way to and from a stage file in large batches:
+// collected in memory and written together, or read in chunks and plotted.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include "common/record_file.hpp"
 #include "common/stage_engine.hpp"
 
-namespace common::detail {
+namespace common {
 
 class RecordBatch {
 public:
@@ -38,4 +38,9 @@ private:
     std::size_t used_ = 0;
 };
 
-}  // namespace common::detail
+// Plots every record of an open pixel-record file from where it stands to
+// its end, in file order, the way putPixel does (relative to the viewport,
+// clipped; the last record wins). An empty file plots nothing.
+void plotRecordFile(RecordFile& file);
+
+}  // namespace common
