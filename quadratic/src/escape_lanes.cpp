@@ -23,6 +23,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 #include "escape_lanes.hpp"
@@ -120,6 +121,18 @@ HWY_INLINE void countRound(D d, const ColumnCounts& task, const Pending& p, std:
             next.size += n;
             continue;
         }
+        const std::int32_t firstRow = p.row[base];
+        if ((last || hn::AllFalse(d, inside[u])) && firstRow >= 0 &&
+            p.row[base + n - 1] == firstRow + static_cast<std::int32_t>(n) - 1) {
+            // Every lane is done, and the rows follow each other (as in the
+            // first round): the counts in a row.
+            HWY_ALIGN std::int64_t done[HWY_LANES(double)];
+            hn::Store(count[u], di, done);
+            for (std::size_t i = 0; i < n; ++i) {
+                task.counts[firstRow + static_cast<std::int32_t>(i)] = static_cast<std::int32_t>(done[i]);
+            }
+            continue;
+        }
         HWY_ALIGN double re[HWY_LANES(double)];
         HWY_ALIGN double im[HWY_LANES(double)];
         HWY_ALIGN double cim[HWY_LANES(double)];
@@ -160,14 +173,26 @@ void countColumnWith(const ColumnCounts& task) {
     const std::size_t capacity = (rows + block - 1) / block * block;
     now.reserve(capacity);
     next.reserve(capacity);
-    for (std::size_t j = 0; j < rows; ++j) {
-        Complex z = kJulia ? Complex{task.columnRe, task.rowIm[j]} : Complex{0, 0};
-        const Complex c = kJulia ? Complex{task.cRe, task.cIm} : Complex{task.columnRe, task.rowIm[j]};
-        if (kStepFirst) stepQuadratic(z, c);
-        now.zr[j] = z.re;
-        now.zi[j] = z.im;
-        now.ci[j] = c.im;
-        now.row[j] = static_cast<std::int32_t>(j);
+    const auto rowsEnd = static_cast<std::ptrdiff_t>(rows);
+    std::iota(now.row.begin(), now.row.begin() + rowsEnd, 0);
+    if (kStepFirst) {
+        for (std::size_t j = 0; j < rows; ++j) {
+            Complex z = kJulia ? Complex{task.columnRe, task.rowIm[j]} : Complex{0, 0};
+            const Complex c = kJulia ? Complex{task.cRe, task.cIm} : Complex{task.columnRe, task.rowIm[j]};
+            stepQuadratic(z, c);
+            now.zr[j] = z.re;
+            now.zi[j] = z.im;
+            now.ci[j] = c.im;
+        }
+    } else if (kJulia) {
+        // z_0 is the pixel; the constant's im is not read from the points.
+        std::fill(now.zr.begin(), now.zr.begin() + rowsEnd, task.columnRe);
+        std::copy(task.rowIm, task.rowIm + rows, now.zi.begin());
+    } else {
+        // z_0 = 0, c is the pixel.
+        std::fill(now.zr.begin(), now.zr.begin() + rowsEnd, 0.0);
+        std::fill(now.zi.begin(), now.zi.begin() + rowsEnd, 0.0);
+        std::copy(task.rowIm, task.rowIm + rows, now.ci.begin());
     }
     now.size = rows;
     int round = kFirstRound;
