@@ -543,9 +543,17 @@ struct Child {
     bool killed = false;
 };
 
+// Files are limited to 64 MiB, for every seventh seed to 200 KiB (a
+// picture file does not fit): a larger write fails as on a full disk.
+bool smallDisk(std::uint64_t seed) { return seed % 7 == 3; }
+void limitFileSize(std::uint64_t seed) {
+    const rlim_t bytes = smallDisk(seed) ? rlim_t{200} << 10 : rlim_t{64} << 20;
+    const rlimit limit{bytes, bytes};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 // Forks a run: the child works in its own directory, its output in a log
-// beside it, files limited to 64 MiB (a larger write fails as on a full
-// disk).
+// beside it.
 Child startChild(const Options& options, const fs::path& root, std::uint64_t seed) {
     Child child;
     child.seed = seed;
@@ -567,8 +575,7 @@ Child startChild(const Options& options, const fs::path& root, std::uint64_t see
             ::dup2(log, 2);
             ::close(log);
         }
-        const rlimit files{64u << 20, 64u << 20};
-        ::setrlimit(RLIMIT_FSIZE, &files);
+        limitFileSize(seed);
         if (::chdir(child.directory.c_str()) != 0) ::_exit(3);
         const NormalEnd end = runOnce(options, keys, seed);
         std::fflush(nullptr);
@@ -630,9 +637,10 @@ int fuzz(const Options& options) {
                 } else {
                     what = "exit status " + std::to_string(WEXITSTATUS(status));
                 }
-                std::printf("FAIL %s seed=%llu length=%zu%s: %s\n  keys=\"%s\"\n  directory %s\n%s\n",
+                std::printf("FAIL %s seed=%llu length=%zu%s%s: %s\n  keys=\"%s\"\n  directory %s\n%s\n",
                             std::string(options.profile->name).c_str(), static_cast<unsigned long long>(child.seed),
-                            options.length, child.seed % 3 == 0 ? " (damaged files)" : "", what.c_str(),
+                            options.length, child.seed % 3 == 0 ? " (damaged files)" : "",
+                            smallDisk(child.seed) ? " (small disk)" : "", what.c_str(),
                             escaped(scriptFor(options, child.seed)).c_str(), child.directory.c_str(),
                             logTail(child.log).c_str());
                 std::fflush(stdout);
@@ -675,6 +683,7 @@ int replay(const Options& options, const std::string& keys, std::uint64_t filesS
     std::printf("keys=\"%s\"\ndirectory %s\n", escaped(keys).c_str(), directory.c_str());
     std::fflush(stdout);
     fs::current_path(directory);
+    limitFileSize(filesSeed);
     Options shown = options;
     shown.show = true;
     runOnce(shown, keys, filesSeed);
