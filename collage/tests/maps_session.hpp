@@ -24,8 +24,9 @@ using collage_test::runCollage;
 using fractal_testing::Session;
 
 // The program's window is -0.6..1.2 x -0.2..1.2 on 640 x 480.
-inline int screenX(double x) { return static_cast<int>(std::lround(639.0 * (x + 0.6) / 1.8)); }
-inline int screenY(double y) { return static_cast<int>(std::lround(479.0 * (1.2 - y) / 1.4)); }
+inline constexpr common::WorldWindow kCollageWindow{-0.6, 1.2, -0.2, 1.2};
+inline int screenX(double x) { return fractal_testing::screenX(kCollageWindow, x); }
+inline int screenY(double y) { return fractal_testing::screenY(kCollageWindow, y); }
 
 // Rows above the two text rows at the bottom of the stage picture.
 inline constexpr int kPictureBottom = 479 - 2 * 8 - 1;

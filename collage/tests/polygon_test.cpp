@@ -8,13 +8,15 @@
 #include <string>
 
 #include "collage_session.hpp"
+#include "testing/screen_checks.hpp"
 
 namespace collage_test {
 namespace {
 
 // The program's window is -0.6..1.2 x -0.2..1.2 on 640 x 480.
-int screenX(double x) { return static_cast<int>(std::lround(639.0 * (x + 0.6) / 1.8)); }
-int screenY(double y) { return static_cast<int>(std::lround(479.0 * (1.2 - y) / 1.4)); }
+const common::WorldWindow kCollageWindow{-0.6, 1.2, -0.2, 1.2};
+int screenX(double x) { return fractal_testing::screenX(kCollageWindow, x); }
+int screenY(double y) { return fractal_testing::screenY(kCollageWindow, y); }
 
 // Whether a pixel within one step of the world point has the value.
 bool valueNear(const Session& s, double x, double y, int value) {

@@ -25,8 +25,8 @@ Session runJulia(std::string_view keys, const fractal_testing::SessionOptions& o
 // (the parameter overview), 640 x 480.
 struct Window {
     double xmin, xmax, ymin, ymax;
-    int column(double x) const { return static_cast<int>(std::lround(639.0 * (x - xmin) / (xmax - xmin))); }
-    int row(double y) const { return static_cast<int>(std::lround(479.0 * (ymax - y) / (ymax - ymin))); }
+    int column(double x) const { return fractal_testing::screenX({xmin, xmax, ymin, ymax}, x); }
+    int row(double y) const { return fractal_testing::screenY({xmin, xmax, ymin, ymax}, y); }
 };
 inline constexpr Window kJuliaWindow{-2.4, 2.4, -1.8, 1.8};
 inline constexpr Window kOverviewWindow{-1.5, 2.5, -1.5, 1.5};
