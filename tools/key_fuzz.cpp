@@ -80,8 +80,25 @@ const std::vector<std::string> kExtremeNumbers = {"1e38",  "-1e38", "1.7e38", "-
                                                   "1e308", "nan",   "inf",    "-1e-38", "1e19",  "-2147483649"};
 // Counts that make long computations (iterations, stages): seldom.
 const std::vector<std::string> kHugeNumbers = {"32767", "-32768", "99999", "65536", "123456789012"};
-const std::vector<std::string> kNames = {"a",  "b",   "x.pol", "Collagen", "Polygone", "cancel", "screen0",  ".",
-                                         "..", "a/b", "apfel", "apf0",     "",         "ä",      "oldjulia", "Z z"};
+const std::vector<std::string> kNames = {"a",
+                                         "b",
+                                         "x.pol",
+                                         "Collagen",
+                                         "Polygone",
+                                         "cancel",
+                                         "screen0",
+                                         ".",
+                                         "..",
+                                         "a/b",
+                                         "apfel",
+                                         "apf0",
+                                         "",
+                                         "ä",
+                                         "oldjulia",
+                                         "Z z",
+                                         std::string(251, 'n'),
+                                         std::string(252, 'n'),
+                                         std::string(255, 'n')};
 
 // The phrases: each opens a dialogue or walks a known path through one
 // (the paths of the programs' own tests among them).
@@ -118,6 +135,10 @@ const std::vector<std::string> kEscapeTimePhrases = {
     "swp ",
     "j\r20\rk1\r3\rj",
     "m\r20\rw0.5\r0.5\rj",
+    "a\r10\r\r sj",
+    "a\r10\r\r sn0\rj",
+    "a\r10\r\r sn1\rj",
+    "gnn\r10\rjn m",
 };
 const std::vector<std::string> kJuliaInversePhrases = {
     "k\r\rj",
@@ -185,6 +206,9 @@ const std::vector<std::string> kCollagePhrases = {
     "dreieck\r",
     "5\rra\r",
     "5\rpra\r",
+    "5\re1\rm\r0.5\r0\r0\r0.5\r0\r0\r  jn\rsa\r",
+    "5\rpc0\r0\rjj1\r0\rjj1\r1\rjnjb\r",
+    "5\rla\r",
 };
 
 std::vector<Profile> makeProfiles() {
