@@ -565,13 +565,22 @@ struct Child {
     fs::path log;
     std::chrono::steady_clock::time_point start;
     bool killed = false;
+    // On a small disk: the files too large for it, with their content. No
+    // store can replace them, so they must be there unchanged at the end.
+    std::map<std::string, std::string> unreplaceable;
 };
+
+std::string fileContent(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 // Files are limited to 64 MiB, for every seventh seed to 200 KiB (a
 // picture file does not fit): a larger write fails as on a full disk.
 bool smallDisk(std::uint64_t seed) { return seed % 7 == 3; }
+constexpr std::uintmax_t kSmallDiskBytes = 200 << 10;
 void limitFileSize(std::uint64_t seed) {
-    const rlim_t bytes = smallDisk(seed) ? rlim_t{200} << 10 : rlim_t{64} << 20;
+    const rlim_t bytes = smallDisk(seed) ? rlim_t{kSmallDiskBytes} : rlim_t{64} << 20;
     const rlimit limit{bytes, bytes};
     ::setrlimit(RLIMIT_FSIZE, &limit);
 }
@@ -584,6 +593,12 @@ Child startChild(const Options& options, const fs::path& root, std::uint64_t see
     child.directory = makeDirectory(root, "run-" + std::to_string(seed));
     child.log = child.directory.string() + ".log";
     makeFiles(*options.profile, seed, child.directory);
+    if (smallDisk(seed)) {
+        for (const auto& file : fs::directory_iterator(child.directory)) {
+            if (file.is_regular_file() && file.file_size() > kSmallDiskBytes)
+                child.unreplaceable[file.path().filename().string()] = fileContent(file.path());
+        }
+    }
     const std::string keys = scriptFor(options, seed);
     std::fflush(nullptr);
     child.start = std::chrono::steady_clock::now();
@@ -649,11 +664,17 @@ int fuzz(const Options& options) {
             ++done;
             const bool normal = ended == child.pid && !child.killed && WIFEXITED(status) &&
                                 WEXITSTATUS(status) >= kScriptUsedUp && WEXITSTATUS(status) <= kProgramEndWithError;
-            if (normal) ++ends[WEXITSTATUS(status) - kScriptUsedUp];
-            if (!normal) {
+            std::string lost;
+            for (const auto& [name, content] : child.unreplaceable) {
+                if (fileContent(child.directory / name) != content) lost += " " + name;
+            }
+            if (normal && lost.empty()) ++ends[WEXITSTATUS(status) - kScriptUsedUp];
+            if (!normal || !lost.empty()) {
                 ++failures;
                 std::string what;
-                if (child.killed) {
+                if (normal) {
+                    what = "files too large for the small disk changed or lost:" + lost;
+                } else if (child.killed) {
                     what = "time limit (" + std::to_string(static_cast<int>(options.timeout)) + " s) reached";
                 } else if (WIFSIGNALED(status)) {
                     what = "killed by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) +
