@@ -9,9 +9,16 @@
 //   key_fuzz PROGRAM --keys KEYS [--files SEED]      (in this process)
 //
 // A run is fixed by the program, the seed and the length: the seed chooses
-// the script, the files the run starts with and the program's random seed. Every third seed starts among damaged files
-// of the program, every third among sound ones (so that dialogues that read them are reached). A failing run is printed
-// as its seed and its key string (escaped as C text: \r Enter, \x1b Escape, \b Backspace, \xNN other bytes), which
+// the script, the files the run starts with and the program's random seed.
+// Every third seed starts among damaged files of the program, every third
+// among sound ones (so that the dialogues that read them are reached);
+// every seventh runs on a small disk, where the files too large for it must
+// come out of the run unchanged (no store can replace them).
+//
+// A run that reaches the time limit runs again with five times the limit:
+// ending then, it is reported as a long computation (LONG), else as a hang.
+// A failing run is printed as its seed and its key string (escaped as C
+// text: \r Enter, \x1b Escape, \b Backspace, \xNN other bytes), which
 // --keys accepts back. Exit status: 0 when every run ended normally.
 #include <fcntl.h>
 #include <signal.h>
@@ -564,6 +571,8 @@ struct Child {
     fs::path directory;
     fs::path log;
     std::chrono::steady_clock::time_point start;
+    double timeout = 0;  // seconds
+    bool rerun = false;  // the second run of a seed that reached its limit
     bool killed = false;
     // On a small disk: the files too large for it, with their content. No
     // store can replace them, so they must be there unchanged at the end.
@@ -587,9 +596,11 @@ void limitFileSize(std::uint64_t seed) {
 
 // Forks a run: the child works in its own directory, its output in a log
 // beside it.
-Child startChild(const Options& options, const fs::path& root, std::uint64_t seed) {
+Child startChild(const Options& options, const fs::path& root, std::uint64_t seed, bool rerun = false) {
     Child child;
     child.seed = seed;
+    child.rerun = rerun;
+    child.timeout = rerun ? 5 * options.timeout : options.timeout;
     child.directory = makeDirectory(root, "run-" + std::to_string(seed));
     child.log = child.directory.string() + ".log";
     makeFiles(*options.profile, seed, child.directory);
@@ -638,11 +649,17 @@ int fuzz(const Options& options) {
     std::vector<Child> running;
     std::uint64_t next = options.first;
     int failures = 0;
+    int longRuns = 0;
+    std::vector<std::uint64_t> retries;  // seeds that reached the time limit once
     std::uint64_t done = 0;
     std::array<int, 3> ends{};  // by NormalEnd
     const auto begin = std::chrono::steady_clock::now();
     auto lastReport = begin;
-    while (next <= options.last || !running.empty()) {
+    while (next <= options.last || !running.empty() || !retries.empty()) {
+        while (!retries.empty() && running.size() < static_cast<std::size_t>(options.jobs)) {
+            running.push_back(startChild(options, root, retries.back(), true));
+            retries.pop_back();
+        }
         while (next <= options.last && running.size() < static_cast<std::size_t>(options.jobs)) {
             running.push_back(startChild(options, root, next++));
         }
@@ -653,7 +670,7 @@ int fuzz(const Options& options) {
             const pid_t ended = ::waitpid(child.pid, &status, WNOHANG);
             if (ended == 0) {
                 const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - child.start;
-                if (!child.killed && elapsed.count() > options.timeout) {
+                if (!child.killed && elapsed.count() > child.timeout) {
                     ::kill(child.pid, SIGKILL);
                     child.killed = true;
                 }
@@ -661,33 +678,56 @@ int fuzz(const Options& options) {
                 continue;
             }
             progressed = true;
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - child.start;
+            const std::string name(options.profile->name);
+            const std::string keys = escaped(scriptFor(options, child.seed));
+            if (child.killed && !child.rerun) {
+                // A hang or a long computation: the seed runs again with a
+                // longer limit.
+                std::printf("SLOW %s seed=%llu: no end within %g s, run again with %g s\n", name.c_str(),
+                            static_cast<unsigned long long>(child.seed), child.timeout, 5 * child.timeout);
+                std::fflush(stdout);
+                std::error_code ignored;
+                fs::remove_all(child.directory, ignored);
+                fs::remove(child.log, ignored);
+                retries.push_back(child.seed);
+                running.erase(running.begin() + static_cast<long>(k));
+                continue;
+            }
             ++done;
             const bool normal = ended == child.pid && !child.killed && WIFEXITED(status) &&
                                 WEXITSTATUS(status) >= kScriptUsedUp && WEXITSTATUS(status) <= kProgramEndWithError;
             std::string lost;
-            for (const auto& [name, content] : child.unreplaceable) {
-                if (fileContent(child.directory / name) != content) lost += " " + name;
+            for (const auto& [file, content] : child.unreplaceable) {
+                if (fileContent(child.directory / file) != content) lost += " " + file;
             }
             if (normal && lost.empty()) ++ends[WEXITSTATUS(status) - kScriptUsedUp];
+            if (normal && lost.empty() && child.rerun) {
+                ++longRuns;
+                std::printf(
+                    "LONG %s seed=%llu length=%zu: ended normally in %.1f s, a long computation\n  keys=\"%s\"\n",
+                    name.c_str(), static_cast<unsigned long long>(child.seed), options.length, took.count(),
+                    keys.c_str());
+                std::fflush(stdout);
+            }
             if (!normal || !lost.empty()) {
                 ++failures;
                 std::string what;
                 if (normal) {
                     what = "files too large for the small disk changed or lost:" + lost;
                 } else if (child.killed) {
-                    what = "time limit (" + std::to_string(static_cast<int>(options.timeout)) + " s) reached";
+                    what = "no end within " + std::to_string(static_cast<int>(options.timeout)) +
+                           " s nor, run again, " + std::to_string(static_cast<int>(child.timeout)) + " s: a hang";
                 } else if (WIFSIGNALED(status)) {
                     what = "killed by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) +
                            ")";
                 } else {
                     what = "exit status " + std::to_string(WEXITSTATUS(status));
                 }
-                std::printf("FAIL %s seed=%llu length=%zu%s%s: %s\n  keys=\"%s\"\n  directory %s\n%s\n",
-                            std::string(options.profile->name).c_str(), static_cast<unsigned long long>(child.seed),
-                            options.length, child.seed % 3 == 0 ? " (damaged files)" : "",
-                            smallDisk(child.seed) ? " (small disk)" : "", what.c_str(),
-                            escaped(scriptFor(options, child.seed)).c_str(), child.directory.c_str(),
-                            logTail(child.log).c_str());
+                std::printf("FAIL %s seed=%llu length=%zu%s%s: %s\n  keys=\"%s\"\n  directory %s\n%s\n", name.c_str(),
+                            static_cast<unsigned long long>(child.seed), options.length,
+                            child.seed % 3 == 0 ? " (damaged files)" : "", smallDisk(child.seed) ? " (small disk)" : "",
+                            what.c_str(), keys.c_str(), child.directory.c_str(), logTail(child.log).c_str());
                 std::fflush(stdout);
             } else {
                 std::error_code ignored;
@@ -708,10 +748,10 @@ int fuzz(const Options& options) {
     if (!options.quiet || failures > 0) {
         std::printf(
             "%s: %llu runs (seeds %llu..%llu, %zu keys each) in %.1f s: %d used up the script, %d ended the program, "
-            "%d ended it on a file error, %d not ended normally\n",
+            "%d ended it on a file error (%d of all these only with a longer time limit), %d not ended normally\n",
             std::string(options.profile->name).c_str(), static_cast<unsigned long long>(done),
             static_cast<unsigned long long>(options.first), static_cast<unsigned long long>(options.last),
-            options.length, elapsed.count(), ends[0], ends[1], ends[2], failures);
+            options.length, elapsed.count(), ends[0], ends[1], ends[2], longRuns, failures);
     }
     if (failures == 0) {
         std::error_code ignored;
