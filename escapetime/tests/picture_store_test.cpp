@@ -126,6 +126,38 @@ TEST(PictureStore, StoresReplaceTheirFilesWhole) {
                                                          "apfeldat.old", "apfelpar", "apfelpar.old"}));
 }
 
+// A new window (key f) is taken only as the entry's stored reals can hold
+// it: a lower right corner beyond the stored format, or one so close to the
+// upper left that the stored sides coincide, is refused with its reason and
+// asked again; the window then taken is stored as typed.
+TEST(PictureStore, AWindowTheEntryCannotHoldIsRefusedWhereItIsEntered) {
+    struct Case {
+        std::string corners;  // lo[1], lo[2], accepted, then ru[1]
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"1e38\r1e38\rj-1e38\r", "Zu groß: ru[2] passt nicht in das 6-Byte-Zahlenformat"},
+        {"1\r0.5\rj1.0000000000004\r", "Breite 0: ru[1] muss von lo[1] verschieden sein"},
+        {"0\r1e10\rj0.001\r", "Höhe 0: ru[1] liegt zu nahe bei lo[1]"},
+    };
+    for (const Case& k : cases) {
+        const Session s = runEscapeTime(kApfel + " f" + k.corners);
+        ASSERT_TRUE(s.exhausted) << k.corners;
+        EXPECT_TRUE(s.device->lineEdit.active) << k.corners;
+        EXPECT_TRUE(textDrawnAt(s, k.reason, 8, kNoteRow, 7)) << k.corners;
+    }
+    SharedDirectory directory;
+    const Session stored = runEscapeTimeIn(directory, kApfel + " f1e38\r1e38\rj-1e38\r1.5e38\rjj2\r20\rj sj");
+    ASSERT_TRUE(stored.exhausted);
+    EXPECT_TRUE(textDrawnAt(stored, "Detail d,Apfel a", 24, kPromptRow, 7));
+    const auto apar = stored.fileBytes("apar");
+    ASSERT_EQ(apar.size(), 301u);
+    EXPECT_EQ(common::getReal(apar.data() + 257), common::roundToReal48(1e38));
+    EXPECT_EQ(common::getReal(apar.data() + 263), common::roundToReal48(1.5e38));
+    EXPECT_EQ(common::getReal(apar.data() + 269), common::roundToReal48(1e38 - 0.5e38 * 3 / 4));
+    EXPECT_EQ(common::getReal(apar.data() + 275), common::roundToReal48(1e38));
+}
+
 TEST(PictureStore, GalleryStoresTheOverviewOnlyWhenAsked) {
     // g: no retrieval, new r and numits, store yes; explore and leave with m.
     SharedDirectory directory;

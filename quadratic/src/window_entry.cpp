@@ -3,15 +3,20 @@
 #include "quadratic/window_entry.hpp"
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "common/console_dialogue.hpp"
+#include "common/real48.hpp"
+#include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
 #include "quadratic/coordinate_marks.hpp"
 #include "quadratic/picture_prompts.hpp"
 #include "quadratic/window_presets.hpp"
 
 namespace quadratic {
+
+using platform::literals::operator""_cp;
 
 namespace {
 
@@ -29,9 +34,8 @@ void horizontalLine(const QuadraticView& view, double y, int colour, int rightMa
 }
 
 // A value typed after a prompt and drawn width:decimals at column x.
-double readShown(QuadraticView& view, int x, int y, int width, int decimals,
-                 const std::function<bool(double)>& accept = {}, std::string_view reason = {}) {
-    const double value = readRealInPicture(view, accept, reason);
+double readShown(QuadraticView& view, int x, int y, int width, int decimals) {
+    const double value = readRealInPicture(view);
     drawNumber(view, value, width, decimals, x, y, 7);
     return value;
 }
@@ -86,19 +90,33 @@ void enterWindowCorners(QuadraticView& view, double& r, std::int16_t& numits) {
             platform::setColour(7);
             continue;
         }
-        // The lower right corner keeps the 4:3 shape of the screen; a
-        // corner straight below lo would give a window without width (and
-        // height), which no picture can map.
+        // The lower right corner keeps the 4:3 shape of the screen. The
+        // window is kept as the stored reals of a gallery entry hold it: a
+        // corner so close to lo that the stored sides coincide would give a
+        // window without width (and height), which no picture can map, and
+        // a computed ru[2] beyond the stored format could not be kept.
         const auto lowerRight = [&](double x) { return lo2 - (x - lo1) * 3 / 4; };
-        const auto hasArea = [&](double x) {
-            const double width = x - lo1;
-            const double height = lo2 - lowerRight(x);
-            return width != 0 && std::isfinite(width) && height != 0 && std::isfinite(height);
+        const auto stored = [](double v) { return common::roundToReal48(v); };
+        // Why the corner ru[1] cannot be taken, or empty.
+        const auto refusalOf = [&](double x) -> std::string {
+            if (!common::tryEncodeReal48(lowerRight(x)))
+                return "Zu groß: ru[2] passt nicht in das 6-Byte-Zahlenformat"_cp;
+            const double width = stored(x) - stored(lo1);
+            if (width == 0 || !std::isfinite(width)) return "Breite 0: ru[1] muss von lo[1] verschieden sein";
+            const double height = stored(lo2) - stored(lowerRight(x));
+            if (height == 0 || !std::isfinite(height)) return "Höhe 0: ru[1] liegt zu nahe bei lo[1]"_cp;
+            return {};
         };
         for (;;) {
             clearWideBottomBand();
             drawText(view, "Eckpunkt rechts unten:ru[1]=", l.w, y, 7);
-            ru1 = readShown(view, 29 * l.w, y, 10, 7, hasArea, "Breite 0: ru[1] muss von lo[1] verschieden sein");
+            for (;;) {
+                ru1 = readRealInPicture(view);
+                const std::string refusal = refusalOf(ru1);
+                if (refusal.empty()) break;
+                showRefusal(view, refusal);
+            }
+            drawNumber(view, ru1, 10, 7, 29 * l.w, y, 7);
             ru2 = lowerRight(ru1);
             drawText(view, ",ru[2]=", 39 * l.w, y, 7);
             drawNumber(view, ru2, 10, 7, 46 * l.w, y, 7);
