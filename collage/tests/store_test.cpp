@@ -3,12 +3,14 @@
 // into the slots they name; deleting with renumbering; empty inventories,
 // damaged files and refused names.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "collage_session.hpp"
+#include "common/fatal_error.hpp"
 
 namespace collage_test {
 namespace {
@@ -281,6 +283,45 @@ TEST(CollageStore, InventoryEntriesThatAreNoFileNamesAreNotOpened) {
         dir.write("Collagen", inventory({entry}));
         const Session s = dir.run(load(0));
         EXPECT_TRUE(s.textContains("in 'Collagen' ist kein zulässiger Dateiname.")) << s.screenText();
+    }
+}
+
+// A file of the program that is a device or a pipe (a symbolic link to
+// /dev/null, a FIFO) ends the program with the German report naming it: it
+// is not read as an empty file, and a FIFO is not waited on for a writer.
+TEST(CollageStore, FilesThatAreNotRegularFilesAreReported) {
+    struct Case {
+        const char* name;
+        std::string keys;
+        const char* file;
+        bool fifo;  // else a symbolic link to /dev/null
+    };
+    const Case cases[] = {
+        {"inventory to /dev/null", load(0), "Collagen", false},
+        {"collage file to /dev/null", load(0), "a", false},
+        {"polygon file to /dev/null", load(0), "a.pol", false},
+        {"polygon inventory to /dev/null", "5\rpr", "Polygone", false},
+        {"inventory a FIFO", load(0), "Collagen", true},
+        {"collage file a FIFO", load(0), "a", true},
+        {"polygon inventory a FIFO, on a store", "5\rpc" + vertex("0.5", "0.5") + "nj" + "p\r", "Polygone", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture dir;
+        dir.write("Collagen", inventory({"a"}));
+        dir.write("a", kHalf1);
+        dir.write("a.pol", kTriangle);
+        dir.write("Polygone", inventory({"p"}));
+        fs::remove(dir.path() / c.file);
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo((dir.path() / c.file).c_str(), 0666), 0);
+        else
+            fs::create_symlink("/dev/null", dir.path() / c.file);
+        const Session s = dir.run(c.keys);
+        EXPECT_FALSE(s.exhausted);
+        EXPECT_EQ(s.exitStatus, common::kIoErrorStatus);
+        EXPECT_TRUE(s.textContains("der Datei \"" + std::string(c.file) + "\": Keine gewöhnliche Datei"))
+            << s.screenText();
     }
 }
 

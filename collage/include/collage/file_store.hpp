@@ -17,8 +17,9 @@ namespace collage {
 // the program with the input/output error report.
 void storeFile(const std::string& name, std::span<const std::uint8_t> bytes);
 
-// The whole content of the file; empty when it does not exist. Other
-// failures end the program with the input/output error report.
+// The whole content of the file; empty when it does not exist. A name that
+// is not a regular file (a directory, a device, a pipe) and other failures
+// end the program with the input/output error report.
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& name);
 
 }  // namespace collage
