@@ -109,18 +109,25 @@ bool isPlainFileName(std::string_view name) {
 }
 
 void replaceFile(const std::string& fileName, const std::uint8_t* bytes, std::size_t size) {
-    const std::string temporary = fileName + ".tmp";
+    // Removed again unless it was renamed into place: a write that fails
+    // (the report of a full disk ends the program) leaves no partial file.
+    struct Temporary {
+        std::string name;
+        bool renamed = false;
+        ~Temporary() {
+            if (!renamed) std::remove(name.c_str());
+        }
+    } temporary{fileName + ".tmp"};
     {
-        common::RecordFile file(temporary, 1);
+        common::RecordFile file(temporary.name, 1);
         file.create();
         file.writeRecords(bytes, size);
         file.close();
     }
-    if (std::rename(temporary.c_str(), fileName.c_str()) != 0) {
-        const int error = errno;
-        std::remove(temporary.c_str());
-        common::reportIoError("Umbenennen", fileName, error);
+    if (std::rename(temporary.name.c_str(), fileName.c_str()) != 0) {
+        common::reportIoError("Umbenennen", fileName, errno);
     }
+    temporary.renamed = true;
 }
 
 void writePictureFile(const std::string& fileName, const PictureBytes& picture) {

@@ -8,9 +8,11 @@
 #include <set>
 #include <string>
 
+#include "common/fatal_error.hpp"
 #include "common/record_file.hpp"
 #include "escapetime_session.hpp"
 #include "gallery_fixture.hpp"
+#include "testing/small_disk.hpp"
 
 namespace escapetime_test {
 namespace {
@@ -124,6 +126,27 @@ TEST(PictureStore, StoresReplaceTheirFilesWhole) {
     EXPECT_EQ(overview.fileBytes("apf0dat").size(), escapetime::kPictureBytes);
     EXPECT_EQ(filesIn(directory), (std::set<std::string>{"apar", "apar.old", "apf0dat", "apf0dat.old", "apfeldat",
                                                          "apfeldat.old", "apfelpar", "apfelpar.old"}));
+}
+
+// A store that does not fit the disk ends the program with the report of
+// the full disk, and leaves the directory as it was: the index keeps its
+// entries (the new one would name a picture that was never written), and
+// no picture file, complete or partial, is left behind.
+TEST(PictureStore, AStoreThatDoesNotFitLeavesTheDirectoryAsItWas) {
+    fractal_testing::SmallDisk disk(400u << 10);  // room for the index, not for a picture file
+    if (!disk.mounted()) GTEST_SKIP() << disk.failure();
+    std::vector<std::uint8_t> apar(escapetime::kGalleryEntrySize);
+    escapetime::encodeGalleryEntry(entry(0, kApfelWindow), apar.data());
+    writeBytes(disk.path() / "apar", apar);
+    fractal_testing::SessionOptions options;
+    options.directory = disk.path();
+    const Session s = fractal_testing::runSession(escapetime::runEscapeTimeProgram, kApfel + " sj", options);
+    EXPECT_EQ(s.exitStatus, common::kIoErrorStatus);
+    EXPECT_TRUE(s.textContains("Kein Platz")) << s.screenText();
+    EXPECT_TRUE(s.fileBytes("apar") == apar);
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(disk.path())) names.insert(file.path().filename());
+    EXPECT_EQ(names, std::set<std::string>{"apar"});
 }
 
 // A new window (key f) is taken only as the entry's stored reals can hold
