@@ -132,6 +132,14 @@ TEST(FindPeriodPoints, LengthsAndConvergenceLimits) {
     Complex z{0, 0};
     for (int i = 0; i < 3000; ++i) stepQuadratic(z, {1.7549, 0});
     EXPECT_EQ(firstReturnTime({1.7549, 0}, z, 1000), 3);
+    // The centres of the bulbs 1/98 and 1/99 at the cusp of the cardioid:
+    // 0 lies on a superattracting cycle of length 98 and 99 (every other
+    // point of it at least 0.25 from 0), the longest listed and the first
+    // that is not.
+    const Complex c98{-0.2510253198479012, -6.241981270885566e-05};
+    const Complex c99{-0.2510047550081186, -6.054853986422619e-05};
+    EXPECT_EQ(firstReturnTime(c98, {0, 0}, 1000), 98);
+    EXPECT_EQ(firstReturnTime(c99, {0, 0}, 1000), 99);
 
     struct Case {
         QuadraticForm form;
@@ -145,6 +153,8 @@ TEST(FindPeriodPoints, LengthsAndConvergenceLimits) {
         {QuadraticForm::inverse, {2, 0}, {0.1, 0}, "j", "unzureichende Konvergenz - Taste", 0},
         {QuadraticForm::escapeTime, {1.7549, 0}, z, "j", "Periodenlänge: 3; <Taste>", 3},
         {QuadraticForm::inverse, {1.7549, 0}, z, "j", "Periodenlänge: 3; <Taste>", 3},
+        {QuadraticForm::escapeTime, c98, {0, 0}, "j", "Periodenlänge: 98; <Taste>", 98},
+        {QuadraticForm::escapeTime, c99, {0, 0}, "j", "unzureichende Konvergenz - Taste", 0},
     };
     for (const Case& k : cases) {
         int listed = -1;
@@ -154,7 +164,7 @@ TEST(FindPeriodPoints, LengthsAndConvergenceLimits) {
         EXPECT_EQ(textAt(s, 1, kUpperPromptRow, 33, 7), k.text);
         EXPECT_EQ(listed, -1);
         const auto done = runOnPicture([&](QuadraticView& view) { listed = findPeriodPoints(view, k.c, k.z); },
-                                       k.keys + "xxxxn", k.form);
+                                       k.keys + std::string(static_cast<std::size_t>(k.listed) + 1, 'x') + "n", k.form);
         EXPECT_FALSE(done.exhausted);
         EXPECT_EQ(listed, k.listed);
     }
