@@ -7,7 +7,9 @@
 #include <set>
 #include <string>
 
+#include "escapetime/escape_pictures.hpp"
 #include "escapetime_session.hpp"
+#include "quadratic/escape_count.hpp"
 
 namespace escapetime_test {
 namespace {
@@ -36,6 +38,23 @@ TEST(EscapePictures, EscapeMapMatchesAnIndependentCount) {
     const Session after = runEscapeTime("f\r20\r ");
     EXPECT_EQ(after.device->graphics.background, 15);
     EXPECT_FALSE(after.graphicsShown());
+}
+
+// The map leaves the c of its last pixel (the last column, the last row)
+// as the Julia constant, although the columns are counted on several cores.
+TEST(EscapePictures, EscapeMapLeavesTheLastPixelsConstant) {
+    escapetime::EscapeTimeState state;
+    state.juliaConstant = {9, 9};
+    const Session s = fractal_testing::runWithDevice(
+        [&] {
+            common::startGraphics();
+            common::showGraphicsScreen();
+            state.metrics = common::screenMetrics();
+            escapetime::drawEscapeMap(state, 2, 20, escapetime::PixelRect{8, 631, 8, 463});
+        },
+        " ");
+    ASSERT_FALSE(s.exhausted);
+    EXPECT_EQ(state.juliaConstant, quadratic::pixelToWorld(kMapWindow, 631, 463));
 }
 
 TEST(EscapePictures, JuliaEscapePictureWithInfoAndOrbitLoop) {
