@@ -12,6 +12,7 @@
 #include "platform/cp437.hpp"
 #include "platform/device.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/run.hpp"
 
 namespace collage {
 namespace {
@@ -44,8 +45,8 @@ std::optional<std::string> nameRefusal(std::string_view name, NameKind kind) {
     if (name.find('/') != std::string_view::npos) return " Ein Name darf kein \"/\" enthalten."_cp;
     if (name.find('\0') != std::string_view::npos) return " Ein Name darf kein Nullzeichen enthalten."_cp;
     if (platform::fromCp437(name).size() > kMaxNameLength) return " Der Name ist zu lang (höchstens 251 Zeichen)."_cp;
-    static const std::array<std::string_view, 4> ownFiles = {kCollageInventory, kPolygonInventory, kCancelFile,
-                                                             common::kStageFileName};
+    static const std::array<std::string_view, 5> ownFiles = {kCollageInventory, kPolygonInventory, kCancelFile,
+                                                             common::kStageFileName, platform::kDirectoryLockFile};
     for (const std::string_view own : ownFiles) {
         if (name == own)
             return " Unter dem Namen \""_cp + std::string(own) + "\" führt das Programm eine eigene Datei."_cp;

@@ -64,7 +64,7 @@ TEST(Polygons, NameFieldStartsFromNeuesPolygon) {
 }
 
 TEST(Polygons, RefusedNamesAreAskedAgain) {
-    for (const char* name : {"Collagen", "Polygone", "cancel", "screen0", "a/b", ".."}) {
+    for (const char* name : {"Collagen", "Polygone", "cancel", "screen0", ".fraktal-sperre", "a/b", ".."}) {
         const Session s = runCollage("5\rpc" + kTriangleKeys + name + "\r");
         ASSERT_TRUE(s.exhausted);
         EXPECT_FALSE(s.graphicsShown()) << name;

@@ -254,19 +254,21 @@ TEST_P(RefusedCollageNames, AreAskedAgainWithTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Collage, RefusedCollageNames,
-    testing::Values(RefusalCase{"", " Der Name darf nicht leer sein."},
-                    RefusalCase{".", " Die Namen \".\" und \"..\" bezeichnen Verzeichnisse."},
-                    RefusalCase{"..", " Die Namen \".\" und \"..\" bezeichnen Verzeichnisse."},
-                    RefusalCase{"a/b", " Ein Name darf kein \"/\" enthalten."},
-                    RefusalCase{"Collagen", " Unter dem Namen \"Collagen\" führt das Programm eine eigene Datei."},
-                    RefusalCase{"Polygone", " Unter dem Namen \"Polygone\" führt das Programm eine eigene Datei."},
-                    RefusalCase{"cancel", " Unter dem Namen \"cancel\" führt das Programm eine eigene Datei."},
-                    RefusalCase{"screen0", " Unter dem Namen \"screen0\" führt das Programm eine eigene Datei."},
-                    RefusalCase{"x.pol",
-                                " Ein Collage-Name darf nicht auf \".pol\" enden (so heißen die Polygon-Dateien)."},
-                    RefusalCase{"ordner", " Unter diesem Namen gibt es schon ein Verzeichnis."},
-                    // The collage's polygon file would have to replace a directory.
-                    RefusalCase{"mappe", " Name + \".pol\" ist schon ein Verzeichnis (dort läge das Polygon)."}));
+    testing::Values(
+        RefusalCase{"", " Der Name darf nicht leer sein."},
+        RefusalCase{".", " Die Namen \".\" und \"..\" bezeichnen Verzeichnisse."},
+        RefusalCase{"..", " Die Namen \".\" und \"..\" bezeichnen Verzeichnisse."},
+        RefusalCase{"a/b", " Ein Name darf kein \"/\" enthalten."},
+        RefusalCase{"Collagen", " Unter dem Namen \"Collagen\" führt das Programm eine eigene Datei."},
+        RefusalCase{"Polygone", " Unter dem Namen \"Polygone\" führt das Programm eine eigene Datei."},
+        RefusalCase{"cancel", " Unter dem Namen \"cancel\" führt das Programm eine eigene Datei."},
+        RefusalCase{"screen0", " Unter dem Namen \"screen0\" führt das Programm eine eigene Datei."},
+        // The lock file of the directory: every program start empties it.
+        RefusalCase{".fraktal-sperre", " Unter dem Namen \".fraktal-sperre\" führt das Programm eine eigene Datei."},
+        RefusalCase{"x.pol", " Ein Collage-Name darf nicht auf \".pol\" enden (so heißen die Polygon-Dateien)."},
+        RefusalCase{"ordner", " Unter diesem Namen gibt es schon ein Verzeichnis."},
+        // The collage's polygon file would have to replace a directory.
+        RefusalCase{"mappe", " Name + \".pol\" ist schon ein Verzeichnis (dort läge das Polygon)."}));
 
 TEST(CollageStore, ALongNameIsRefusedBelowIt) {
     const Session s = runCollage("5\rs" + std::string(252, 'x') + "\r");

@@ -7,12 +7,10 @@
 #include <string_view>
 
 #include "platform/device.hpp"
+#include "platform/run.hpp"
 
 namespace platform {
 
-// The hidden file in the current directory whose lock marks the directory
-// as in use; it holds the name of the program that uses it.
-inline constexpr const char* kDirectoryLockFile = ".fraktal-sperre";
 // The exit status of a program that found its directory in use (that of a
 // failed file operation).
 inline constexpr int kDirectoryInUseStatus = 2;

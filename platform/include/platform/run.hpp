@@ -19,6 +19,11 @@ using ProgramEntry = std::function<int()>;
 // same directory says which program uses it and ends with status 2 before
 // it touches any file.
 
+// The hidden lock file in the current directory; it holds the name of the
+// program that uses the directory, and every program start empties it, so
+// no program may keep data under this name.
+inline constexpr const char* kDirectoryLockFile = ".fraktal-sperre";
+
 // Opens the window titled with the program's name and runs the program in
 // it. Returns the exit status: the program's, 0 when the window was closed,
 // non-zero after a fatal error; 1 with a message on standard error when no
