@@ -38,8 +38,8 @@ std::optional<Polygon> pointsQ(const Polygon& polygon, const affine::AffineMap& 
     return q;
 }
 
+// An empty line, the header, a line per vertex, an empty line.
 void writePointTable(const Polygon& polygon, const Polygon& q) {
-    platform::lineEnd();
     platform::lineEnd();
     common::writeLine(" Urbildpunkte    Bildpunkte");
     for (int k = 0; k < vertexCount(polygon); ++k) {

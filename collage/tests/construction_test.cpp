@@ -207,7 +207,11 @@ TEST(PolygonImages, ForwardAndBackwardTables) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Session table = runCollage(c.keys);
-        EXPECT_TRUE(table.textContains(" Urbildpunkte    Bildpunkte")) << table.screenText();
+        // Two empty lines under the map choice (rows 1..5), then the table.
+        EXPECT_EQ(table.textRow(5).substr(0, 49), " Angewandt wird die Abbildung mit der Nummer h = ");
+        EXPECT_EQ(table.textRow(6), "");
+        EXPECT_EQ(table.textRow(7), "");
+        EXPECT_EQ(table.textRow(8), " Urbildpunkte    Bildpunkte") << table.screenText();
         EXPECT_TRUE(table.textContains(c.row)) << table.screenText();
     }
 }
