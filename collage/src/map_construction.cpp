@@ -158,6 +158,11 @@ PointTriple choosePreimageTriangle(CollageState& state) {
             return triangle;
         }
         showRefusal(state, kConstructionRefusalRow, "Die drei Ecken liegen auf einer Geraden - bitte neu wählen"_cp);
+        // The numbers typed for the refused corners (cells (21, 3..5), beside
+        // the clear boxes) go with them.
+        const int cw = state.metrics.charWidth;
+        const int ch = state.metrics.charHeight;
+        common::clearBox(21 * cw, 3 * ch, 22 * cw - 1, 6 * ch - 1);
     }
 }
 

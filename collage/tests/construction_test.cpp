@@ -140,6 +140,12 @@ TEST(CollageConstruction, RefusalsAreShownInThePicture) {
     EXPECT_EQ(coloursIn(badNumber, 8, 56, 400, 63), std::set<int>{4});
     const Session wiped = runCollage("5\rc" + kSquare + "7\r1\r");
     EXPECT_EQ(wiped.countPixels(-1, 8, 56, 400, 63), 0);
+    // A triangle on one line is chosen again from its first vertex: the
+    // numbers typed for it (at x = 168, rows 24..47) go with it.
+    const Session chosen = runCollage("5\rc" + kSquare + "1\r1\r");
+    EXPECT_GT(chosen.countPixels(-1, 168, 24, 175, 39), 0);
+    const Session again = runCollage("5\rc" + kSquare + "1\r1\r2\r");
+    EXPECT_EQ(again.countPixels(-1, 168, 24, 175, 47), 0);
     // The construction's own refusals stand under the grid.
     const std::string twoPoints = "5\rc" + kSquare + "1\r2\r4\r" + vertex("0", "0", "j") + vertex("1", "1", "n") + "j";
     const Session refused = runCollage(twoPoints);
