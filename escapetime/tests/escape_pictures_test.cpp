@@ -4,6 +4,8 @@
 // flag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 
@@ -155,29 +157,42 @@ TEST(EscapePictures, DetailFlagStaysAfterKeyA) {
     EXPECT_EQ(runEscapeTime(kApfel + " a").pixel(x, frameRow), 0);
 }
 
+// The smallest rectangle (left, top, right, bottom) that holds every set
+// pixel above the status band: in escape-time colours every computed pixel
+// outside the set is set, so this is the rectangle a drawing computed.
+std::array<int, 4> drawnRectangle(const Session& s) {
+    std::array<int, 4> r{640, 480, -1, -1};
+    for (int x = 0; x <= 639; ++x) {
+        for (int y = 0; y < 455; ++y) {
+            if (s.pixel(x, y) == 0) continue;
+            r = {std::min(r[0], x), std::min(r[1], y), std::max(r[2], x), std::max(r[3], y)};
+        }
+    }
+    return r;
+}
+
 TEST(EscapePictures, NewWindowIsDrawnWithMarginsAndWithoutMirror) {
-    // f, then the corners of the current window accepted: (-1.5, 1.5) and
-    // ru[1] = 2.5 (ru[2] = -1.5 follows), r = 2, numits = 20.
-    const Session s = runEscapeTime(kApfel + " f" + "-1.5\r1.5\rj" + "2.5\rj" + "j" + "2\r20\rj");
+    // In escape-time colours, f, then the corners of the current window
+    // accepted: (-1.5, 1.5) and ru[1] = 2.5 (ru[2] = -1.5 follows), r = 2,
+    // numits = 20.
+    const std::string window = "a\r20\rj\r f" + std::string("-1.5\r1.5\rj") + "2.5\rj" + "j" + "2\r20\rj";
+    const Session s = runEscapeTime(window);
     ASSERT_TRUE(s.exhausted);
-    EXPECT_TRUE(textDrawnAt(s, "weiter...Taste", 520, kPromptRow, 7));
-    // Four characters of margin on every side; the corner lines of the dialogue are gone.
-    EXPECT_EQ(s.countPixels(-1, 0, 0, 31, 455), 0);
-    EXPECT_EQ(s.countPixels(-1, 608, 0, 639, 455), 0);
-    EXPECT_EQ(s.countPixels(-1, 0, 0, 639, 31), 0);
-    EXPECT_EQ(s.countPixels(-1, 0, 448, 639, 455), 0);
+    EXPECT_TRUE(textDrawnAt(s, "weiter...Taste", 520, kPromptRow, 15));
+    // Four characters of margin on every side (the corner lines of the
+    // dialogue are gone), the lower half computed, not mirrored.
+    EXPECT_EQ(drawnRectangle(s), (std::array<int, 4>{32, 32, 607, 447}));
     long inside = 0;
     for (int i = 32; i <= 607; i += 3) {
         for (int j = 32; j <= 447; j += 3) {
             const Count c = escapeCount(2, 20, 0, 0, worldX(kApfelWindow, i), worldY(kApfelWindow, j));
-            ASSERT_EQ(s.pixel(i, j), c.escaped ? 0 : 1) << i << ", " << j;
+            ASSERT_EQ(s.pixel(i, j), c.escaped ? c.count % 16 : 0) << i << ", " << j;
             inside += c.escaped ? 0 : 1;
         }
     }
     EXPECT_GT(inside, 1000);
     // Without the mirror the menu offers a instead of v.
-    EXPECT_TRUE(textDrawnAt(runEscapeTime(kApfel + " f" + "-1.5\r1.5\rj" + "2.5\rj" + "j" + "2\r20\rj "),
-                            "Detail d,Apfel a", 24, kPromptRow, 7));
+    EXPECT_TRUE(textDrawnAt(runEscapeTime(window + " "), "Detail d,Apfel a", 24, kPromptRow, 7));
 }
 
 TEST(EscapePictures, ColourSwitchAxesAndJuliaFromTheApfel) {
@@ -189,6 +204,10 @@ TEST(EscapePictures, ColourSwitchAxesAndJuliaFromTheApfel) {
     ASSERT_TRUE(count.escaped);
     EXPECT_EQ(colours.pixel(x, y), count.count % 16);
     EXPECT_TRUE(textDrawnAt(colours, "weiter...Taste", 520, kPromptRow, 15));
+    // The start rectangle: 2 characters of margin at the left and the top,
+    // 2.4 at the right, the real axis (row 240) at the bottom, and its
+    // mirror below down to the status band.
+    EXPECT_EQ(drawnRectangle(colours), (std::array<int, 4>{16, 16, screenX(kApfelWindow, 2.4), 454}));
     // c again: no colours, the escaping points left white.
     EXPECT_EQ(runEscapeTime(kApfel + " c c").pixel(x, y), 0);
 
