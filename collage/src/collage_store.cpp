@@ -51,7 +51,9 @@ void takeMapRecords(CollageState& state, const std::string& name, const std::vec
         countBounded = countBounded || hg != record.hg;
         state.hg = hg;
     }
-    if (skipped > 0) {
+    if (skipped == 1) {
+        problems.push_back(" In " + quoted(name) + ": 1 Abbildung mit einer Nummer außerhalb von 1..5 übergangen."_cp);
+    } else if (skipped > 1) {
         problems.push_back(" In " + quoted(name) + ": " + std::to_string(skipped) +
                            " Abbildungen mit Nummern außerhalb von 1..5 übergangen."_cp);
     }
