@@ -91,6 +91,24 @@ TEST(EscapePictures, JuliaEscapePictureWithInfoAndOrbitLoop) {
     EXPECT_EQ(ended.exitStatus, 0);
 }
 
+// Letter m with numits -1: no start point escapes, so the filled Julia set
+// is the whole region it scans, [-2, 2] x [-1.5, 1.5] (columns 53..586, rows
+// 40..439), blue but for the axes and crosses drawn over it afterwards.
+TEST(EscapePictures, FilledJuliaSetScansItsRegion) {
+    const Session s = runEscapeTime("m\r-1\rw0.5\r0\rj ");
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_TRUE(textDrawnAt(s, "grid (j/n)?", 8, kPromptRow, 7));
+    std::array<int, 4> blue{640, 480, -1, -1};
+    for (int x = 0; x <= 639; ++x) {
+        for (int y = 0; y <= 479; ++y) {
+            if (s.pixel(x, y) != 1) continue;
+            blue = {std::min(blue[0], x), std::min(blue[1], y), std::max(blue[2], x), std::max(blue[3], y)};
+        }
+    }
+    EXPECT_EQ(blue, (std::array<int, 4>{53, 40, 586, 439}));
+    EXPECT_GT(s.countPixels(1, 53, 40, 586, 439), 534L * 400 - 1500);
+}
+
 TEST(EscapePictures, StartApfelIsComputedAboveTheAxisAndMirrored) {
     const Session apfel = runEscapeTime(kApfel);
     ASSERT_TRUE(apfel.exhausted);
