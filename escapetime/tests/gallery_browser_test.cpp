@@ -92,6 +92,40 @@ TEST(GalleryBrowser, ViewerOutlinesTheNextDetailOnTheRightPicture) {
     EXPECT_EQ(coloured.device->graphics.background, 0);
 }
 
+// Viewer key d: a detail of the shown picture (in its window, not
+// mirrored), only its rectangle cleared and computed; key j: the filled
+// Julia set of a typed c.
+TEST(GalleryBrowser, ViewerDrawsADetailAndAJuliaSet) {
+    SharedDirectory directory;
+    writeThreeEntries(directory);
+    // Left -0.5, top 0.5, right 0.5, bottom -0.5; r = 2, numits = 20.
+    const Session detail = runEscapeTimeIn(directory, "ss d-0.5\r0.5\rj0.5\r-0.5\rjj2\r20\r");
+    ASSERT_TRUE(detail.exhausted);
+    EXPECT_TRUE(textDrawnAt(detail, "weiter...Taste", 520, kPromptRow, 7));
+    const int left = screenX(kApfelWindow, -0.5), right = screenX(kApfelWindow, 0.5);
+    const int top = screenY(kApfelWindow, 0.5), bottom = screenY(kApfelWindow, -0.5);
+    long inside = 0;
+    for (int i = left + 1; i < right; i += 3) {
+        for (int j = top + 1; j < bottom; j += 3) {
+            const Count c = escapeCount(2, 20, 0, 0, worldX(kApfelWindow, i), worldY(kApfelWindow, j));
+            if (detail.pixel(i, j) == 7) continue;  // a line of the scale
+            ASSERT_EQ(detail.pixel(i, j), c.escaped ? 0 : 1) << i << ", " << j;
+            inside += c.escaped ? 0 : 1;
+        }
+    }
+    EXPECT_GT(inside, 500);
+    // Outside the rectangle the stored picture (colour 2) stays.
+    EXPECT_EQ(detail.pixel(left - 20, top - 20), 2);
+    EXPECT_EQ(detail.pixel(right + 20, bottom + 20), 2);
+
+    const Session julia = runEscapeTimeIn(directory, "ss j0.12\r0.74\rj ");
+    ASSERT_TRUE(julia.exhausted);
+    const int x = screenX(kJuliaWindow, 0.1), y = screenY(kJuliaWindow, 0.05);
+    ASSERT_FALSE(escapeCount(2, 20, worldX(kJuliaWindow, x), worldY(kJuliaWindow, y), 0.12, 0.74).escaped);
+    EXPECT_EQ(julia.pixel(x, y), 1);
+    EXPECT_TRUE(textDrawnAt(julia, "grid (j/n)?", 8, kPromptRow, 7));
+}
+
 TEST(GalleryBrowser, ViewerNumberEntryAsksAgainWithAReason) {
     SharedDirectory directory;
     writeThreeEntries(directory);
