@@ -108,6 +108,44 @@ TEST(JuliaChoice, NoStoredOverviewDrawsThePresetOverviewAndSaysSo) {
     EXPECT_EQ(broken.fileBytes("apfeldat").size(), 10u);
 }
 
+// The text console with the main menu, waiting for a letter.
+bool backInTheMenu(const Session& s) { return s.exhausted && !s.graphicsShown() && s.textRow(2) == " Auswahlmenu:"; }
+
+// The orbit loops after a filled Julia set. Letter m: o another orbit on
+// the same picture, j the picture again, w (or no orbit) back to the menu.
+// Letter g: " Neuer Orbit" j draws the set again, n (or no orbit) ends.
+TEST(JuliaChoice, OrbitLoopsAfterTheFilledJuliaSet) {
+    // c = 0.5; the report's key, no grid; the orbit of 0, all steps hidden,
+    // no period points.
+    const std::string set = "m\r20\rw0.5\r0\rj n";
+    const std::string orbit = set + "j0\r0\rj0\r 11\ron";
+    const Session picture = runEscapeTime("m\r20\rw0.5\r0\rj ");
+    ASSERT_TRUE(picture.exhausted);
+    const int x = screenX(kJuliaWindow, -0.3), y = screenY(kJuliaWindow, 0.1);
+    ASSERT_FALSE(escapeCount(2, 20, worldX(kJuliaWindow, x), worldY(kJuliaWindow, y), 0.5, 0).escaped);
+    ASSERT_EQ(picture.pixel(x, y), 1);
+    EXPECT_TRUE(textDrawnAt(runEscapeTime(orbit), " Neuer Orbit, Juliamenge, weiter (o/j/w)?", 312, kPromptRow, 7));
+    EXPECT_TRUE(textDrawnAt(runEscapeTime(orbit + "o"), "Ausgabe eines Orbits? (j/n) ?", 8 * 51, kPromptRow, 7));
+    const Session cleared = runEscapeTime(orbit + "j");  // waiting for the report's key
+    EXPECT_EQ(cleared.pixel(x, y), 0);
+    const Session again = runEscapeTime(orbit + "j ");
+    EXPECT_TRUE(again.device->frame.pixels == picture.device->frame.pixels);
+    EXPECT_TRUE(backInTheMenu(runEscapeTime(orbit + "w")));
+    EXPECT_TRUE(backInTheMenu(runEscapeTime(set + "n")));
+
+    // Gallery constant 13 (no stored overview: it is computed).
+    const std::string gallerySet = "gjn13\rj n";
+    const std::string galleryOrbit = gallerySet + "j0\r0\rj0\r 11\ron";
+    const int gx = screenX(kJuliaWindow, 0.1), gy = screenY(kJuliaWindow, 0.1);
+    EXPECT_TRUE(textDrawnAt(runEscapeTime(galleryOrbit), " Neuer Orbit (j/n) ?", 8 * 60, kPromptRow, 7));
+    const Session galleryAgain = runEscapeTime(galleryOrbit + "j");
+    EXPECT_TRUE(galleryAgain.exhausted);
+    EXPECT_EQ(galleryAgain.pixel(gx, gy), 0);
+    EXPECT_EQ(runEscapeTime(galleryOrbit + "j ").pixel(gx, gy), 1);
+    EXPECT_TRUE(backInTheMenu(runEscapeTime(galleryOrbit + "n")));
+    EXPECT_TRUE(backInTheMenu(runEscapeTime(gallerySet + "n")));
+}
+
 TEST(JuliaChoice, GalleryMarksTheConstantsAndAsksForANumber) {
     SharedDirectory directory;
     writeWindow(directory, "apfelpar", kApfelWindow);
