@@ -58,6 +58,27 @@ TEST(JuliaChoice, KissPointsWhereTheBulbsTouchTheCardioid) {
     }
 }
 
+// On the overview: g draws the grid and asks again; a kiss point or a typed
+// c answered n is crossed out in white and asked for again.
+TEST(JuliaChoice, GridAndRejectedConstants) {
+    const Session grid = runEscapeTime("m\r20\rg");
+    ASSERT_TRUE(grid.exhausted);
+    EXPECT_EQ(grid.pixel(screenX(kApfelWindow, 0.5), screenY(kApfelWindow, 0.55)), 3);
+    EXPECT_EQ(grid.pixel(screenX(kApfelWindow, -0.95), screenY(kApfelWindow, 0.6)), 3);
+    EXPECT_TRUE(textDrawnAt(grid, "grid, kuss, weiter (g/k/w)?", 8, kPromptRow, 7));
+
+    const Session kiss = runEscapeTime("m\r20\rk1\r2\rn");
+    ASSERT_TRUE(kiss.exhausted);
+    EXPECT_TRUE(blinkCrossAt(kiss, screenX(kApfelWindow, 0.75), screenY(kApfelWindow, 0), 15, 15));
+    EXPECT_TRUE(textDrawnAt(kiss, "phi=2pil/k: l = ", 8, kPromptRow, 7));
+
+    const Session typed = runEscapeTime("m\r20\rw0.5\r0.5\rn");
+    ASSERT_TRUE(typed.exhausted);
+    EXPECT_TRUE(blinkCrossAt(typed, screenX(kApfelWindow, 0.5), screenY(kApfelWindow, 0.5), 15, 15));
+    EXPECT_TRUE(textDrawnAt(typed, "c[1] =", 8, kPromptRow, 7));
+    EXPECT_FALSE(textDrawnAt(typed, "akzeptabel? (j/n)", 480, kPromptRow, 7));
+}
+
 TEST(JuliaChoice, KissPointEntriesAskAgainWithAReason) {
     const std::string kiss = "m\r20\rk";
     const Session zero = runEscapeTime(kiss + "1\r0\r");
