@@ -85,6 +85,9 @@ TEST(ConstantDialogue, GalleryNumberOutsideTheGalleryIsAskedAgain) {
     const Session accepted = runJulia("g17\r7\r");
     EXPECT_EQ(crossArms(accepted, kOverviewWindow.column(1.25), kOverviewWindow.row(0), 7), 12);
     EXPECT_FALSE(showsTextAt(accepted, 1, kLastRow, "bitte", 7));  // the note is gone
+    // ... and the overview under it is whole again (the line x = -1 reaches
+    // the last row): the same picture as without the refusal.
+    EXPECT_EQ(accepted.device->frame.pixels, runJulia("g7\r").device->frame.pixels);
 }
 
 TEST(GalleryData, NumberThirteenAndItsRepellingFixedPointAsOrbitStart) {

@@ -25,7 +25,7 @@ bool showsText(const Session& session, int x, int y, std::string_view utf8, int 
     const Session reference = fractal_testing::runWithDevice([&] {
         common::startGraphics();
         common::showGraphicsScreen();
-        quadratic::QuadraticView view{quadratic::QuadraticForm::inverse, {}, {}, {}};
+        quadratic::QuadraticView view{quadratic::QuadraticForm::inverse, {}, {}, {}, false, {}};
         quadratic::drawText(view, bytes, x, y, colour);
     });
     // Cells of the program glyphs (codes 32..64) are opaque and must match

@@ -51,15 +51,27 @@ void drawStatusLine(QuadraticView& view, const common::WorldWindow& window, doub
 
 void showRefusal(QuadraticView& view, std::string_view reason) {
     const common::ScreenMetrics& m = common::screenMetrics();
-    common::clearBox(0, m.maxY - m.charHeight, m.maxX, m.maxY);
-    drawText(view, reason, m.charWidth, m.maxY - m.charHeight, 7);
+    const int top = m.maxY - m.charHeight;
+    if (!view.refusalShown) {
+        view.underRefusal.clear();
+        for (int y = top; y <= m.maxY; ++y)
+            for (int x = 0; x <= m.maxX; ++x)
+                view.underRefusal.push_back(static_cast<std::uint8_t>(platform::getPixel(x, y)));
+    }
+    common::clearBox(0, top, m.maxX, m.maxY);
+    drawText(view, reason, m.charWidth, top, 7);
     view.refusalShown = true;
 }
 
 void clearRefusal(QuadraticView& view) {
     if (!view.refusalShown) return;
     const common::ScreenMetrics& m = common::screenMetrics();
-    common::clearBox(0, m.maxY - m.charHeight, m.maxX, m.maxY);
+    const int top = m.maxY - m.charHeight;
+    common::clearBox(0, top, m.maxX, m.maxY);
+    std::size_t at = 0;
+    for (int y = top; y <= m.maxY; ++y)
+        for (int x = 0; x <= m.maxX && at < view.underRefusal.size(); ++x, ++at)
+            if (view.underRefusal[at] != 0) platform::putPixel(x, y, view.underRefusal[at]);
     view.refusalShown = false;
 }
 

@@ -33,7 +33,7 @@ struct JuliaState {
     bool holeUsed = false;                   // the initial set of the set iteration has a hole
     // The picture window with its unit frame and the glyph table of the
     // picture texts (the inverse form of the quadratic core).
-    quadratic::QuadraticView view{quadratic::QuadraticForm::inverse, {}, {}, {}};
+    quadratic::QuadraticView view{quadratic::QuadraticForm::inverse, {}, {}, {}, false, {}};
     std::array<quadratic::Complex, kGallerySize + 1> galleryConstants{};  // 1..16
     common::ScreenMetrics metrics;
 };

@@ -25,7 +25,8 @@ bool askYesNo(QuadraticView& view, std::string_view question);
 void drawStatusLine(QuadraticView& view, const common::WorldWindow& window, double r, std::int16_t numits, int colour);
 
 // A one-line reason for a refused entry, drawn at (w, maxY - h) in colour 7
-// (the row below the prompts); clearRefusal removes a shown one.
+// (the row below the prompts) after clearing that row; clearRefusal removes
+// a shown one and puts back the picture's pixels it covered.
 void showRefusal(QuadraticView& view, std::string_view reason);
 void clearRefusal(QuadraticView& view);
 

@@ -3,7 +3,9 @@
 // small marks with which points are shown.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "common/glyph_text.hpp"
 #include "common/screen.hpp"
@@ -28,6 +30,8 @@ struct QuadraticView {
     common::UnitFrame frame;
     common::GlyphTable glyphs;
     bool refusalShown = false;  // a refused entry's reason is on the screen
+    // The picture's pixels under that reason, put back when it goes.
+    std::vector<std::uint8_t> underRefusal;
 };
 
 // The pixel of p in the view's window (x the column, y the row).
