@@ -243,6 +243,22 @@ TEST(EnterWindowCorners, RejectedCornersAreErasedAndAskedAgain) {
     EXPECT_EQ(textAt(s, 1, kPromptRow, 26, 7), "Eckpunkt links oben:lo[1]=");
 }
 
+TEST(EnterDetailRectangle, RejectedSidesStayGreyAndAreAskedAgain) {
+    // n at the first pair: its lines are drawn again in the colour 7 (not
+    // erased), and "Anfang = " is asked again.
+    const auto s = runOnPicture(
+        [](QuadraticView& view) {
+            double left = 0, right = 0, bottom = 0, top = 0, r = 0;
+            std::int16_t numits = 0;
+            enterDetailRectangle(view, left, right, bottom, top, r, numits);
+        },
+        "-1\r1\rn", QuadraticForm::escapeTime, 'a');
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_EQ(s.pixel(common::worldToScreenX(-1.5, 2.5, -1), 200), 7);
+    EXPECT_EQ(s.pixel(300, common::worldToScreenY(-1.5, 1.5, 1)), 7);
+    EXPECT_EQ(textAt(s, 1, kPromptRow, 8, 7), "Anfang =");
+}
+
 TEST(EnterDetailRectangle, FourSidesThenRadiusAndCount) {
     double left = 0, right = 0, bottom = 0, top = 0, r = 0;
     std::int16_t numits = 0;
