@@ -167,6 +167,19 @@ TEST(JuliaChoice, OrbitLoopsAfterTheFilledJuliaSet) {
     EXPECT_TRUE(backInTheMenu(runEscapeTime(gallerySet + "n")));
 }
 
+// The gallery's explorer leaves preset a behind, so the constants are
+// marked in its window even after a new window (key f) was drawn.
+TEST(JuliaChoice, GalleryMarksInPresetAAfterANewWindow) {
+    // Window (-1, 1, -0.5, 1), r = 2, numits = 20; its key, then m.
+    const Session s = runEscapeTime("gnn\r20\rnn f-1\r1\rj1\rjj2\r20\rj  m");
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_TRUE(textDrawnAt(s, "Wahl von c nr.:", 8, kPromptRow, 7));
+    const auto& c13 = quadratic::galleryConstants()[12];
+    const int x = screenX(kApfelWindow, c13.re), y = screenY(kApfelWindow, c13.im);
+    EXPECT_EQ(s.pixel(x + 3, y), 3);
+    EXPECT_EQ(s.pixel(x, y - 3), 3);
+}
+
 TEST(JuliaChoice, GalleryMarksTheConstantsAndAsksForANumber) {
     SharedDirectory directory;
     writeWindow(directory, "apfelpar", kApfelWindow);

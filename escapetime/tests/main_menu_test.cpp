@@ -66,6 +66,17 @@ TEST(EscapeTimeMenu, ColourQuestionTakesOnlyJOrN) {
     EXPECT_EQ(colours.device->graphics.background, 0);
 }
 
+// Escape-time colours last only for the letter that asked for them: the
+// gallery's explorer after a coloured Apfelmännchen draws without them.
+TEST(EscapeTimeMenu, EveryLetterStartsWithoutEscapeTimeColours) {
+    const Session s = runEscapeTime("a\r20\rj\r m" + std::string("gnn\r20\rnn"));
+    ASSERT_TRUE(s.exhausted);
+    ASSERT_TRUE(s.graphicsShown());
+    EXPECT_EQ(s.device->graphics.background, 15);
+    EXPECT_EQ(s.pixel(screenX(kApfelWindow, -1.2), screenY(kApfelWindow, 1.2)), 0);  // escapes: left white
+    EXPECT_EQ(s.pixel(screenX(kApfelWindow, 0.1), screenY(kApfelWindow, 0.1)), 1);
+}
+
 TEST(EscapeTimeMenu, GalleryQuestionsRepeatWhileCorrected) {
     const Session corrected = runEscapeTime("gjj");
     EXPECT_EQ(rowsContaining(corrected, " Abruf der gespeicherten Graphik (j/n) ?"), 2);
