@@ -155,6 +155,8 @@ TEST(FindPeriodPoints, LengthsAndConvergenceLimits) {
         {QuadraticForm::inverse, {1.7549, 0}, z, "j", "Periodenlänge: 3; <Taste>", 3},
         {QuadraticForm::escapeTime, c98, {0, 0}, "j", "Periodenlänge: 98; <Taste>", 98},
         {QuadraticForm::escapeTime, c99, {0, 0}, "j", "unzureichende Konvergenz - Taste", 0},
+        // The inverse form lists lengths up to 100.
+        {QuadraticForm::inverse, c99, {0, 0}, "j", "Periodenlänge: 99; <Taste>", 99},
     };
     for (const Case& k : cases) {
         int listed = -1;
