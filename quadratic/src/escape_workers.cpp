@@ -48,7 +48,7 @@ struct EscapeWorkers::Shared {
     std::condition_variable changed;  // the caller waits here
     std::mutex runMutex;              // one run at a time
 
-    std::vector<std::thread> threads;
+    std::vector<std::jthread> threads;
 
     std::shared_ptr<Run> exchangeCurrent(std::shared_ptr<Run> run, bool replace) {
         while (currentHeld.test_and_set(std::memory_order_acquire)) {
