@@ -7,7 +7,9 @@
 // Workloads: the full 640x480 parameter plane of preset a at numits 1000
 // and 100, the full-screen Julia picture of gallery constant 6 at numits
 // 1000, and the start Apfelmännchen (upper half of preset a, mirrored,
-// numits 100) drawn with its mirror on the headless screen.
+// numits 100) drawn with its mirror on the headless screen. The kernel
+// lines count through computeEscapePicture, as the program's pictures do
+// (one uncleared count store per picture, bands handed to the caller).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -108,6 +110,18 @@ std::vector<std::int32_t> kernelCounts(const Workload& w, quadratic::EscapeWorke
     return counts;
 }
 
+// The counts as a picture on the screen gets them (plotEscapePicture without
+// the plotting): the kernel's own storage, handed out in bands.
+void countPicture(const Workload& w, quadratic::EscapeWorkers& workers) {
+    quadratic::computeEscapePicture(
+        w.job, w.rect,
+        [](const quadratic::EscapeBand& band) {
+            benchmark::DoNotOptimize(band.counts.data());
+            return true;
+        },
+        workers);
+}
+
 // Times body over the benchmark's iterations; milliseconds per iteration.
 template <class Body>
 double timed(benchmark::State& state, Body&& body) {
@@ -153,7 +167,7 @@ void kernel(benchmark::State& state, const Workload& w, unsigned threads) {
         onHeadlessScreen(
             [&] { ms = timed(state, [&] { quadratic::plotEscapePicture(w.job, w.rect, colours, workers); }); });
     } else {
-        ms = timed(state, [&] { benchmark::DoNotOptimize(kernelCounts(w, workers)); });
+        ms = timed(state, [&] { countPicture(w, workers); });
     }
     if (threads == 1) keepFastest(oneThreadMs(), w.name, ms);
     if (plainMs().count(w.name) != 0) state.counters["x_plain"] = plainMs()[w.name] / ms;
