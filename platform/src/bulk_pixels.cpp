@@ -61,6 +61,35 @@ void plotPixels(std::span<const PlotPixel> pixels) {
     }
 }
 
+void plotColumn(int x, int y, int dy, std::span<const std::int8_t> colours) {
+    Device& d = detail::activeDevice();
+    const GraphicsState& g = d.graphics;
+    const detail::ClipRect clip = detail::clipRect(g);
+    const std::int64_t ax = static_cast<std::int64_t>(x) + g.viewportX1;
+    const auto n = static_cast<std::int64_t>(colours.size());
+    // The k whose row lies in the clip rectangle: first..last.
+    std::int64_t first = 0;
+    std::int64_t last = -1;
+    if (ax >= clip.x1 && ax <= clip.x2 && (dy == 1 || dy == -1)) {
+        const std::int64_t ay = static_cast<std::int64_t>(y) + g.viewportY1;
+        const std::int64_t toTop = dy * (clip.y1 - ay);     // k of row y1
+        const std::int64_t toBottom = dy * (clip.y2 - ay);  // k of row y2
+        first = std::max<std::int64_t>(0, std::min(toTop, toBottom));
+        last = std::min(n - 1, std::max(toTop, toBottom));
+    }
+    if (first <= last) {
+        std::uint8_t* at =
+            d.frame.pixels.data() +
+            static_cast<std::size_t>((static_cast<std::int64_t>(y) + g.viewportY1 + dy * first) * kScreenWidth + ax);
+        const std::ptrdiff_t stride = dy * static_cast<std::ptrdiff_t>(kScreenWidth);
+        for (std::int64_t k = first; k <= last; ++k, at += stride) {
+            const std::int8_t colour = colours[static_cast<std::size_t>(k)];
+            if (colour >= 0) *at = detail::paletteIndex(colour);
+        }
+    }
+    for (std::int64_t k = 0; k < n; k += detail::kPixelsPerTick) d.tick();
+}
+
 void refreshScreen() { detail::activeDevice().refreshNow(); }
 
 void acknowledgeFatalMessage() {

@@ -7,7 +7,6 @@
 #include <limits>
 #include <memory>
 #include <span>
-#include <vector>
 
 #include "platform/bulk_pixels.hpp"
 #include "platform/device.hpp"
@@ -17,52 +16,56 @@ namespace quadratic {
 
 namespace {
 
-// The pixels of every column of a picture, as putPixel would plot them one
-// after the other (each pixel, then its mirror), made on the workers and
-// plotted in one batch per column on the calling thread.
+// The colours of every column of a picture (-1: the pixel is left), made
+// on the workers and plotted on the calling thread, a column and its mirror
+// with one call each.
+//
+// putPixel would plot each pixel (i, j), then its mirror (i, 2a - j), row
+// after row. The mirror column is plotted after the whole column, which
+// gives the same screen except where a mirror pixel of a row j above the
+// axis a falls on a later row 2a - j of the column: there the later pixel
+// wins, so that mirror pixel is left out.
 class ColumnBatches {
 public:
     ColumnBatches(const PixelRect& rect, const EscapeColours& colours)
         : rect_(rect),
           colours_(colours),
-          stride_(static_cast<std::size_t>(colours.mirrorRow ? 2 : 1) * static_cast<std::size_t>(rect.height())),
-          pixels_(
-              std::make_unique_for_overwrite<platform::PlotPixel[]>(stride_ * static_cast<std::size_t>(rect.width()))),
-          sizes_(static_cast<std::size_t>(rect.width()), 0) {}
+          height_(static_cast<std::size_t>(rect.height())),
+          stride_((colours.mirrorRow ? 2 : 1) * height_),
+          pixels_(std::make_unique_for_overwrite<std::int8_t[]>(stride_ * static_cast<std::size_t>(rect.width()))) {}
 
-    // On a worker: the pixels of column i from its counts.
+    // On a worker: the colours of column i from its counts.
     void make(const EscapeJob& job, int i, std::span<const std::int32_t> counts) {
-        platform::PlotPixel* out = pixels_.get() + offset(i) * stride_;
-        std::size_t n = 0;
-        // The rectangle lies on the screen, so its pixels fit 16 bits; a
-        // mirror pixel that does not would not be on the screen either.
-        const auto x = static_cast<std::int16_t>(i);
-        for (int j = rect_.top; j <= rect_.bottom; ++j) {
-            const int count = counts[static_cast<std::size_t>(j - rect_.top)];
-            int colour = -1;
-            if (escapedAt(job.rule(), job.numits, count)) {
-                if (colours_.colourEscaped) colour = count % 16;
-            } else {
-                colour = colours_.insideColour;
-            }
-            if (colour < 0) continue;
-            out[n++] = {x, static_cast<std::int16_t>(j), static_cast<std::int16_t>(colour)};
-            if (colours_.mirrorRow) {
-                const long mirror = 2L * *colours_.mirrorRow - j;
-                if (mirror >= std::numeric_limits<std::int16_t>::min() &&
-                    mirror <= std::numeric_limits<std::int16_t>::max()) {
-                    out[n++] = {x, static_cast<std::int16_t>(mirror), static_cast<std::int16_t>(colour)};
-                }
-            }
+        std::int8_t* out = pixels_.get() + offset(i) * stride_;
+        for (std::size_t k = 0; k < height_; ++k) {
+            const int count = counts[k];
+            int colour = colours_.insideColour;
+            if (escapedAt(job.rule(), job.numits, count)) colour = colours_.colourEscaped ? count % 16 : -1;
+            out[k] = static_cast<std::int8_t>(colour < 0 ? -1 : colour & 15);
         }
-        sizes_[offset(i)] = n;
+        if (!colours_.mirrorRow) return;
+        std::int8_t* mirror = out + height_;
+        std::copy(out, out + height_, mirror);
+        const long axis = *colours_.mirrorRow;
+        for (long j = std::max<long>(rect_.top, 2 * axis - rect_.bottom); j < axis && j <= rect_.bottom; ++j) {
+            if (out[2 * axis - j - rect_.top] >= 0) mirror[j - rect_.top] = -1;
+        }
     }
 
     // On the calling thread: the columns of a band.
     void plot(const EscapeBand& band) const {
         for (int i = band.x0; i < band.x1; ++i) {
-            platform::plotPixels(
-                std::span<const platform::PlotPixel>(pixels_.get() + offset(i) * stride_, sizes_[offset(i)]));
+            const std::int8_t* column = pixels_.get() + offset(i) * stride_;
+            platform::plotColumn(i, rect_.top, 1, std::span<const std::int8_t>(column, height_));
+            if (!colours_.mirrorRow) continue;
+            // Rows beyond int are far off the screen.
+            const long mirrorTop = 2L * *colours_.mirrorRow - rect_.top;
+            if (mirrorTop > std::numeric_limits<int>::max() ||
+                mirrorTop - static_cast<long>(height_) < std::numeric_limits<int>::min()) {
+                continue;
+            }
+            platform::plotColumn(i, static_cast<int>(mirrorTop), -1,
+                                 std::span<const std::int8_t>(column + height_, height_));
         }
     }
 
@@ -71,9 +74,9 @@ private:
 
     PixelRect rect_;
     EscapeColours colours_;
+    std::size_t height_;
     std::size_t stride_;
-    std::unique_ptr<platform::PlotPixel[]> pixels_;
-    std::vector<std::size_t> sizes_;
+    std::unique_ptr<std::int8_t[]> pixels_;
 };
 
 }  // namespace

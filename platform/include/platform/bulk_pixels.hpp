@@ -34,6 +34,12 @@ static_assert(sizeof(PlotPixel) == 6);
 // clipping is on (always to the screen), colour modulo 16.
 void plotPixels(std::span<const PlotPixel> pixels);
 
+// Plots colours[k] at (x, y + k * dy) for k = 0, 1, ..., one after the other,
+// each exactly as putPixel would (relative to the viewport, clipped, colour
+// modulo 16); a negative colour leaves its pixel as it is. dy is 1 (down)
+// or -1 (up).
+void plotColumn(int x, int y, int dy, std::span<const std::int8_t> colours);
+
 // Shows what has been drawn now, instead of at the next periodic refresh.
 void refreshScreen();
 
