@@ -1,5 +1,5 @@
-// Escape counts of whole pictures: columns on the worker threads, each
-// column in the vector loop.
+// Escape counts of whole pictures: groups of neighbouring columns on the
+// worker threads, each group in the vector loop.
 #include "quadratic/escape_kernel.hpp"
 
 #include <algorithm>
@@ -29,19 +29,29 @@ std::vector<double> rowWorld(const EscapeJob& job, const PixelRect& rect) {
     return im;
 }
 
-void countColumn(const EscapeJob& job, const std::vector<double>& rowIm, int i, std::int32_t* counts) {
+// Columns counted together: their long points share the vector blocks.
+constexpr int kGroup = 4;
+
+int groupsOf(int columns) { return (columns + kGroup - 1) / kGroup; }
+
+// Columns first .. first + columns - 1 into counts, column after column.
+void countColumns(const EscapeJob& job, const std::vector<double>& rowIm, int first, int columns,
+                  std::int32_t* counts) {
+    double columnRe[kGroup];
+    for (int g = 0; g < columns; ++g) columnRe[g] = columnToWorld(job.window, job.metrics.maxX, first + g);
     detail::ColumnCounts task;
     task.juliaPlane = job.plane == EscapePlane::julia;
     task.stepFirst = job.rule() == QuadraticForm::inverse;
     task.r2 = job.r * job.r;
     task.limit = countLimit(job);
-    task.columnRe = columnToWorld(job.window, job.metrics.maxX, i);
+    task.columnRe = columnRe;
+    task.columns = columns;
     task.rowIm = rowIm.data();
     task.rows = static_cast<int>(rowIm.size());
     task.cRe = job.c.re;
     task.cIm = job.c.im;
     task.counts = counts;
-    detail::countColumnLanes(task);
+    detail::countColumnsLanes(task);
 }
 
 }  // namespace
@@ -58,8 +68,12 @@ void computeEscapeBand(const EscapeJob& job, const PixelRect& rect, int x0, int 
     const std::vector<double> rowIm = rowWorld(job, rect);
     const auto height = static_cast<std::size_t>(rect.height());
     workers.run(
-        x1 - x0,
-        [&](int item) { countColumn(job, rowIm, x0 + item, counts.data() + static_cast<std::size_t>(item) * height); },
+        groupsOf(x1 - x0),
+        [&](int item) {
+            const int first = item * kGroup;
+            countColumns(job, rowIm, x0 + first, std::min(kGroup, x1 - x0 - first),
+                         counts.data() + static_cast<std::size_t>(first) * height);
+        },
         [](int) { return true; });
 }
 
@@ -69,19 +83,26 @@ bool computeEscapePicture(const EscapeJob& job, const PixelRect& rect,
     if (rect.empty()) return true;
     const std::vector<double> rowIm = rowWorld(job, rect);
     const auto height = static_cast<std::size_t>(rect.height());
-    // Not cleared first: every count is written by its column's worker.
+    // Not cleared first: every count is written by its group's worker.
     const std::size_t size = static_cast<std::size_t>(rect.width()) * height;
     const auto storage = std::make_unique_for_overwrite<std::int32_t[]>(size);
     const std::span<const std::int32_t> counts(storage.get(), size);
     int shown = 0;  // columns handed to onBand so far
     return workers.run(
-        rect.width(),
+        groupsOf(rect.width()),
         [&](int item) {
-            std::int32_t* column = storage.get() + static_cast<std::size_t>(item) * height;
-            countColumn(job, rowIm, rect.left + item, column);
-            if (onColumn) onColumn(rect.left + item, std::span<const std::int32_t>(column, height));
+            const int first = item * kGroup;
+            const int columns = std::min(kGroup, rect.width() - first);
+            std::int32_t* group = storage.get() + static_cast<std::size_t>(first) * height;
+            countColumns(job, rowIm, rect.left + first, columns, group);
+            if (!onColumn) return;
+            for (int g = 0; g < columns; ++g) {
+                onColumn(rect.left + first + g,
+                         std::span<const std::int32_t>(group + static_cast<std::size_t>(g) * height, height));
+            }
         },
-        [&](int finished) {
+        [&](int finishedGroups) {
+            const int finished = std::min(finishedGroups * kGroup, rect.width());
             EscapeBand band;
             band.job = &job;
             band.x0 = rect.left + shown;

@@ -37,18 +37,24 @@ namespace hn = hwy::HWY_NAMESPACE;
 
 // Independent vectors in flight, enough to hide the latency of one step.
 constexpr std::size_t kVectors = 4;
-// Steps of the first round; each further round may take twice as many.
+// Steps of the first round; each further round may take half as many
+// again. Points that leave at once are done in the first; the long ones
+// are gathered again after every round, so that the lanes of a block stay
+// busy.
 constexpr int kFirstRound = 32;
+int nextRound(int round) { return round + round / 2; }
 
-// The points of a column still counting, as a structure of arrays: z, the
-// imaginary part of c (the row's, or the constant's), and the row.
+// The points of the columns still counting, as a structure of arrays: z, c
+// (the pixel's in the parameter plane; cr is not used in the Julia plane,
+// whose c is the constant) and where the count goes in the counts.
 struct Pending {
-    std::vector<double> zr, zi, ci;
+    std::vector<double> zr, zi, cr, ci;
     std::vector<std::int32_t> row;
     std::size_t size = 0;
     void reserve(std::size_t capacity) {
         zr.resize(capacity);
         zi.resize(capacity);
+        cr.resize(capacity);
         ci.resize(capacity);
         row.resize(capacity);
     }
@@ -67,16 +73,18 @@ HWY_INLINE void countRound(D d, const ColumnCounts& task, const Pending& p, std:
     using VI = hn::Vec<decltype(di)>;
     const std::size_t n = hn::Lanes(d);
     const V r2 = hn::Set(d, task.r2);
-    const V cr = hn::Set(d, kJulia ? task.cRe : task.columnRe);
+    const V juliaCr = hn::Set(d, task.cRe);
     const V juliaCi = hn::Set(d, task.cIm);
     V zr[kVectors];
     V zi[kVectors];
+    V cr[kVectors];
     V ci[kVectors];
     VI count[kVectors];
     M inside[kVectors];
     for (std::size_t u = 0; u < kVectors; ++u) {
         zr[u] = hn::LoadU(d, p.zr.data() + at + u * n);
         zi[u] = hn::LoadU(d, p.zi.data() + at + u * n);
+        cr[u] = kJulia ? juliaCr : hn::LoadU(d, p.cr.data() + at + u * n);
         ci[u] = kJulia ? juliaCi : hn::LoadU(d, p.ci.data() + at + u * n);
         count[u] = hn::Set(di, k);
         inside[u] = hn::FirstN(d, n);
@@ -91,7 +99,7 @@ HWY_INLINE void countRound(D d, const ColumnCounts& task, const Pending& p, std:
             // (the mask's all-ones lanes are -1 as integers).
             count[u] = hn::Sub(count[u], hn::BitCast(di, hn::VecFromMask(d, inside[u])));
             zi[u] = hn::Sub(hn::Mul(hn::Add(zr[u], zr[u]), zi[u]), kJulia ? juliaCi : ci[u]);
-            zr[u] = hn::Sub(hn::Sub(x2, y2), cr);
+            zr[u] = hn::Sub(hn::Sub(x2, y2), kJulia ? juliaCr : cr[u]);
         }
     };
     const auto anyInside = [&]() HWY_ATTR {
@@ -114,6 +122,7 @@ HWY_INLINE void countRound(D d, const ColumnCounts& task, const Pending& p, std:
             // Every lane goes on: the vector as it is.
             hn::StoreU(zr[u], d, next.zr.data() + next.size);
             hn::StoreU(zi[u], d, next.zi.data() + next.size);
+            hn::StoreU(cr[u], d, next.cr.data() + next.size);
             hn::StoreU(ci[u], d, next.ci.data() + next.size);
             std::copy(p.row.begin() + static_cast<std::ptrdiff_t>(base),
                       p.row.begin() + static_cast<std::ptrdiff_t>(base + n),
@@ -135,10 +144,12 @@ HWY_INLINE void countRound(D d, const ColumnCounts& task, const Pending& p, std:
         }
         HWY_ALIGN double re[HWY_LANES(double)];
         HWY_ALIGN double im[HWY_LANES(double)];
+        HWY_ALIGN double cre[HWY_LANES(double)];
         HWY_ALIGN double cim[HWY_LANES(double)];
         HWY_ALIGN std::int64_t counts[HWY_LANES(double)];
         hn::Store(zr[u], d, re);
         hn::Store(zi[u], d, im);
+        hn::Store(cr[u], d, cre);
         hn::Store(ci[u], d, cim);
         hn::Store(count[u], di, counts);
         for (std::size_t i = 0; i < n; ++i) {
@@ -149,6 +160,7 @@ HWY_INLINE void countRound(D d, const ColumnCounts& task, const Pending& p, std:
             } else {
                 next.zr[next.size] = re[i];
                 next.zi[next.size] = im[i];
+                next.cr[next.size] = cre[i];
                 next.ci[next.size] = cim[i];
                 next.row[next.size] = row;
                 ++next.size;
@@ -158,49 +170,57 @@ HWY_INLINE void countRound(D d, const ColumnCounts& task, const Pending& p, std:
 }
 
 template <bool kJulia, bool kStepFirst>
-void countColumnWith(const ColumnCounts& task) {
+void countColumnsWith(const ColumnCounts& task) {
     const hn::ScalableTag<double> d;
     const std::size_t block = kVectors * hn::Lanes(d);
     const auto rows = static_cast<std::size_t>(std::max(task.rows, 0));
+    const std::size_t points = static_cast<std::size_t>(std::max(task.columns, 0)) * rows;
     // z_k is held; the step-first rule starts its tests at z_1.
     int k = kStepFirst ? 1 : 0;
     if (k >= task.limit) {
-        std::fill(task.counts, task.counts + rows, task.limit);
+        std::fill(task.counts, task.counts + points, task.limit);
         return;
     }
     thread_local Pending now;
     thread_local Pending next;
-    const std::size_t capacity = (rows + block - 1) / block * block;
+    const std::size_t capacity = (points + block - 1) / block * block;
     now.reserve(capacity);
     next.reserve(capacity);
-    const auto rowsEnd = static_cast<std::ptrdiff_t>(rows);
-    std::iota(now.row.begin(), now.row.begin() + rowsEnd, 0);
-    if (kStepFirst) {
-        for (std::size_t j = 0; j < rows; ++j) {
-            Complex z = kJulia ? Complex{task.columnRe, task.rowIm[j]} : Complex{0, 0};
-            const Complex c = kJulia ? Complex{task.cRe, task.cIm} : Complex{task.columnRe, task.rowIm[j]};
-            stepQuadratic(z, c);
-            now.zr[j] = z.re;
-            now.zi[j] = z.im;
-            now.ci[j] = c.im;
+    std::iota(now.row.begin(), now.row.begin() + static_cast<std::ptrdiff_t>(points), 0);
+    for (std::size_t g = 0; g * rows < points; ++g) {
+        const auto at = static_cast<std::ptrdiff_t>(g * rows);
+        const auto atEnd = at + static_cast<std::ptrdiff_t>(rows);
+        if (kStepFirst) {
+            for (std::size_t j = 0; j < rows; ++j) {
+                const Complex pixel{task.columnRe[g], task.rowIm[j]};
+                Complex z = kJulia ? pixel : Complex{0, 0};
+                const Complex c = kJulia ? Complex{task.cRe, task.cIm} : pixel;
+                stepQuadratic(z, c);
+                now.zr[g * rows + j] = z.re;
+                now.zi[g * rows + j] = z.im;
+                now.cr[g * rows + j] = c.re;
+                now.ci[g * rows + j] = c.im;
+            }
+        } else if (kJulia) {
+            // z_0 is the pixel; the constant is not read from the points.
+            std::fill(now.zr.begin() + at, now.zr.begin() + atEnd, task.columnRe[g]);
+            std::copy(task.rowIm, task.rowIm + rows, now.zi.begin() + at);
+        } else {
+            // z_0 = 0, c is the pixel.
+            std::fill(now.zr.begin() + at, now.zr.begin() + atEnd, 0.0);
+            std::fill(now.zi.begin() + at, now.zi.begin() + atEnd, 0.0);
+            std::fill(now.cr.begin() + at, now.cr.begin() + atEnd, task.columnRe[g]);
+            std::copy(task.rowIm, task.rowIm + rows, now.ci.begin() + at);
         }
-    } else if (kJulia) {
-        // z_0 is the pixel; the constant's im is not read from the points.
-        std::fill(now.zr.begin(), now.zr.begin() + rowsEnd, task.columnRe);
-        std::copy(task.rowIm, task.rowIm + rows, now.zi.begin());
-    } else {
-        // z_0 = 0, c is the pixel.
-        std::fill(now.zr.begin(), now.zr.begin() + rowsEnd, 0.0);
-        std::fill(now.zi.begin(), now.zi.begin() + rowsEnd, 0.0);
-        std::copy(task.rowIm, task.rowIm + rows, now.ci.begin());
     }
-    now.size = rows;
+    now.size = points;
     int round = kFirstRound;
     while (now.size > 0) {
         // Padding up to whole blocks: copies of the last point, row -1.
         for (std::size_t i = now.size; i % block != 0; ++i) {
             now.zr[i] = now.zr[now.size - 1];
             now.zi[i] = now.zi[now.size - 1];
+            now.cr[i] = now.cr[now.size - 1];
             now.ci[i] = now.ci[now.size - 1];
             now.row[i] = -1;
         }
@@ -211,15 +231,15 @@ void countColumnWith(const ColumnCounts& task) {
         }
         std::swap(now, next);
         k = end;
-        round *= 2;
+        round = nextRound(round);
     }
 }
 
-void CountColumn(const ColumnCounts& task) {
+void CountColumns(const ColumnCounts& task) {
     if (task.juliaPlane) {
-        task.stepFirst ? countColumnWith<true, true>(task) : countColumnWith<true, false>(task);
+        task.stepFirst ? countColumnsWith<true, true>(task) : countColumnsWith<true, false>(task);
     } else {
-        task.stepFirst ? countColumnWith<false, true>(task) : countColumnWith<false, false>(task);
+        task.stepFirst ? countColumnsWith<false, true>(task) : countColumnsWith<false, false>(task);
     }
 }
 
@@ -230,9 +250,9 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace quadratic::detail {
 
-HWY_EXPORT(CountColumn);
+HWY_EXPORT(CountColumns);
 
-void countColumnLanes(const ColumnCounts& task) { HWY_DYNAMIC_DISPATCH(CountColumn)(task); }
+void countColumnsLanes(const ColumnCounts& task) { HWY_DYNAMIC_DISPATCH(CountColumns)(task); }
 
 }  // namespace quadratic::detail
 

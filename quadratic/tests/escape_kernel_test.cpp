@@ -135,6 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
             "SeahorseDetail", kParameter, kEscapeTime, {0.72, 0.78, 0.09, 0.135}, 2, 600, {}, {0, 100, 159, 219}},
         PictureCase{"JuliaGallery6", kJulia, kEscapeTime, kPresetJ, 2, 200, {0.74543, 0.11301}, {53, 40, 586, 439}},
         PictureCase{"JuliaInverseRule", kJulia, kInverse, kPresetJ, 2, 100, {0.11, 0.6557}, {53, 40, 586, 439}},
+        // Neighbouring columns are counted together, their long points in
+        // shared blocks: seven columns (a group and part of one), and numits
+        // whose limit is the end of the second round (32 + 48 steps).
+        PictureCase{
+            "LongPointsOfSevenColumns", kJulia, kEscapeTime, kPresetJ, 2, 1000, {0.74543, 0.11301}, {300, 0, 306, 479}},
+        PictureCase{
+            "LimitAtTheEndOfARound", kParameter, kEscapeTime, {0.72, 0.78, 0.09, 0.135}, 2, 79, {}, {0, 100, 159, 219}},
         // Rows that do not fill the vector blocks, one row, one column.
         PictureCase{"OddRows", kJulia, kEscapeTime, kPresetJ, 2, 80, {-0.3, 0.55}, {200, 201, 260, 237}},
         PictureCase{"OneRow", kParameter, kEscapeTime, kPresetA, 2, 80, {}, {0, 240, 639, 240}},
