@@ -61,33 +61,38 @@ void plotPixels(std::span<const PlotPixel> pixels) {
     }
 }
 
-void plotColumn(int x, int y, int dy, std::span<const std::int8_t> colours) {
+void plotColumns(int x, int y, int dy, int columns, int height, std::span<const std::int8_t> colours) {
     Device& d = detail::activeDevice();
     const GraphicsState& g = d.graphics;
     const detail::ClipRect clip = detail::clipRect(g);
     const std::int64_t ax = static_cast<std::int64_t>(x) + g.viewportX1;
-    const auto n = static_cast<std::int64_t>(colours.size());
-    // The k whose row lies in the clip rectangle: first..last.
+    const std::int64_t ay = static_cast<std::int64_t>(y) + g.viewportY1;
+    const std::int64_t n = std::max(height, 0);
+    const std::int64_t width = std::max(columns, 0);
+    // The columns c and the k in the clip rectangle.
+    const std::int64_t firstColumn = std::max<std::int64_t>(0, clip.x1 - ax);
+    const std::int64_t lastColumn = std::min(width - 1, clip.x2 - ax);
     std::int64_t first = 0;
     std::int64_t last = -1;
-    if (ax >= clip.x1 && ax <= clip.x2 && (dy == 1 || dy == -1)) {
-        const std::int64_t ay = static_cast<std::int64_t>(y) + g.viewportY1;
+    if (dy == 1 || dy == -1) {
         const std::int64_t toTop = dy * (clip.y1 - ay);     // k of row y1
         const std::int64_t toBottom = dy * (clip.y2 - ay);  // k of row y2
         first = std::max<std::int64_t>(0, std::min(toTop, toBottom));
         last = std::min(n - 1, std::max(toTop, toBottom));
     }
-    if (first <= last) {
-        std::uint8_t* at =
-            d.frame.pixels.data() +
-            static_cast<std::size_t>((static_cast<std::int64_t>(y) + g.viewportY1 + dy * first) * kScreenWidth + ax);
-        const std::ptrdiff_t stride = dy * static_cast<std::ptrdiff_t>(kScreenWidth);
-        for (std::int64_t k = first; k <= last; ++k, at += stride) {
-            const std::int8_t colour = colours[static_cast<std::size_t>(k)];
-            if (colour >= 0) *at = detail::paletteIndex(colour);
+    if (firstColumn <= lastColumn && static_cast<std::size_t>(width * n) <= colours.size()) {
+        const std::int64_t visible = lastColumn - firstColumn + 1;
+        for (std::int64_t k = first; k <= last; ++k) {
+            std::uint8_t* row =
+                d.frame.pixels.data() + static_cast<std::size_t>((ay + dy * k) * kScreenWidth + ax + firstColumn);
+            const std::int8_t* from = colours.data() + firstColumn * n + k;
+            for (std::int64_t c = 0; c < visible; ++c) {
+                const std::int8_t colour = from[c * n];
+                if (colour >= 0) row[c] = detail::paletteIndex(colour);
+            }
         }
     }
-    for (std::int64_t k = 0; k < n; k += detail::kPixelsPerTick) d.tick();
+    for (std::int64_t k = 0; k < width * n; k += detail::kPixelsPerTick) d.tick();
 }
 
 void refreshScreen() { detail::activeDevice().refreshNow(); }

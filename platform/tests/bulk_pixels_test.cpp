@@ -59,42 +59,45 @@ TEST(BulkPixels, PlotPixelsDrawsWhatPutPixelDraws) {
     }
 }
 
-TEST(BulkPixels, PlotColumnDrawsWhatPutPixelDrawsAndLeavesNegativeColours) {
+TEST(BulkPixels, PlotColumnsDrawsWhatPutPixelDrawsAndLeavesNegativeColours) {
     struct Viewport {
         int x1, y1, x2, y2;
         bool clip;
     };
-    // Colours beyond 15, negative ones (left) and a run longer than the
-    // screen, so that both ends are clipped.
+    // Colours beyond 15, negative ones (left), columns longer than the
+    // screen, so that both ends are clipped, and blocks across its sides.
     std::vector<std::int8_t> colours;
-    for (int k = 0; k < 700; ++k) colours.push_back(static_cast<std::int8_t>(k % 23 - 3));
-    struct Column {
-        int x, y, dy, length;
+    for (int k = 0; k < 5000; ++k) colours.push_back(static_cast<std::int8_t>(k % 23 - 3));
+    struct Block {
+        int x, y, dy, columns, height;
     };
-    const std::vector<Column> columns{
-        {0, 0, 1, 480},    {5, 479, -1, 480}, {300, -100, 1, 700}, {301, 600, -1, 700},       {639, 40, 1, 3},
-        {200, 120, -1, 1}, {-1, 10, 1, 50},   {640, 10, 1, 50},    {10, -2000000000, 1, 700}, {11, 2000000000, -1, 700},
-        {12, 7, 1, 0}};
+    const std::vector<Block> blocks{
+        {0, 0, 1, 1, 480},   {5, 479, -1, 3, 480}, {300, -100, 1, 2, 700},       {301, 600, -1, 1, 700},
+        {630, 40, 1, 7, 3},  {200, 120, -1, 1, 1}, {-3, 10, 1, 5, 50},           {-1, 10, 1, 1, 50},
+        {640, 10, 1, 2, 50}, {20, 470, 1, 30, 20}, {10, -2000000000, 1, 1, 700}, {11, 2000000000, -1, 1, 700},
+        {12, 7, 1, 1, 0},    {13, 7, 1, 0, 40}};
     for (const Viewport& v : {Viewport{0, 0, kMaxX, kMaxY, true}, Viewport{100, 50, 300, 200, true},
                               Viewport{100, 50, 300, 200, false}, Viewport{0, 470, 20, 479, false}}) {
         Framebuffer expected;
         {
             platform_test::HeadlessDevice d;
             setViewport(v.x1, v.y1, v.x2, v.y2, v.clip);
-            for (const Column& c : columns) {
-                for (int k = 0; k < c.length; ++k) {
-                    const std::int8_t colour = colours[static_cast<std::size_t>(k)];
-                    const long y = static_cast<long>(c.y) + static_cast<long>(c.dy) * k;
-                    if (colour >= 0 && y >= -100000 && y <= 100000) putPixel(c.x, static_cast<int>(y), colour);
+            for (const Block& b : blocks) {
+                for (int c = 0; c < b.columns; ++c) {
+                    for (int k = 0; k < b.height; ++k) {
+                        const std::int8_t colour = colours[static_cast<std::size_t>(c * b.height + k)];
+                        const long y = static_cast<long>(b.y) + static_cast<long>(b.dy) * k;
+                        if (colour >= 0 && y >= -100000 && y <= 100000) putPixel(b.x + c, static_cast<int>(y), colour);
+                    }
                 }
             }
             expected = d->frame;
         }
         platform_test::HeadlessDevice d;
         setViewport(v.x1, v.y1, v.x2, v.y2, v.clip);
-        for (const Column& c : columns)
-            plotColumn(c.x, c.y, c.dy,
-                       std::span<const std::int8_t>(colours.data(), static_cast<std::size_t>(c.length)));
+        for (const Block& b : blocks)
+            plotColumns(b.x, b.y, b.dy, b.columns, b.height,
+                        std::span<const std::int8_t>(colours.data(), static_cast<std::size_t>(b.columns * b.height)));
         EXPECT_TRUE(d->frame.pixels == expected.pixels) << v.x1 << "," << v.y1 << " clip " << v.clip;
     }
 }

@@ -34,11 +34,13 @@ static_assert(sizeof(PlotPixel) == 6);
 // clipping is on (always to the screen), colour modulo 16.
 void plotPixels(std::span<const PlotPixel> pixels);
 
-// Plots colours[k] at (x, y + k * dy) for k = 0, 1, ..., one after the other,
-// each exactly as putPixel would (relative to the viewport, clipped, colour
-// modulo 16); a negative colour leaves its pixel as it is. dy is 1 (down)
-// or -1 (up).
-void plotColumn(int x, int y, int dy, std::span<const std::int8_t> colours);
+// Plots a block of columns x .. x + columns - 1, each of height colours:
+// column c's colour k (colours[c * height + k]) at (x + c, y + k * dy), as
+// putPixel would (relative to the viewport, clipped, colour modulo 16); a
+// negative colour leaves its pixel as it is. dy is 1 (down) or -1 (up). The
+// pixels are all different, so the order they are plotted in does not
+// matter; they are written row by row.
+void plotColumns(int x, int y, int dy, int columns, int height, std::span<const std::int8_t> colours);
 
 // Shows what has been drawn now, instead of at the next periodic refresh.
 void refreshScreen();
