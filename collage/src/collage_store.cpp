@@ -11,6 +11,7 @@
 #include "collage/records.hpp"
 #include "collage/shell_dialogues.hpp"
 #include "common/console_dialogue.hpp"
+#include "common/file_store.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
 #include "platform/keyboard.hpp"
@@ -114,9 +115,9 @@ void saveCollage(CollageState& state) {
         const MapRecordBytes raw = encodeMapRecord(record, name.c_str());
         bytes.insert(bytes.end(), raw.begin(), raw.end());
     }
-    storeFile(name, bytes);
+    common::storeFile(name, bytes);
     const std::string polygonFile = name + kPolygonSuffix;
-    storeFile(polygonFile, encodePolygon(state.polygon, polygonFile.c_str()));
+    common::storeFile(polygonFile, encodePolygon(state.polygon, polygonFile.c_str()));
     if (askYesNo(state, " Solle die Inventardatei 'Collagen' neu eingerichtet werden (j/n)?")) {
         writeInventory(kCollageInventory, {name});
     } else {

@@ -5,53 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 #include "common/fatal_error.hpp"
 #include "common/file_error_reason.hpp"
 #include "platform/cp437.hpp"
 
 namespace collage {
-namespace {
-
-// Short and fixed, so that it fits beside names of any allowed length.
-constexpr const char* kTemporaryPattern = ".collage-store-XXXXXX";
-
-[[noreturn]] void failStore(const std::string& name, const std::string& temporary, int error) {
-    if (!temporary.empty()) ::unlink(temporary.c_str());
-    common::reportIoError("Schreiben", name, error);
-}
-
-}  // namespace
-
-void storeFile(const std::string& name, std::span<const std::uint8_t> bytes) {
-    std::string pattern = kTemporaryPattern;
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) failStore(name, "", errno);
-    const std::string temporary = pattern;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            failStore(name, temporary, error);
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    // mkstemp makes the file private; give it the usual permissions.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(fd, 0666 & ~mask) != 0 || ::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        failStore(name, temporary, error);
-    }
-    if (::close(fd) != 0) failStore(name, temporary, errno);
-    if (std::rename(temporary.c_str(), platform::fromCp437(name).c_str()) != 0) failStore(name, temporary, errno);
-}
-
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& name) {
     // Without blocking, so that a FIFO is refused at once instead of waiting
     // for a writer; only a regular file is read (a device such as /dev/zero

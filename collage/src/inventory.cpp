@@ -6,6 +6,7 @@
 #include "collage/file_store.hpp"
 #include "collage/records.hpp"
 #include "common/console_dialogue.hpp"
+#include "common/file_store.hpp"
 #include "platform/console.hpp"
 
 namespace collage {
@@ -25,7 +26,7 @@ void writeInventoryRecords(const char* file, const std::vector<NameRecordBytes>&
     std::vector<std::uint8_t> bytes;
     bytes.reserve(records.size() * kNameRecordSize);
     for (const NameRecordBytes& record : records) bytes.insert(bytes.end(), record.begin(), record.end());
-    storeFile(file, bytes);
+    common::storeFile(file, bytes);
 }
 
 std::vector<std::string> readInventory(const char* file) {

@@ -13,6 +13,7 @@
 #include "collage/records.hpp"
 #include "collage/shell_dialogues.hpp"
 #include "common/console_dialogue.hpp"
+#include "common/file_store.hpp"
 #include "common/screen.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
@@ -62,7 +63,7 @@ void constructAndStorePolygon(CollageState& state) {
     }
     // The file first: an inventory entry always names a complete file.
     const std::string file = name + kPolygonSuffix;
-    storeFile(file, encodePolygon(state.polygon, file.c_str()));
+    common::storeFile(file, encodePolygon(state.polygon, file.c_str()));
     appendToInventory(kPolygonInventory, name);
 }
 

@@ -1,12 +1,11 @@
 #include "escapetime/picture_files.hpp"
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 
 #include "common/fatal_error.hpp"
+#include "common/file_store.hpp"
 #include "common/record_file.hpp"
 #include "platform/bulk_pixels.hpp"
 #include "platform/cp437.hpp"
@@ -108,30 +107,8 @@ bool isPlainFileName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
-void replaceFile(const std::string& fileName, const std::uint8_t* bytes, std::size_t size) {
-    // Removed again unless it was renamed into place: a write that fails
-    // (the report of a full disk ends the program) leaves no partial file.
-    struct Temporary {
-        std::string name;
-        bool renamed = false;
-        ~Temporary() {
-            if (!renamed) std::remove(name.c_str());
-        }
-    } temporary{fileName + ".tmp"};
-    {
-        common::RecordFile file(temporary.name, 1);
-        file.create();
-        file.writeRecords(bytes, size);
-        file.close();
-    }
-    if (std::rename(temporary.name.c_str(), fileName.c_str()) != 0) {
-        common::reportIoError("Umbenennen", fileName, errno);
-    }
-    temporary.renamed = true;
-}
-
 void writePictureFile(const std::string& fileName, const PictureBytes& picture) {
-    replaceFile(fileName, picture.data(), picture.size());
+    common::storeFile(fileName, picture);
 }
 
 FileRead<PictureBytes> readPictureFile(const std::string& fileName) {
@@ -164,7 +141,7 @@ void writeWindowFile(const std::string& fileName, const common::WorldWindow& win
     common::putReal(bytes + 6, window.xmax, name);
     common::putReal(bytes + 12, window.ymin, name);
     common::putReal(bytes + 18, window.ymax, name);
-    replaceFile(fileName, bytes, sizeof bytes);
+    common::storeFile(fileName, bytes);
 }
 
 FileRead<common::WorldWindow> readWindowFile(const std::string& fileName) {
@@ -210,7 +187,7 @@ void writeGalleryEntry(int k, const GalleryEntry& entry) {
     const std::size_t at = static_cast<std::size_t>(k < 0 ? 0 : k) * kGalleryEntrySize;
     if (bytes.size() < at + kGalleryEntrySize) bytes.resize(at + kGalleryEntrySize);
     encodeGalleryEntry(entry, bytes.data() + at);
-    replaceFile(kGalleryFileName, bytes.data(), bytes.size());
+    common::storeFile(kGalleryFileName, bytes);
 }
 
 }  // namespace escapetime

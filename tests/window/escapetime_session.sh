@@ -44,7 +44,7 @@ type_keys "j"
 expect_file apar 10
 poll 10 "the picture file apf0dat of 614400 bytes" eval '[ -f "$PROGRAM_DIR/apf0dat" ] && [ "$(file_size apf0dat)" -eq 614400 ]'
 [ "$(file_size apar)" -eq 301 ] || fail "apar has $(file_size apar) bytes, expected one entry of 301"
-leftovers="$(ls "$PROGRAM_DIR" | grep -c '\.tmp$')"
+leftovers="$(ls -A "$PROGRAM_DIR" | grep -c '^\.fraktal-store-')"
 [ "$leftovers" = "0" ] || fail "temporary files left behind: $(ls "$PROGRAM_DIR")"
 
 type_keys "m"      # back to the main menu

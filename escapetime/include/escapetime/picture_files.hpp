@@ -77,8 +77,4 @@ bool galleryExists();
 // index is replaced as a whole.
 void writeGalleryEntry(int k, const GalleryEntry& entry);
 
-// Writes the bytes to fileName + a temporary suffix, then renames that over
-// fileName. A failure ends the program with the input/output error report.
-void replaceFile(const std::string& fileName, const std::uint8_t* bytes, std::size_t size);
-
 }  // namespace escapetime
