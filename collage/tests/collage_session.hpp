@@ -3,8 +3,6 @@
 // the records the program keeps.
 #pragma once
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include "collage/collage_program.hpp"
 #include "collage/records.hpp"
 #include "testing/session.hpp"
+#include "testing/temporary_directory.hpp"
 
 namespace collage_test {
 
@@ -33,29 +32,15 @@ inline Session runCollage(std::string_view keys, const std::filesystem::path& di
 // the object.
 class Fixture {
 public:
-    Fixture() {
-        static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("collage-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~Fixture() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    Fixture(const Fixture&) = delete;
-    Fixture& operator=(const Fixture&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return directory_.path(); }
     void write(const std::string& name, const Bytes& bytes) const {
-        std::ofstream out(path_ / name, std::ios::binary);
+        std::ofstream out(directory_ / name, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    Session run(std::string_view keys) const { return runCollage(keys, path_); }
+    Session run(std::string_view keys) const { return runCollage(keys, path()); }
 
 private:
-    std::filesystem::path path_;
+    fractal_testing::TemporaryDirectory directory_{"collage-test"};
 };
 
 // Hand-made records, written out byte by byte (not through the program's

@@ -21,6 +21,7 @@
 #include "common/file_error_reason.hpp"
 #include "testing/session.hpp"
 #include "testing/small_disk.hpp"
+#include "testing/temporary_directory.hpp"
 
 namespace common {
 namespace {
@@ -245,8 +246,8 @@ TEST(RecordFile, EveryFileFaultEndsWithItsGermanReport) {
     for (const FileFault& fault : faults) {
         SCOPED_TRACE(fault.name);
         std::unique_ptr<fractal_testing::SmallDisk> disk;
+        std::unique_ptr<fractal_testing::TemporaryDirectory> folder;
         fractal_testing::SessionOptions options;
-        std::string pattern = (fs::temp_directory_path() / "record-fault-XXXXXX").string();
         if (fault.smallDisk > 0) {
             disk = std::make_unique<fractal_testing::SmallDisk>(fault.smallDisk);
             if (!disk->mounted()) {
@@ -255,8 +256,8 @@ TEST(RecordFile, EveryFileFaultEndsWithItsGermanReport) {
             }
             options.directory = disk->path();
         } else {
-            ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-            options.directory = pattern;
+            folder = std::make_unique<fractal_testing::TemporaryDirectory>("record-fault");
+            options.directory = folder->path();
         }
         if (fault.prepare) fault.prepare(options.directory);
         rlimit previous{};
@@ -268,7 +269,6 @@ TEST(RecordFile, EveryFileFaultEndsWithItsGermanReport) {
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previous), 0);
         EXPECT_EQ(session.exitStatus, 2);
         EXPECT_NE(consoleWords(session).find(fault.reported), std::string::npos) << session.screenText();
-        if (!disk) fs::remove_all(options.directory);
     }
 }
 

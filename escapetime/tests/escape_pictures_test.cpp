@@ -35,7 +35,7 @@ TEST(EscapePictures, EscapeMapMatchesAnIndependentCount) {
     // The real interval [-0.25, 2] stays inside; the margins stay empty.
     for (double x : {-0.2, 0.0, 0.5, 1.0}) EXPECT_EQ(map.pixel(screenX(kMapWindow, x), screenY(kMapWindow, 0)), 0) << x;
     EXPECT_EQ(map.countPixels(-1, 0, 0, 7, 479), 0);
-    EXPECT_TRUE(textDrawnAt(map, "Taste", 560, kNoteRow, 15));
+    EXPECT_TRUE(showsPictureText(map, "Taste", 560, kNoteRow, 15));
 
     const Session after = runEscapeTime("f\r20\r ");
     EXPECT_EQ(after.device->graphics.background, 15);
@@ -71,18 +71,18 @@ TEST(EscapePictures, JuliaEscapePictureWithInfoAndOrbitLoop) {
         }
     }
     const Session info = runEscapeTime(picture + " ");
-    EXPECT_TRUE(textDrawnAt(info, "Info (j/n) ?", 544, kNoteRow, 7));
+    EXPECT_TRUE(showsPictureText(info, "Info (j/n) ?", 544, kNoteRow, 7));
     // j: the report (after its key), "grid (j/n)?" answered n, then "Taste".
     const Session report = runEscapeTime(picture + " j n");
-    EXPECT_TRUE(textDrawnAt(report, "c=(", 80, 8, 7));
-    EXPECT_TRUE(textDrawnAt(report, "Taste", 560, kNoteRow, 7));
+    EXPECT_TRUE(showsPictureText(report, "c=(", 80, 8, 7));
+    EXPECT_TRUE(showsPictureText(report, "Taste", 560, kNoteRow, 7));
     // An orbit of 0 that settles, no period points, then the loop question.
     const std::string orbit = picture + " n j0\r0\rj0\r 11\ron";
     const Session asked = runEscapeTime(orbit);
-    EXPECT_TRUE(textDrawnAt(asked, " Neuer Orbit, Juliamenge, weiter (o/j/w)?", 312, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(asked, " Neuer Orbit, Juliamenge, weiter (o/j/w)?", 312, kPromptRow, 7));
     // o asks for another orbit on the same picture; j draws the picture again;
     // w and a declined orbit return to the menu.
-    EXPECT_TRUE(textDrawnAt(runEscapeTime(orbit + "o"), "Ausgabe eines Orbits? (j/n) ?", 8 * 51, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(runEscapeTime(orbit + "o"), "Ausgabe eines Orbits? (j/n) ?", 8 * 51, kPromptRow, 7));
     const Session again = runEscapeTime(orbit + "j");
     EXPECT_TRUE(again.device->frame.pixels == julia.device->frame.pixels);
     EXPECT_EQ(runEscapeTime(orbit + "w").textRow(2), " Auswahlmenu:");
@@ -97,7 +97,7 @@ TEST(EscapePictures, JuliaEscapePictureWithInfoAndOrbitLoop) {
 TEST(EscapePictures, FilledJuliaSetScansItsRegion) {
     const Session s = runEscapeTime("m\r-1\rw0.5\r0\rj ");
     ASSERT_TRUE(s.exhausted);
-    EXPECT_TRUE(textDrawnAt(s, "grid (j/n)?", 8, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(s, "grid (j/n)?", 8, kPromptRow, 7));
     std::array<int, 4> blue{640, 480, -1, -1};
     for (int x = 0; x <= 639; ++x) {
         for (int y = 0; y <= 479; ++y) {
@@ -126,9 +126,9 @@ TEST(EscapePictures, StartApfelIsComputedAboveTheAxisAndMirrored) {
         }
     }
     EXPECT_GT(inside, 10000);
-    EXPECT_TRUE(textDrawnAt(apfel, "x:", 8, kPromptRow, 7));
-    EXPECT_TRUE(textDrawnAt(apfel, "weiter...Taste", 520, kPromptRow, 7));
-    EXPECT_TRUE(textDrawnAt(runEscapeTime(kApfel + " "), "Detail d,Verhulst v,Julia j", 24, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(apfel, "x:", 8, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(apfel, "weiter...Taste", 520, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(runEscapeTime(kApfel + " "), "Detail d,Verhulst v,Julia j", 24, kPromptRow, 7));
 }
 
 TEST(EscapePictures, VerhulstColumnsShowTheAttractingCycles) {
@@ -171,7 +171,7 @@ TEST(EscapePictures, DetailFlagStaysAfterKeyA) {
     EXPECT_EQ(drawn.pixel(x, frameRow), 7);
     const Session redrawn = runEscapeTime(detail + " a");
     EXPECT_EQ(redrawn.pixel(x, frameRow), 7);
-    EXPECT_TRUE(textDrawnAt(redrawn, "weiter...Taste", 520, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(redrawn, "weiter...Taste", 520, kPromptRow, 7));
     EXPECT_EQ(runEscapeTime(kApfel + " a").pixel(x, frameRow), 0);
 }
 
@@ -196,7 +196,7 @@ TEST(EscapePictures, NewWindowIsDrawnWithMarginsAndWithoutMirror) {
     const std::string window = "a\r20\rj\r f" + std::string("-1.5\r1.5\rj") + "2.5\rj" + "j" + "2\r20\rj";
     const Session s = runEscapeTime(window);
     ASSERT_TRUE(s.exhausted);
-    EXPECT_TRUE(textDrawnAt(s, "weiter...Taste", 520, kPromptRow, 15));
+    EXPECT_TRUE(showsPictureText(s, "weiter...Taste", 520, kPromptRow, 15));
     // Four characters of margin on every side (the corner lines of the
     // dialogue are gone), the lower half computed, not mirrored.
     EXPECT_EQ(drawnRectangle(s), (std::array<int, 4>{32, 32, 607, 447}));
@@ -210,7 +210,7 @@ TEST(EscapePictures, NewWindowIsDrawnWithMarginsAndWithoutMirror) {
     }
     EXPECT_GT(inside, 1000);
     // Without the mirror the menu offers a instead of v.
-    EXPECT_TRUE(textDrawnAt(runEscapeTime(window + " "), "Detail d,Apfel a", 24, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(runEscapeTime(window + " "), "Detail d,Apfel a", 24, kPromptRow, 7));
 }
 
 TEST(EscapePictures, ColourSwitchAxesAndJuliaFromTheApfel) {
@@ -221,7 +221,7 @@ TEST(EscapePictures, ColourSwitchAxesAndJuliaFromTheApfel) {
     const Count count = escapeCount(2, 20, 0, 0, worldX(kApfelWindow, x), worldY(kApfelWindow, y));
     ASSERT_TRUE(count.escaped);
     EXPECT_EQ(colours.pixel(x, y), count.count % 16);
-    EXPECT_TRUE(textDrawnAt(colours, "weiter...Taste", 520, kPromptRow, 15));
+    EXPECT_TRUE(showsPictureText(colours, "weiter...Taste", 520, kPromptRow, 15));
     // The start rectangle: 2 characters of margin at the left and the top,
     // 2.4 at the right, the real axis (row 240) at the bottom, and its
     // mirror below down to the status band.
@@ -239,19 +239,19 @@ TEST(EscapePictures, ColourSwitchAxesAndJuliaFromTheApfel) {
     const int jx = screenX(kJuliaWindow, 0.1), jy = screenY(kJuliaWindow, 0.05);
     ASSERT_FALSE(escapeCount(2, 20, worldX(kJuliaWindow, jx), worldY(kJuliaWindow, jy), 0.12, 0.74).escaped);
     EXPECT_EQ(julia.pixel(jx, jy), 1);
-    EXPECT_TRUE(textDrawnAt(julia, "grid (j/n)?", 8, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(julia, "grid (j/n)?", 8, kPromptRow, 7));
     // No grid, no orbit: " Neuer Orbit" is asked all the same; n leads to
     // the in-picture menu over the Julia picture, j to the Julia set afresh.
     const std::string noOrbit = kApfel + " j" + "0.12\r0.74\rj nn";
-    EXPECT_TRUE(textDrawnAt(runEscapeTime(noOrbit), " Neuer Orbit (j/n) ?", 8 * 60, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(runEscapeTime(noOrbit), " Neuer Orbit (j/n) ?", 8 * 60, kPromptRow, 7));
     const Session back = runEscapeTime(noOrbit + "n");
-    EXPECT_TRUE(textDrawnAt(back, "Detail d,Apfel a", 24, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(back, "Detail d,Apfel a", 24, kPromptRow, 7));
     EXPECT_EQ(back.pixel(jx, jy), 1);
     // j: the screen cleared, the report's crosses waiting for their key.
     const Session redrawn = runEscapeTime(noOrbit + "j");
     EXPECT_EQ(redrawn.pixel(jx, jy), 0);
-    EXPECT_FALSE(textDrawnAt(redrawn, " Neuer Orbit (j/n) ?", 8 * 60, kPromptRow, 7));
-    EXPECT_TRUE(textDrawnAt(runEscapeTime(noOrbit + "j "), "c=(", 80, 8, 7));
+    EXPECT_FALSE(showsPictureText(redrawn, " Neuer Orbit (j/n) ?", 8 * 60, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(runEscapeTime(noOrbit + "j "), "c=(", 80, 8, 7));
 }
 
 }  // namespace

@@ -11,14 +11,14 @@ namespace {
 // any screen, so the scale has a single vertical line and the rows of its
 // horizontal lines; then the Julia constant is asked for as usual.
 TEST(FuzzRegression, ScaleOfATallNarrowStoredWindow) {
-    SharedDirectory directory;
+    TemporaryDirectory directory;
     const common::WorldWindow tall = storedWindow(-1.5, 2.4, -1e30, 1e30);
     writeGallery(directory, {entry(0, tall)});
     writeBytes(directory / "apf0dat", uniformPicture(2));
     const Session s = runEscapeTimeIn(directory, "ss j");
     ASSERT_TRUE(s.exhausted);
     ASSERT_TRUE(s.graphicsShown());
-    EXPECT_TRUE(textDrawnAt(s, "c[1] = ", 8, 479 - 24, 7));
+    EXPECT_TRUE(showsPictureText(s, "c[1] = ", 8, 479 - 24, 7));
     // Nine horizontal scale lines from column 16 in colour 7 (their labels
     // start at column 560), a step of 2e29 apart.
     int scaleRows = 0;

@@ -15,7 +15,7 @@ const common::WorldWindow kInside = storedWindow(-1.0, 0.0, 0.25, 1.0);
 
 // Three entries: the overview (all colour 2), a detail inside it (colour
 // 3) and, again, the whole window (colour 6); the overview "apfel" (colour 5).
-void writeThreeEntries(const SharedDirectory& directory) {
+void writeThreeEntries(const TemporaryDirectory& directory) {
     writeGallery(directory, {entry(0, kApfelWindow), entry(1, kInside), entry(2, kApfelWindow, 'f')});
     writeBytes(directory / "apf0dat", uniformPicture(2));
     writeBytes(directory / "apf1dat", uniformPicture(3));
@@ -25,7 +25,7 @@ void writeThreeEntries(const SharedDirectory& directory) {
 }
 
 TEST(GalleryBrowser, ListKeysStopAtBothEnds) {
-    SharedDirectory directory;
+    TemporaryDirectory directory;
     writeThreeEntries(directory);
     struct Case {
         const char* keys;
@@ -54,7 +54,7 @@ TEST(GalleryBrowser, ListKeysStopAtBothEnds) {
 }
 
 TEST(GalleryBrowser, ViewerOutlinesTheNextDetailOnTheRightPicture) {
-    SharedDirectory directory;
+    TemporaryDirectory directory;
     writeThreeEntries(directory);
     const Session first = runEscapeTimeIn(directory, "ss");  // entry 0, waiting for a key
     ASSERT_TRUE(first.graphicsShown());
@@ -74,7 +74,7 @@ TEST(GalleryBrowser, ViewerOutlinesTheNextDetailOnTheRightPicture) {
     }
     EXPECT_EQ(inside.pixel(left + 5, top + 5), 2);
     EXPECT_EQ(inside.countPixels(4), 2L * (right - left + 1) + 2L * (bottom - top - 1));
-    EXPECT_TRUE(textDrawnAt(inside, "Ausschnitt für das folgende Bild Nr. 1", 8, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(inside, "Ausschnitt für das folgende Bild Nr. 1", 8, kPromptRow, 7));
 
     // The next key shows entry 1; w again: entry 2 is not inside entry 1's
     // window, so the overview "apfel" comes first and the outline is its frame.
@@ -96,12 +96,12 @@ TEST(GalleryBrowser, ViewerOutlinesTheNextDetailOnTheRightPicture) {
 // mirrored), only its rectangle cleared and computed; key j: the filled
 // Julia set of a typed c.
 TEST(GalleryBrowser, ViewerDrawsADetailAndAJuliaSet) {
-    SharedDirectory directory;
+    TemporaryDirectory directory;
     writeThreeEntries(directory);
     // Left -0.5, top 0.5, right 0.5, bottom -0.5; r = 2, numits = 20.
     const Session detail = runEscapeTimeIn(directory, "ss d-0.5\r0.5\rj0.5\r-0.5\rjj2\r20\r");
     ASSERT_TRUE(detail.exhausted);
-    EXPECT_TRUE(textDrawnAt(detail, "weiter...Taste", 520, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(detail, "weiter...Taste", 520, kPromptRow, 7));
     const int left = screenX(kApfelWindow, -0.5), right = screenX(kApfelWindow, 0.5);
     const int top = screenY(kApfelWindow, 0.5), bottom = screenY(kApfelWindow, -0.5);
     long inside = 0;
@@ -123,24 +123,24 @@ TEST(GalleryBrowser, ViewerDrawsADetailAndAJuliaSet) {
     const int x = screenX(kJuliaWindow, 0.1), y = screenY(kJuliaWindow, 0.05);
     ASSERT_FALSE(escapeCount(2, 20, worldX(kJuliaWindow, x), worldY(kJuliaWindow, y), 0.12, 0.74).escaped);
     EXPECT_EQ(julia.pixel(x, y), 1);
-    EXPECT_TRUE(textDrawnAt(julia, "grid (j/n)?", 8, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(julia, "grid (j/n)?", 8, kPromptRow, 7));
 }
 
 TEST(GalleryBrowser, ViewerNumberEntryAsksAgainWithAReason) {
-    SharedDirectory directory;
+    TemporaryDirectory directory;
     writeThreeEntries(directory);
     for (const char* typed : {"x\r", "3\r", "-1\r"}) {
         const Session s = runEscapeTimeIn(directory, std::string("ss n") + typed);
         EXPECT_TRUE(s.device->lineEdit.active) << typed;
-        EXPECT_TRUE(textDrawnAt(s, "Bild Nummer n = ", 24, kPromptRow, 7)) << typed;
-        EXPECT_TRUE(textDrawnAt(s, "Bild Nummer von 0 bis 2, bitte.", 8, kNoteRow, 7)) << typed;
+        EXPECT_TRUE(showsPictureText(s, "Bild Nummer n = ", 24, kPromptRow, 7)) << typed;
+        EXPECT_TRUE(showsPictureText(s, "Bild Nummer von 0 bis 2, bitte.", 8, kNoteRow, 7)) << typed;
     }
     const Session chosen = runEscapeTimeIn(directory, "ss nx\r1\r");
-    EXPECT_TRUE(textDrawnAt(chosen, "Ausschnitt für das folgende Bild Nr. 1", 8, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(chosen, "Ausschnitt für das folgende Bild Nr. 1", 8, kPromptRow, 7));
 }
 
 TEST(GalleryBrowser, PlaceShowsTheDetailOnTheOverview) {
-    SharedDirectory directory;
+    TemporaryDirectory directory;
     writeThreeEntries(directory);
     const Session place = runEscapeTimeIn(directory, "swp");
     ASSERT_TRUE(place.graphicsShown());
@@ -157,7 +157,7 @@ TEST(GalleryBrowser, PlaceShowsTheDetailOnTheOverview) {
 }
 
 TEST(GalleryBrowser, MissingOrEmptyIndexSaysSoAndReturnsToTheMenu) {
-    SharedDirectory directory;
+    TemporaryDirectory directory;
     const Session missing = runEscapeTimeIn(directory, "s");
     EXPECT_TRUE(missing.textContains("Die Datei apar fehlt")) << missing.screenText();
     EXPECT_FALSE(missing.graphicsShown());
@@ -168,13 +168,13 @@ TEST(GalleryBrowser, MissingOrEmptyIndexSaysSoAndReturnsToTheMenu) {
 }
 
 TEST(GalleryBrowser, EntryNamesStayInTheCurrentDirectory) {
-    SharedDirectory directory;
+    TemporaryDirectory directory;
     escapetime::GalleryEntry outside = entry(0, kApfelWindow);
     outside.name = "../apf0";
     writeGallery(directory, {outside});
     writeBytes(directory / "apf0dat", uniformPicture(2));
     const Session s = runEscapeTimeIn(directory, "ss");
-    EXPECT_TRUE(textDrawnAt(s, "Eintrag 0 von apar nennt keinen gültigen Dateinamen.", 8, kNoteRow, 7));
+    EXPECT_TRUE(showsPictureText(s, "Eintrag 0 von apar nennt keinen gültigen Dateinamen.", 8, kNoteRow, 7));
     EXPECT_EQ(s.countPixels(2), 0);
 }
 
@@ -192,12 +192,12 @@ TEST(GalleryBrowser, BrokenPictureFilesAreRefusedAndKept) {
         {"missing", {}, "Die Datei apf0dat fehlt."},
     };
     for (const Case& c : cases) {
-        SharedDirectory directory;
+        TemporaryDirectory directory;
         writeGallery(directory, {entry(0, kApfelWindow)});
         if (!c.bytes.empty()) writeBytes(directory / "apf0dat", c.bytes);
         const Session s = runEscapeTimeIn(directory, "ss");
         ASSERT_TRUE(s.exhausted) << c.what;
-        EXPECT_TRUE(textDrawnAt(s, c.reason, 8, kNoteRow, 7)) << c.what;
+        EXPECT_TRUE(showsPictureText(s, c.reason, 8, kNoteRow, 7)) << c.what;
         EXPECT_EQ(s.countPixels(-1, 0, 0, 639, 462), 0) << c.what;
         if (!c.bytes.empty()) {
             EXPECT_TRUE(s.fileBytes("apf0dat") == c.bytes) << c.what;

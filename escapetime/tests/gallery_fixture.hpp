@@ -28,7 +28,7 @@ inline escapetime::GalleryEntry entry(int number, const common::WorldWindow& win
     return e;
 }
 
-inline void writeGallery(const SharedDirectory& directory, const std::vector<escapetime::GalleryEntry>& entries) {
+inline void writeGallery(const TemporaryDirectory& directory, const std::vector<escapetime::GalleryEntry>& entries) {
     std::vector<std::uint8_t> bytes(entries.size() * escapetime::kGalleryEntrySize);
     for (std::size_t k = 0; k < entries.size(); ++k)
         escapetime::encodeGalleryEntry(entries[k], bytes.data() + k * escapetime::kGalleryEntrySize);
@@ -42,7 +42,7 @@ inline std::vector<std::uint8_t> uniformPicture(int value) {
     return bytes;
 }
 
-inline void writeWindow(const SharedDirectory& directory, const std::string& name, const common::WorldWindow& w) {
+inline void writeWindow(const TemporaryDirectory& directory, const std::string& name, const common::WorldWindow& w) {
     std::vector<std::uint8_t> bytes(24);
     common::putReal(bytes.data(), w.xmin, "");
     common::putReal(bytes.data() + 6, w.xmax, "");

@@ -49,10 +49,10 @@ TEST(JuliaChoice, KissPointsWhereTheBulbsTouchTheCardioid) {
 
         const Session s = runEscapeTime("m\r20\rk" + std::to_string(c.l) + "\r" + std::to_string(c.k) + "\r");
         ASSERT_TRUE(s.exhausted);
-        EXPECT_TRUE(textDrawnAt(s, "c[1] =", 8, kPromptRow, 7)) << c.l << "/" << c.k;
-        EXPECT_TRUE(textDrawnAt(s, c.reText, 64, kPromptRow, 7)) << c.l << "/" << c.k;
-        EXPECT_TRUE(textDrawnAt(s, c.imText, 208, kPromptRow, 7)) << c.l << "/" << c.k;
-        EXPECT_TRUE(textDrawnAt(s, "akzeptabel? (j/n)", 480, kPromptRow, 7)) << c.l << "/" << c.k;
+        EXPECT_TRUE(showsPictureText(s, "c[1] =", 8, kPromptRow, 7)) << c.l << "/" << c.k;
+        EXPECT_TRUE(showsPictureText(s, c.reText, 64, kPromptRow, 7)) << c.l << "/" << c.k;
+        EXPECT_TRUE(showsPictureText(s, c.imText, 208, kPromptRow, 7)) << c.l << "/" << c.k;
+        EXPECT_TRUE(showsPictureText(s, "akzeptabel? (j/n)", 480, kPromptRow, 7)) << c.l << "/" << c.k;
         EXPECT_TRUE(blinkCrossAt(s, screenX(kApfelWindow, c.re), screenY(kApfelWindow, c.im), 7, 14))
             << c.l << "/" << c.k;
     }
@@ -65,30 +65,30 @@ TEST(JuliaChoice, GridAndRejectedConstants) {
     ASSERT_TRUE(grid.exhausted);
     EXPECT_EQ(grid.pixel(screenX(kApfelWindow, 0.5), screenY(kApfelWindow, 0.55)), 3);
     EXPECT_EQ(grid.pixel(screenX(kApfelWindow, -0.95), screenY(kApfelWindow, 0.6)), 3);
-    EXPECT_TRUE(textDrawnAt(grid, "grid, kuss, weiter (g/k/w)?", 8, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(grid, "grid, kuss, weiter (g/k/w)?", 8, kPromptRow, 7));
 
     const Session kiss = runEscapeTime("m\r20\rk1\r2\rn");
     ASSERT_TRUE(kiss.exhausted);
     EXPECT_TRUE(blinkCrossAt(kiss, screenX(kApfelWindow, 0.75), screenY(kApfelWindow, 0), 15, 15));
-    EXPECT_TRUE(textDrawnAt(kiss, "phi=2pil/k: l = ", 8, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(kiss, "phi=2pil/k: l = ", 8, kPromptRow, 7));
 
     const Session typed = runEscapeTime("m\r20\rw0.5\r0.5\rn");
     ASSERT_TRUE(typed.exhausted);
     EXPECT_TRUE(blinkCrossAt(typed, screenX(kApfelWindow, 0.5), screenY(kApfelWindow, 0.5), 15, 15));
-    EXPECT_TRUE(textDrawnAt(typed, "c[1] =", 8, kPromptRow, 7));
-    EXPECT_FALSE(textDrawnAt(typed, "akzeptabel? (j/n)", 480, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(typed, "c[1] =", 8, kPromptRow, 7));
+    EXPECT_FALSE(showsPictureText(typed, "akzeptabel? (j/n)", 480, kPromptRow, 7));
 }
 
 TEST(JuliaChoice, KissPointEntriesAskAgainWithAReason) {
     const std::string kiss = "m\r20\rk";
     const Session zero = runEscapeTime(kiss + "1\r0\r");
     EXPECT_TRUE(zero.device->lineEdit.active);
-    EXPECT_TRUE(textDrawnAt(zero, "k = 0 geht nicht: durch k wird geteilt.", 8, kNoteRow, 7));
+    EXPECT_TRUE(showsPictureText(zero, "k = 0 geht nicht: durch k wird geteilt.", 8, kNoteRow, 7));
     const Session word = runEscapeTime(kiss + "x\r");
     EXPECT_TRUE(word.device->lineEdit.active);
-    EXPECT_TRUE(textDrawnAt(word, "l: eine ganze Zahl von -32768 bis 32767, bitte.", 8, kNoteRow, 7));
+    EXPECT_TRUE(showsPictureText(word, "l: eine ganze Zahl von -32768 bis 32767, bitte.", 8, kNoteRow, 7));
     const Session accepted = runEscapeTime(kiss + "x\r1\r0\rx\r2\r");
-    EXPECT_TRUE(textDrawnAt(accepted, "0.750000", 64, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(accepted, "0.750000", 64, kPromptRow, 7));
     EXPECT_EQ(accepted.countPixels(-1, 0, kNoteRow, 639, 479), 0);
 }
 
@@ -100,11 +100,11 @@ TEST(JuliaChoice, NoStoredOverviewDrawsThePresetOverviewAndSaysSo) {
     const char* note = "Die Datei apfelpar fehlt. Übersicht neu berechnet.";
     for (const Case& c :
          {Case{"m\r20\r", kNoteRow}, Case{"j\r20\r", kNoteRow}, Case{"gjn", kNoteRow}, Case{"o", 479 - 32}}) {
-        SharedDirectory directory;
+        TemporaryDirectory directory;
         const Session s = runEscapeTimeIn(directory, c.keys);
         ASSERT_TRUE(s.exhausted) << c.keys;
         ASSERT_TRUE(s.graphicsShown()) << c.keys;
-        EXPECT_TRUE(textDrawnAt(s, note, 8, c.noteRow, 7)) << c.keys;
+        EXPECT_TRUE(showsPictureText(s, note, 8, c.noteRow, 7)) << c.keys;
         // The start Apfelmännchen with the current r (2) and numits (20; 100 for g and o).
         const int numits = c.keys[0] == 'm' || c.keys[0] == 'j' ? 20 : 100;
         // Sampled between the lines of the grid that the zero orbit draws.
@@ -120,12 +120,12 @@ TEST(JuliaChoice, NoStoredOverviewDrawsThePresetOverviewAndSaysSo) {
         EXPECT_TRUE(std::filesystem::is_empty(directory.path())) << c.keys;
     }
     // A broken overview is refused by name and replaced in the same way.
-    SharedDirectory directory;
+    TemporaryDirectory directory;
     writeWindow(directory, "apfelpar", kApfelWindow);
     writeBytes(directory / "apfeldat", std::vector<std::uint8_t>(10, 0));
     const Session broken = runEscapeTimeIn(directory, "m\r20\r");
-    EXPECT_TRUE(
-        textDrawnAt(broken, "Die Datei apfeldat hat 10 statt 614400 Bytes. Übersicht neu berechnet.", 8, kNoteRow, 7));
+    EXPECT_TRUE(showsPictureText(broken, "Die Datei apfeldat hat 10 statt 614400 Bytes. Übersicht neu berechnet.", 8,
+                                 kNoteRow, 7));
     EXPECT_EQ(broken.fileBytes("apfeldat").size(), 10u);
 }
 
@@ -145,8 +145,9 @@ TEST(JuliaChoice, OrbitLoopsAfterTheFilledJuliaSet) {
     const int x = screenX(kJuliaWindow, -0.3), y = screenY(kJuliaWindow, 0.1);
     ASSERT_FALSE(escapeCount(2, 20, worldX(kJuliaWindow, x), worldY(kJuliaWindow, y), 0.5, 0).escaped);
     ASSERT_EQ(picture.pixel(x, y), 1);
-    EXPECT_TRUE(textDrawnAt(runEscapeTime(orbit), " Neuer Orbit, Juliamenge, weiter (o/j/w)?", 312, kPromptRow, 7));
-    EXPECT_TRUE(textDrawnAt(runEscapeTime(orbit + "o"), "Ausgabe eines Orbits? (j/n) ?", 8 * 51, kPromptRow, 7));
+    EXPECT_TRUE(
+        showsPictureText(runEscapeTime(orbit), " Neuer Orbit, Juliamenge, weiter (o/j/w)?", 312, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(runEscapeTime(orbit + "o"), "Ausgabe eines Orbits? (j/n) ?", 8 * 51, kPromptRow, 7));
     const Session cleared = runEscapeTime(orbit + "j");  // waiting for the report's key
     EXPECT_EQ(cleared.pixel(x, y), 0);
     const Session again = runEscapeTime(orbit + "j ");
@@ -158,7 +159,7 @@ TEST(JuliaChoice, OrbitLoopsAfterTheFilledJuliaSet) {
     const std::string gallerySet = "gjn13\rj n";
     const std::string galleryOrbit = gallerySet + "j0\r0\rj0\r 11\ron";
     const int gx = screenX(kJuliaWindow, 0.1), gy = screenY(kJuliaWindow, 0.1);
-    EXPECT_TRUE(textDrawnAt(runEscapeTime(galleryOrbit), " Neuer Orbit (j/n) ?", 8 * 60, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(runEscapeTime(galleryOrbit), " Neuer Orbit (j/n) ?", 8 * 60, kPromptRow, 7));
     const Session galleryAgain = runEscapeTime(galleryOrbit + "j");
     EXPECT_TRUE(galleryAgain.exhausted);
     EXPECT_EQ(galleryAgain.pixel(gx, gy), 0);
@@ -173,7 +174,7 @@ TEST(JuliaChoice, GalleryMarksInPresetAAfterANewWindow) {
     // Window (-1, 1, -0.5, 1), r = 2, numits = 20; its key, then m.
     const Session s = runEscapeTime("gnn\r20\rnn f-1\r1\rj1\rjj2\r20\rj  m");
     ASSERT_TRUE(s.exhausted);
-    EXPECT_TRUE(textDrawnAt(s, "Wahl von c nr.:", 8, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(s, "Wahl von c nr.:", 8, kPromptRow, 7));
     const auto& c13 = quadratic::galleryConstants()[12];
     const int x = screenX(kApfelWindow, c13.re), y = screenY(kApfelWindow, c13.im);
     EXPECT_EQ(s.pixel(x + 3, y), 3);
@@ -181,12 +182,12 @@ TEST(JuliaChoice, GalleryMarksInPresetAAfterANewWindow) {
 }
 
 TEST(JuliaChoice, GalleryMarksTheConstantsAndAsksForANumber) {
-    SharedDirectory directory;
+    TemporaryDirectory directory;
     writeWindow(directory, "apfelpar", kApfelWindow);
     writeBytes(directory / "apfeldat", uniformPicture(0));
     const Session marks = runEscapeTimeIn(directory, "gjn");
     ASSERT_TRUE(marks.exhausted);
-    EXPECT_TRUE(textDrawnAt(marks, "Wahl von c nr.:", 8, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(marks, "Wahl von c nr.:", 8, kPromptRow, 7));
     EXPECT_EQ(marks.countPixels(-1, 0, kNoteRow, 639, 479), 0);
     const auto& constants = quadratic::galleryConstants();
     // Constants whose marks no other label covers.
@@ -198,24 +199,25 @@ TEST(JuliaChoice, GalleryMarksTheConstantsAndAsksForANumber) {
     }
     // 13 lies above the real axis, its label above its cross; 8 below, its label below.
     const auto& c13 = constants[12];
-    EXPECT_TRUE(textDrawnAt(marks, "13", screenX(kApfelWindow, c13.re) - 8, screenY(kApfelWindow, c13.im) - 12, 7));
+    EXPECT_TRUE(
+        showsPictureText(marks, "13", screenX(kApfelWindow, c13.re) - 8, screenY(kApfelWindow, c13.im) - 12, 7));
     const auto& c8 = constants[7];
-    EXPECT_TRUE(textDrawnAt(marks, " 8", screenX(kApfelWindow, c8.re) - 8, screenY(kApfelWindow, c8.im) + 12, 7));
+    EXPECT_TRUE(showsPictureText(marks, " 8", screenX(kApfelWindow, c8.re) - 8, screenY(kApfelWindow, c8.im) + 12, 7));
 
     // 17 and 0 are asked again without a message; 13 is shown with its blinking cross.
     const Session asked = runEscapeTimeIn(directory, "gjn17\r0\r");
     EXPECT_TRUE(asked.device->lineEdit.active);
     EXPECT_EQ(asked.countPixels(-1, 0, kNoteRow, 639, 479), 0);
     const Session chosen = runEscapeTimeIn(directory, "gjn17\r0\r13\r");
-    EXPECT_TRUE(textDrawnAt(chosen, "13", 144, kPromptRow, 7));
-    EXPECT_TRUE(textDrawnAt(chosen, "akzeptabel? (j/n)", 480, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(chosen, "13", 144, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(chosen, "akzeptabel? (j/n)", 480, kPromptRow, 7));
     EXPECT_TRUE(blinkCrossAt(chosen, screenX(kApfelWindow, c13.re), screenY(kApfelWindow, c13.im), 14, 4));
     // j: the filled Julia set of c13 after the report's key; its centre stays.
     const Session julia = runEscapeTimeIn(directory, "gjn13\rj ");
     const int x = screenX(kJuliaWindow, 0.1), y = screenY(kJuliaWindow, 0.1);
     ASSERT_FALSE(escapeCount(2, 100, worldX(kJuliaWindow, x), worldY(kJuliaWindow, y), c13.re, c13.im).escaped);
     EXPECT_EQ(julia.pixel(x, y), 1);
-    EXPECT_TRUE(textDrawnAt(julia, "grid (j/n)?", 8, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(julia, "grid (j/n)?", 8, kPromptRow, 7));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 const std::string kApfel = "a\r20\r\r";
 const std::string kColourApfel = "a\r20\rj\r";
 
-std::set<std::string> filesIn(const SharedDirectory& directory) {
+std::set<std::string> filesIn(const TemporaryDirectory& directory) {
     std::set<std::string> names;
     for (const auto& file : std::filesystem::directory_iterator(directory.path())) names.insert(file.path().filename());
     return names;
@@ -42,9 +42,9 @@ void expectEntry(const std::vector<std::uint8_t>& apar, int k, char colourType) 
 }
 
 TEST(PictureStore, FirstStoreCreatesTheIndexAndTheScreenAsPictureFile) {
-    SharedDirectory directory;
+    TemporaryDirectory directory;
     const Session offered = runEscapeTimeIn(directory, kApfel + " s");
-    EXPECT_TRUE(textDrawnAt(offered, "Speicherung unter Dateinummer 0 (j/n)?", 8, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(offered, "Speicherung unter Dateinummer 0 (j/n)?", 8, kPromptRow, 7));
     EXPECT_TRUE(filesIn(directory).empty());
 
     const Session shown = runEscapeTime(kApfel);  // the picture with its status line, as stored
@@ -56,12 +56,12 @@ TEST(PictureStore, FirstStoreCreatesTheIndexAndTheScreenAsPictureFile) {
     expectEntry(apar, 0, 'e');
     EXPECT_TRUE(stored.fileBytes("apf0dat") == screenAsPictureFile(shown));
     // Back in the in-picture menu (now offering a), the picture untouched above it.
-    EXPECT_TRUE(textDrawnAt(stored, "Detail d,Apfel a", 24, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(stored, "Detail d,Apfel a", 24, kPromptRow, 7));
     EXPECT_EQ(stored.countPixels(-1, 0, 0, 639, 455), shown.countPixels(-1, 0, 0, 639, 455));
 }
 
 TEST(PictureStore, AppendsAndOverwritesByNumber) {
-    SharedDirectory directory;
+    TemporaryDirectory directory;
     runEscapeTimeIn(directory, kApfel + " sj");
     const Session second = runEscapeTimeIn(directory, kApfel + " sj");
     EXPECT_EQ(second.fileBytes("apar").size(), 602u);
@@ -71,7 +71,7 @@ TEST(PictureStore, AppendsAndOverwritesByNumber) {
     // again without a message; 0 overwrites the first entry.
     const Session asking = runEscapeTimeIn(directory, kColourApfel + " sn" + "x\r3\r");
     EXPECT_TRUE(asking.device->lineEdit.active);
-    EXPECT_TRUE(textDrawnAt(asking, "Eingabe der Dateinummer:", 8, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(asking, "Eingabe der Dateinummer:", 8, kPromptRow, 7));
     EXPECT_EQ(asking.countPixels(-1, 0, kNoteRow, 639, 479), 0);
 
     const Session colours = runEscapeTime(kColourApfel);
@@ -101,7 +101,7 @@ TEST(PictureStore, AppendsAndOverwritesByNumber) {
 // second link to the old file keeps the old bytes, the name has the new
 // ones, and no temporary file is left.
 TEST(PictureStore, StoresReplaceTheirFilesWhole) {
-    SharedDirectory directory;
+    TemporaryDirectory directory;
     writeGallery(directory, {entry(0, kApfelWindow, 'f')});
     const std::vector<std::uint8_t> oldPicture = uniformPicture(2);
     writeBytes(directory / "apf0dat", oldPicture);
@@ -167,12 +167,12 @@ TEST(PictureStore, AWindowTheEntryCannotHoldIsRefusedWhereItIsEntered) {
         const Session s = runEscapeTime(kApfel + " f" + k.corners);
         ASSERT_TRUE(s.exhausted) << k.corners;
         EXPECT_TRUE(s.device->lineEdit.active) << k.corners;
-        EXPECT_TRUE(textDrawnAt(s, k.reason, 8, kNoteRow, 7)) << k.corners;
+        EXPECT_TRUE(showsPictureText(s, k.reason, 8, kNoteRow, 7)) << k.corners;
     }
-    SharedDirectory directory;
+    TemporaryDirectory directory;
     const Session stored = runEscapeTimeIn(directory, kApfel + " f1e38\r1e38\rj-1e38\r1.5e38\rjj2\r20\rj sj");
     ASSERT_TRUE(stored.exhausted);
-    EXPECT_TRUE(textDrawnAt(stored, "Detail d,Apfel a", 24, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(stored, "Detail d,Apfel a", 24, kPromptRow, 7));
     const auto apar = stored.fileBytes("apar");
     ASSERT_EQ(apar.size(), 301u);
     EXPECT_EQ(common::getReal(apar.data() + 257), common::roundToReal48(1e38));
@@ -183,7 +183,7 @@ TEST(PictureStore, AWindowTheEntryCannotHoldIsRefusedWhereItIsEntered) {
 
 TEST(PictureStore, GalleryStoresTheOverviewOnlyWhenAsked) {
     // g: no retrieval, new r and numits, store yes; explore and leave with m.
-    SharedDirectory directory;
+    TemporaryDirectory directory;
     const Session stored = runEscapeTimeIn(directory, "gnn\r20\rjn m");
     ASSERT_TRUE(stored.exhausted);
     EXPECT_EQ(filesIn(directory), (std::set<std::string>{"apfeldat", "apfelpar"}));
@@ -191,12 +191,12 @@ TEST(PictureStore, GalleryStoresTheOverviewOnlyWhenAsked) {
     ASSERT_EQ(window.size(), 24u);
     EXPECT_EQ(common::getReal(window.data()), -1.5);
     EXPECT_EQ(common::getReal(window.data() + 18), 1.5);
-    EXPECT_TRUE(textDrawnAt(stored, "Bild abgespeichert unter \"apfel\"", 8, 8, 7));
-    EXPECT_TRUE(textDrawnAt(stored, "Wahl von c nr.:", 8, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(stored, "Bild abgespeichert unter \"apfel\"", 8, 8, 7));
+    EXPECT_TRUE(showsPictureText(stored, "Wahl von c nr.:", 8, kPromptRow, 7));
 
-    SharedDirectory other;
+    TemporaryDirectory other;
     const Session unasked = runEscapeTimeIn(other, "gnn\r20\rnn m");
-    EXPECT_TRUE(textDrawnAt(unasked, "Wahl von c nr.:", 8, kPromptRow, 7));
+    EXPECT_TRUE(showsPictureText(unasked, "Wahl von c nr.:", 8, kPromptRow, 7));
     EXPECT_TRUE(filesIn(other).empty());
 }
 

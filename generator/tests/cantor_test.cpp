@@ -5,10 +5,8 @@
 #include <string>
 
 #include "generator_fixture.hpp"
-#include "platform/cp437.hpp"
 
 using namespace generator_tests;
-using platform::literals::operator""_cp;
 
 namespace {
 
@@ -41,8 +39,8 @@ TEST(Cantor, DefaultPatternStage1) {
         EXPECT_EQ(s.pixel(column(0.7), row), 0) << row;
     }
     EXPECT_EQ(s.countPixels(4, 0, 290, 639, 290), 0);
-    EXPECT_TRUE(showsGlyphText(s, " 1", 64, 463, 7));
-    EXPECT_TRUE(showsGlyphText(s, " Nächste Stufe (j/n)?"_cp, 400, 463, 7));
+    EXPECT_TRUE(showsPictureText(s, " 1", 64, 463, 7, AroundLetters::cleared));
+    EXPECT_TRUE(showsPictureText(s, " Nächste Stufe (j/n)?", 400, 463, 7, AroundLetters::cleared));
 }
 
 TEST(Cantor, DefaultPatternStage2) {

@@ -6,10 +6,8 @@
 #include <ostream>
 
 #include "generator_fixture.hpp"
-#include "platform/cp437.hpp"
 
 using namespace generator_tests;
-using platform::literals::operator""_cp;
 
 namespace {
 
@@ -156,13 +154,13 @@ TEST(Curves, DivisionPointMarksTheTopNodeOfKochStage1) {
     const auto afterMark = runGenerator(keys + " ");
     EXPECT_EQ(afterMark.pixel(screenX(kWindow1, 2.0 / 3), screenY(kWindow1, 0)), 1);
     EXPECT_EQ(afterMark.pixel(mx + 6, my), 6);
-    EXPECT_TRUE(showsGlyphText(afterMark, "; x ≈ 0.2"_cp, 72, 463, 7));
+    EXPECT_TRUE(showsPictureText(afterMark, "; x ≈ 0.2", 72, 463, 7, AroundLetters::cleared));
 }
 
 TEST(Curves, StatusLineShowsStageAndQuestion) {
     const auto session = runGenerator(catalogueKeys(1, 2) + "j");
-    EXPECT_TRUE(showsGlyphText(session, " 2", 56, 463, 7));
-    EXPECT_TRUE(showsGlyphText(session, " Nächste Stufe (j/n) ?"_cp, 400, 463, 7));
+    EXPECT_TRUE(showsPictureText(session, " 2", 56, 463, 7, AroundLetters::cleared));
+    EXPECT_TRUE(showsPictureText(session, " Nächste Stufe (j/n) ?", 400, 463, 7, AroundLetters::cleared));
     EXPECT_EQ(session.countPixels(-1, 0, 455, 639, 462), 0);
 }
 

@@ -10,15 +10,17 @@
 #include <gtest/gtest.h>
 
 #include "common/screen.hpp"
+#include "testing/picture_text.hpp"
 #include "testing/screen_checks.hpp"
 #include "testing/session.hpp"
 
 namespace generator_tests {
 
 // World to screen as the program maps it, and glyph text on the screen.
+using fractal_testing::AroundLetters;
 using fractal_testing::screenX;
 using fractal_testing::screenY;
-using fractal_testing::showsGlyphText;
+using fractal_testing::showsPictureText;
 
 fractal_testing::Session runGenerator(std::string_view keys);
 

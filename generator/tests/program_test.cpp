@@ -16,6 +16,7 @@
 #include "generator_fixture.hpp"
 #include "platform/cp437.hpp"
 #include "testing/small_disk.hpp"
+#include "testing/temporary_directory.hpp"
 
 using namespace generator_tests;
 
@@ -137,10 +138,9 @@ TEST(Program, StageThatDoesNotFitTheDiskIsRefused) {
     EXPECT_TRUE(refused.graphicsShown());
     EXPECT_EQ(refused.countPixels(-1, 0, 0, 639, 440), picturePixels);
     EXPECT_EQ(readNodes(refused).size(), 16384u);  // stage 7 stays in the file
-    EXPECT_TRUE(showsGlyphText(refused, " Ende (n)", 400, 463, 7));
-    EXPECT_TRUE(showsGlyphText(
-        refused, platform::toCp437("Zu wenig Platz auf dem Datenträger für die nächste Stufe (66 MB nötig)"), 8, 471,
-        7));
+    EXPECT_TRUE(showsPictureText(refused, " Ende (n)", 400, 463, 7, AroundLetters::cleared));
+    EXPECT_TRUE(showsPictureText(refused, "Zu wenig Platz auf dem Datenträger für die nächste Stufe (66 MB nötig)", 8,
+                                 471, 7, AroundLetters::cleared));
     const auto back = fractal_testing::runSession(generator::runGeneratorProgram, toStage7 + "jjn", options);
     ASSERT_TRUE(back.exhausted);
     EXPECT_FALSE(back.graphicsShown());
@@ -155,8 +155,8 @@ TEST(Program, CantorStageBeyondTheStoredRealsIsRefused) {
     ASSERT_TRUE(s.exhausted);
     EXPECT_EQ(s.exitStatus, 0);
     EXPECT_TRUE(s.graphicsShown());
-    EXPECT_TRUE(
-        showsGlyphText(s, platform::toCp437("Die Zahlen der nächsten Stufe sind für die Dateien zu groß"), 8, 471, 7));
+    EXPECT_TRUE(showsPictureText(s, "Die Zahlen der nächsten Stufe sind für die Dateien zu groß", 8, 471, 7,
+                                 AroundLetters::cleared));
     const auto intervals = readIntervals(s);
     ASSERT_EQ(intervals.size(), 1u);
     // The last stage computed: (-1, -1 + 2 * 9^k) with k about 40.
@@ -211,9 +211,8 @@ TEST(Program, ScratchFileThatIsNotARegularFileIsRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string pattern = (fs::temp_directory_path() / "generator-scratch-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        const fs::path directory = pattern;
+        const fractal_testing::TemporaryDirectory scratch("generator-scratch");
+        const fs::path& directory = scratch.path();
         if (c.fifo)
             ASSERT_EQ(::mkfifo((directory / c.file).c_str(), 0666), 0);
         else
@@ -224,7 +223,6 @@ TEST(Program, ScratchFileThatIsNotARegularFileIsRefused) {
         EXPECT_FALSE(s.exhausted);
         EXPECT_EQ(s.exitStatus, common::kIoErrorStatus);
         EXPECT_TRUE(s.textContains(c.reported)) << s.screenText();
-        fs::remove_all(directory);
     }
 }
 

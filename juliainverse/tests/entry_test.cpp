@@ -1,16 +1,15 @@
 // Numbers typed over a picture that are not taken (the radii of the set
 // iteration and the orbit start), and the file errors of the two stage
 // pictures.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "common/fatal_error.hpp"
 #include "common/stage_engine.hpp"
 #include "julia_session.hpp"
 #include "juliainverse/preimage_tree.hpp"
+#include "testing/temporary_directory.hpp"
 
 namespace juliainverse_test {
 namespace {
@@ -69,16 +68,12 @@ TEST(FileErrors, AFileThatCannotBeCreatedEndsTheProgramWithTheReport) {
         {common::kStageFileName, setIterationStart("0", "0", "2", "0.5")},  // the initial set
     };
     for (const Case& c : cases) {
-        const fs::path directory =
-            fs::temp_directory_path() / ("juliainverse-blocked-" + std::to_string(::getpid()) + "-" + c.blocked);
+        const fractal_testing::TemporaryDirectory directory("juliainverse-blocked");
         fs::create_directories(directory / c.blocked);
-        {
-            const Session s = runJulia(c.keys + std::string(10, 'j'), {directory});
-            EXPECT_EQ(s.exitStatus, common::kIoErrorStatus) << c.blocked;
-            EXPECT_TRUE(s.textContains(" Ein-/Ausgabefehler beim ")) << c.blocked << "\n" << s.screenText();
-            EXPECT_TRUE(s.textContains(std::string("\"") + c.blocked + "\"")) << c.blocked << "\n" << s.screenText();
-        }
-        fs::remove_all(directory);
+        const Session s = runJulia(c.keys + std::string(10, 'j'), {directory.path()});
+        EXPECT_EQ(s.exitStatus, common::kIoErrorStatus) << c.blocked;
+        EXPECT_TRUE(s.textContains(" Ein-/Ausgabefehler beim ")) << c.blocked << "\n" << s.screenText();
+        EXPECT_TRUE(s.textContains(std::string("\"") + c.blocked + "\"")) << c.blocked << "\n" << s.screenText();
     }
 }
 

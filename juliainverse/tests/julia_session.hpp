@@ -1,7 +1,6 @@
 // Shared pieces of the juliainverse tests: whole runs of the program from a
 // key script, the screen positions of world points in its windows, the
-// records of its files, and picture texts compared with a reference
-// drawing.
+// records of its files, and picture texts.
 #pragma once
 
 #include <cmath>
@@ -12,6 +11,7 @@
 
 #include "common/stage_engine.hpp"
 #include "quadratic/complex.hpp"
+#include "testing/picture_text.hpp"
 #include "testing/screen_checks.hpp"
 #include "testing/session.hpp"
 
@@ -41,11 +41,11 @@ inline constexpr int kLastRow = 479 - 8;
 using fractal_testing::stageRecords;
 std::vector<quadratic::Complex> complexRecords(const Session& session, const std::string& name);
 
-// Whether the cells from (x, y) show exactly what the quadratic pictures
-// draw for the UTF-8 text in the colour on an empty band.
-bool showsText(const Session& session, int x, int y, std::string_view utf8, int colour);
-inline bool showsTextAt(const Session& session, int column, int y, std::string_view utf8, int colour) {
-    return showsText(session, column * 8, y, utf8, colour);
+// Picture texts (UTF-8) at character column `column` and pixel row y.
+using fractal_testing::showsPictureText;
+inline ::testing::AssertionResult showsTextAt(const Session& session, int column, int y, std::string_view utf8,
+                                              int colour) {
+    return showsPictureText(session, utf8, column * 8, y, colour);
 }
 
 // Number of pixels with the value in a disc of `radius` pixels around (x, y).

@@ -21,7 +21,7 @@ TEST(PreimageTree, StopsWithOnlyNWhenTheNextStageWouldNotFitOnTheDisk) {
     const Session refused = runJulia(stages, {disk.path()});
     ASSERT_TRUE(refused.exhausted);
     EXPECT_TRUE(showsTextAt(refused, 13, kLastRow, "zu wenig Platz auf der Platte für die nächste Stufe", 7));
-    EXPECT_TRUE(showsText(refused, 639 - 15 * 8, kLastRow, "Ende (n) ?", 7));
+    EXPECT_TRUE(showsPictureText(refused, "Ende (n) ?", 639 - 15 * 8, kLastRow, 7));
     const auto points = complexRecords(refused, juliainverse::kOldTreeFile).size();
     EXPECT_GE(points, std::size_t{1} << 12);
     EXPECT_LE(points, std::size_t{1} << 17);

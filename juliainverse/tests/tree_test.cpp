@@ -37,7 +37,7 @@ TEST(PreimageTree, FromTheFixedPointZeroStaysAtZero) {
     EXPECT_EQ(s.countPixels(1), 1);
     EXPECT_TRUE(showsTextAt(s, 33, kTopRow, "Fixpunkt z2", 7));
     EXPECT_TRUE(showsTextAt(s, 1, kLastRow, "Stufe:   3", 7));
-    EXPECT_TRUE(showsText(s, 639 - 15 * 8, kLastRow, "weiter (j/n) ?", 7));
+    EXPECT_TRUE(showsPictureText(s, "weiter (j/n) ?", 639 - 15 * 8, kLastRow, 7));
 }
 
 TEST(PreimageTree, FromTheFixedPointOneLiesOnTheUnitCircle) {

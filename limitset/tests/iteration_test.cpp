@@ -1,15 +1,14 @@
 // Whole runs through the iteration: initial sets, stages and the keys of
 // the stage loop.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 
 #include "common/fatal_error.hpp"
 #include "limitset_session.hpp"
+#include "testing/temporary_directory.hpp"
 
 namespace limitset_test {
 namespace {
@@ -41,11 +40,11 @@ TEST(Iteration, CarpetFromTheFullSquare) {
         const int cy = screenY((offsets[k - 1][1] + 0.5) / 3.0);
         EXPECT_EQ(coloursIn(stage, cx - 20, cy - 20, cx + 20, cy + 20), std::set<int>{k}) << "map " << k;
     }
-    EXPECT_TRUE(showsGlyphText(stage, "1", 64, 471, 7));
+    EXPECT_TRUE(showsPictureText(stage, "1", 64, 471, 7, AroundLetters::cleared));
     EXPECT_EQ(coloursIn(stage, 432, 463, 567, 470), std::set<int>{7});  // "Nächste Stufe:'j'"
 
     const Session second = runLimitSet(firstStage(6, 2) + "j");
-    EXPECT_TRUE(showsGlyphText(second, "2", 64, 471, 7));
+    EXPECT_TRUE(showsPictureText(second, "2", 64, 471, 7, AroundLetters::cleared));
     EXPECT_EQ(second.countPixels(-1, screenX(0.12), screenY(0.21), screenX(0.21), screenY(0.12)), 0);
     // Stage 2 maps every lit pixel of stage 1 by all eight maps.
     EXPECT_EQ(static_cast<long>(stageRecords(second).size()), 8 * stage.countPixels(-1, 0, 0, 639, kPictureBottom));
@@ -168,17 +167,14 @@ TEST(Iteration, DensityFieldStartsFromTheLastStageNumber) {
 // stage file, and the program ends with the input/output error report.
 TEST(Iteration, StageFileThatCannotBeCreatedEndsTheProgram) {
     namespace fs = std::filesystem;
-    const fs::path directory = fs::temp_directory_path() / ("limitset-blocked-" + std::to_string(::getpid()));
+    const fractal_testing::TemporaryDirectory directory("limitset-blocked");
     fs::create_directories(directory / common::kStageFileName);
     fractal_testing::SessionOptions options;
-    options.directory = directory;
-    {
-        const Session s = fractal_testing::runSession(limitset::runLimitSetProgram, firstStage(3, 2), options);
-        EXPECT_EQ(s.exitStatus, common::kIoErrorStatus);
-        EXPECT_FALSE(s.graphicsShown());
-        EXPECT_TRUE(s.textContains("screen0")) << s.screenText();
-    }
-    fs::remove_all(directory);
+    options.directory = directory.path();
+    const Session s = fractal_testing::runSession(limitset::runLimitSetProgram, firstStage(3, 2), options);
+    EXPECT_EQ(s.exitStatus, common::kIoErrorStatus);
+    EXPECT_FALSE(s.graphicsShown());
+    EXPECT_TRUE(s.textContains("screen0")) << s.screenText();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "common/record_file.hpp"
 #include "common/stage_engine.hpp"
 #include "limitset/limitset_program.hpp"
+#include "testing/picture_text.hpp"
 #include "testing/screen_checks.hpp"
 #include "testing/session.hpp"
 
@@ -27,7 +28,8 @@ inline Session runLimitSet(std::string_view keys) {
 // initial set am, any key at "Taste".
 inline std::string firstStage(int g, int am) { return std::to_string(g) + "\ri" + std::to_string(am) + "\r "; }
 
-using fractal_testing::showsGlyphText;
+using fractal_testing::AroundLetters;
+using fractal_testing::showsPictureText;
 
 // The program's window on 640 x 480.
 inline constexpr common::WorldWindow kWindow{-0.6, 1.2, -0.2, 1.2};

@@ -2,8 +2,6 @@
 // directory says who uses it and ends before it touches a file.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,32 +9,11 @@
 #include "platform/image.hpp"
 #include "platform/run.hpp"
 #include "run_directory_lock.hpp"
+#include "testing/temporary_directory.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh directory as the working directory for the test's length.
-class InFreshDirectory {
-public:
-    InFreshDirectory() : previous_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "directory-lock-XXXXXX").string();
-        EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
-        path_ = pattern;
-        fs::current_path(path_);
-    }
-    ~InFreshDirectory() {
-        std::error_code ignored;
-        fs::current_path(previous_, ignored);
-        fs::remove_all(path_, ignored);
-    }
-    InFreshDirectory(const InFreshDirectory&) = delete;
-    InFreshDirectory& operator=(const InFreshDirectory&) = delete;
-
-private:
-    fs::path previous_;
-    fs::path path_;
-};
 
 // A program that writes a file: whether it ran shows in the directory.
 int writesAFile() {
@@ -53,7 +30,7 @@ TEST(DirectoryLock, SecondProgramInTheDirectoryEndsBeforeTouchingAFile) {
     };
     for (const Case c : {Case{"generator", "dem Programm \"generator\""}, Case{"", "einem anderen Programm"}}) {
         SCOPED_TRACE(c.holder);
-        const InFreshDirectory directory;
+        const fractal_testing::InTemporaryDirectory directory("directory-lock");
         platform::DirectoryLock first;
         std::string holder;
         ASSERT_TRUE(first.acquire(c.holder, holder));
@@ -73,7 +50,7 @@ TEST(DirectoryLock, SecondProgramInTheDirectoryEndsBeforeTouchingAFile) {
 }
 
 TEST(DirectoryLock, RunsWithoutANameAreNotLocked) {
-    const InFreshDirectory directory;
+    const fractal_testing::InTemporaryDirectory directory("directory-lock");
     platform::DirectoryLock first;
     std::string holder;
     ASSERT_TRUE(first.acquire("generator", holder));

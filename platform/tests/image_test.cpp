@@ -1,8 +1,6 @@
 // Rendering the screens, PNG files and screenshot names.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include "platform/font.hpp"
 #include "platform/graphics.hpp"
 #include "platform/image.hpp"
+#include "testing/temporary_directory.hpp"
 
 namespace {
 
@@ -66,19 +65,15 @@ TEST(Render, TheConsoleIsDrawnInDoubledFontRowsFromRow40) {
 
 class Files : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("platform-image-test-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string path(const std::string& name) const { return (directory_ / name).string(); }
     std::vector<std::string> names() const {
         std::vector<std::string> out;
-        for (const auto& entry : fs::directory_iterator(dir_)) out.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(directory_.path()))
+            out.push_back(entry.path().filename().string());
         std::sort(out.begin(), out.end());
         return out;
     }
-    fs::path dir_;
+    fractal_testing::TemporaryDirectory directory_{"platform-image-test"};
 };
 
 TEST_F(Files, PngRoundTripAndFailuresLeaveNoFile) {
@@ -112,15 +107,15 @@ TEST_F(Files, PngRoundTripAndFailuresLeaveNoFile) {
 }
 
 TEST_F(Files, ScreenshotNamesAreFreshAndNeverOverwrite) {
-    EXPECT_EQ(freshScreenshotName(dir_.string(), "shot", ".png"), path("shot-001.png"));
+    EXPECT_EQ(freshScreenshotName(directory_.path().string(), "shot", ".png"), path("shot-001.png"));
     std::ofstream(path("shot-001.png")) << "not a png";
     std::ofstream(path("shot-002.txt")) << "text of another shot";
-    EXPECT_EQ(freshScreenshotName(dir_.string(), "shot", "png"), path("shot-002.png"));
+    EXPECT_EQ(freshScreenshotName(directory_.path().string(), "shot", "png"), path("shot-002.png"));
 
     platform_test::HeadlessDevice d;
     writeText("Hallo \x84");
     // Number 1 has a PNG and number 2 a text file already: the console shot is number 3.
-    EXPECT_EQ(saveScreenshot(*d, dir_.string(), "shot"), path("shot-003.png"));
+    EXPECT_EQ(saveScreenshot(*d, directory_.path().string(), "shot"), path("shot-003.png"));
     std::ifstream text(path("shot-003.txt"));
     std::string first;
     std::getline(text, first);
@@ -131,7 +126,7 @@ TEST_F(Files, ScreenshotNamesAreFreshAndNeverOverwrite) {
     EXPECT_EQ(content, "not a png");
 
     showGraphics();  // a picture needs only its PNG: number 2 is free for it
-    EXPECT_EQ(saveScreenshot(*d, dir_.string(), "shot"), path("shot-002.png"));
+    EXPECT_EQ(saveScreenshot(*d, directory_.path().string(), "shot"), path("shot-002.png"));
     RgbImage image;
     ASSERT_TRUE(readPng(path("shot-002.png"), image));
     EXPECT_TRUE(isColour(image, 100, 100, kPalette[15]));

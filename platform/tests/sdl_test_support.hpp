@@ -6,8 +6,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +19,7 @@
 #include "sdl/sdl_backend.hpp"
 #include "sdl/sdl_video.hpp"
 #include "sdl/sdl_window.hpp"
+#include "testing/temporary_directory.hpp"
 
 namespace sdl_test {
 
@@ -55,36 +54,20 @@ private:
 // A test that runs with SDL on the dummy driver in a fresh directory.
 class SdlTest : public ::testing::Test {
 protected:
-    SdlTest() : environment_({{"SDL_VIDEODRIVER", std::string("dummy")}}) {
-        previous_ = std::filesystem::current_path();
-        directory_ = std::filesystem::temp_directory_path() /
-                     ("sdl-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
-        std::filesystem::create_directories(directory_);
-        std::filesystem::current_path(directory_);
-    }
-    ~SdlTest() override {
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(directory_, ignored);
-    }
+    SdlTest() : environment_({{"SDL_VIDEODRIVER", std::string("dummy")}}) {}
 
     std::vector<std::filesystem::path> filesWithExtension(const std::string& extension) const {
         std::vector<std::filesystem::path> found;
-        for (const auto& entry : std::filesystem::directory_iterator(directory_))
+        for (const auto& entry : std::filesystem::directory_iterator(directory_.path()))
             if (entry.path().extension() == extension) found.push_back(entry.path());
         std::sort(found.begin(), found.end());
         return found;
     }
 
-    std::filesystem::path directory_;
+    fractal_testing::InTemporaryDirectory directory_{"sdl-test"};
 
 private:
-    static int& counter() {
-        static int value = 0;
-        return value;
-    }
     EnvironmentOverride environment_;
-    std::filesystem::path previous_;
 };
 
 // The window, the back end and a current device, built directly (what

@@ -1,8 +1,6 @@
 // The session runner of the tests.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +10,7 @@
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 #include "testing/session.hpp"
+#include "testing/temporary_directory.hpp"
 
 namespace {
 
@@ -82,8 +81,8 @@ TEST(Session, KeysAreTypedInCodePage437AndTheScreensCanBeRead) {
 }
 
 TEST(Session, AGivenDirectoryIsUsedAndKept) {
-    const fs::path directory = fs::temp_directory_path() / ("session-test-" + std::to_string(::getpid()));
-    fs::create_directories(directory);
+    const fractal_testing::TemporaryDirectory folder("session-test");
+    const fs::path& directory = folder.path();
     std::ofstream(directory / "apar") << "x";
     {
         fractal_testing::SessionOptions options;
@@ -92,7 +91,6 @@ TEST(Session, AGivenDirectoryIsUsedAndKept) {
         EXPECT_EQ(session.exitStatus, 0);
     }
     EXPECT_TRUE(fs::exists(directory / "apar"));
-    fs::remove_all(directory);
 }
 
 }  // namespace

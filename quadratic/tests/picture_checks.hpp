@@ -1,7 +1,5 @@
 // The quadratic tests' pieces: a body run over a fresh picture, and
-// reading back what the pictures write (a row of 8x8 cells decoded as
-// text, each cell matched against the program glyphs, codes 32..64, and
-// the graphics font, all other codes).
+// reading back the texts the pictures write.
 #pragma once
 
 #include <functional>
@@ -9,6 +7,7 @@
 #include <string_view>
 
 #include "quadratic/picture_view.hpp"
+#include "testing/picture_text.hpp"
 #include "testing/session.hpp"
 
 namespace quadratic_tests {
@@ -19,15 +18,12 @@ fractal_testing::Session runOnPicture(const std::function<void(quadratic::Quadra
                                       quadratic::QuadraticForm form = quadratic::QuadraticForm::escapeTime,
                                       char preset = 'j');
 
-// The `cells` cells from (x, y) as UTF-8, trailing blanks removed. A cell
-// whose set pixels are not all `colour`, or that matches no character on an
-// otherwise empty cell, reads as '#'.
-std::string pictureText(const fractal_testing::Session& s, int x, int y, int cells, int colour);
-
-// The same at character column and pixel row: x = column * 8.
+// The `cells` cells at character column `column` and pixel row y read back
+// as UTF-8 (x = column * 8).
 inline std::string textAt(const fractal_testing::Session& s, int column, int y, int cells, int colour) {
-    return pictureText(s, column * 8, y, cells, colour);
+    return fractal_testing::pictureText(s, column * 8, y, cells, colour);
 }
+using fractal_testing::pictureText;
 
 // Pixel rows of the bands: the prompt row maxY - 2h, the row above it and
 // the last text row.

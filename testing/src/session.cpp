@@ -3,7 +3,6 @@
 #include "testing/session.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <fstream>
@@ -16,38 +15,13 @@
 
 #include "platform/cp437.hpp"
 #include "platform/image.hpp"
+#include "testing/temporary_directory.hpp"
 
 namespace fractal_testing {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path makeTemporaryDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "fractal-session-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) == nullptr)
-        throw std::runtime_error("cannot create a temporary directory from " + pattern);
-    return fs::path(name.data());
-}
-
-// Changes the working directory for its lifetime.
-class WorkingDirectory {
-public:
-    explicit WorkingDirectory(const fs::path& directory) : previous_(fs::current_path()) {
-        fs::current_path(directory);
-    }
-    ~WorkingDirectory() {
-        std::error_code error;
-        fs::current_path(previous_, error);
-    }
-    WorkingDirectory(const WorkingDirectory&) = delete;
-    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-
-private:
-    fs::path previous_;
-};
 
 std::string withoutTrailingBlanks(std::string text) {
     const std::size_t end = text.find_last_not_of(' ');
@@ -165,7 +139,7 @@ Session runSession(const platform::ProgramEntry& entry, std::string_view keys, c
     Session session;
     session.artifactRoot_ = fs::current_path();
     if (options.directory.empty()) {
-        session.directory = makeTemporaryDirectory();
+        session.directory = makeTemporaryDirectory("fractal-session");
         session.ownsDirectory_.owned = true;
     } else {
         fs::create_directories(options.directory);

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "platform/graphics.hpp"
 #include "testing/session.hpp"
+#include "testing/temporary_directory.hpp"
 
 namespace fractal_testing {
 namespace {
@@ -26,8 +26,7 @@ Session pictureWithPixelAt(int x, int y) {
 }
 
 TEST(ReferencePicture, FailsUntilAcceptedThenMatchesAndCatchesOnePixel) {
-    const fs::path folder = fs::temp_directory_path() / ("reference-picture-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    const TemporaryDirectory folder("reference-picture");
     const std::string reference = (folder / "dot.png").string();
     const fs::path artifacts = fs::current_path() / "test-artifacts";
     fs::remove(artifacts / "dot-actual.png");
@@ -54,7 +53,6 @@ TEST(ReferencePicture, FailsUntilAcceptedThenMatchesAndCatchesOnePixel) {
     EXPECT_NE(message.find("within x 5..6, y 7..7"), std::string::npos) << message;
     EXPECT_NE(message.find("(5, 7) is colour 15, the reference has colour 4"), std::string::npos) << message;
     EXPECT_TRUE(fs::exists(artifacts / "dot-diff.png"));
-    fs::remove_all(folder);
 }
 
 }  // namespace
