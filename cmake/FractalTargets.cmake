@@ -50,7 +50,7 @@ endfunction()
 
 # fractal_write_program_table(FILE): the interface library fractal_programs,
 # which links every program and provides "fractal_program_table.hpp", the
-# table of (name, entry function) that render_screen and the benchmarks use.
+# table of (name, entry function) that the tools and the benchmarks use.
 function(fractal_write_program_table file)
   file(STRINGS ${file} lines REGEX "^[a-z]")
   set(includes "")

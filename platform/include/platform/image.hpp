@@ -32,6 +32,9 @@ std::string textAsUtf8(const TextBuffer& text);
 
 // Writes an 8-bit RGB PNG. Returns false (and leaves no partial file) on failure.
 bool writePng(const std::string& path, const RgbImage& image);
+// Writes text as it is (for the console rows beside a picture). Returns false
+// (and leaves no partial file) on failure.
+bool writeTextFile(const std::string& path, const std::string& text);
 // Reads an 8-bit RGB or RGBA PNG (for reference-image comparisons).
 bool readPng(const std::string& path, RgbImage& image);
 

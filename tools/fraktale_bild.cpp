@@ -1,0 +1,164 @@
+// fraktale-bild: a program of the suite run from a key script without a
+// window; the screen it leaves is written as a PNG (optionally enlarged by a
+// whole factor), its text console as UTF-8 text beside it. The program's own
+// files go to the current directory, as in a window run.
+//   fraktale-bild [--maßstab N] PROGRAMM DATEI.png 'TASTEN'
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "key_script.hpp"
+#include "picture_scaling.hpp"
+#include "platform/image.hpp"
+#include "platform/run.hpp"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kLargestScale = 8;
+
+void printHelp() {
+    std::printf(
+        "Aufruf: fraktale-bild [--maßstab N] PROGRAMM DATEI.png 'TASTEN'\n"
+        "\n"
+        "Startet PROGRAMM ohne Fenster, gibt ihm die TASTEN ein und schreibt den\n"
+        "Bildschirm, den es danach zeigt, als PNG-Bild nach DATEI.png (640x480\n"
+        "Bildpunkte) und die 25 Zeilen seiner Textseite als UTF-8-Text daneben\n"
+        "(DATEI.txt). Die Dateien des Programms entstehen wie sonst im aktuellen\n"
+        "Verzeichnis.\n"
+        "\n"
+        "PROGRAMM:  %s\n"
+        "TASTEN:    die Tasten der Reihe nach; \\r (oder ein Zeilenumbruch) ist die\n"
+        "           Eingabetaste, \\e Esc, \\b die Rücktaste, \\\\ ein Rückstrich.\n"
+        "\n"
+        "Optionen:\n"
+        "  --maßstab N   jeden Bildpunkt N x N mal zeichnen (N ganz, 1 bis %d),\n"
+        "                z. B. 2 für ein Bild von 1280x960 Punkten zum Drucken\n"
+        "                (auch --massstab N)\n"
+        "  --help        diese Hilfe\n"
+        "\n"
+        "Beispiel: fraktale-bild --maßstab 2 escapetime apfel.png 'a\\r100\\rj\\r'\n"
+        "\n"
+        "Rückgabewert: 0 nach Erfolg, 2 bei einem unbekannten Programm, einer\n"
+        "falschen Angabe oder einer Datei, die nicht geschrieben werden kann;\n"
+        "sonst der Rückgabewert des Programms, wenn es mit einem Fehler endet.\n",
+        fractal_tools::programNames(", ").c_str(), kLargestScale);
+}
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "fraktale-bild: %s\n(Hilfe: fraktale-bild --help)\n", message.c_str());
+    return kUsageError;
+}
+
+bool parseScale(std::string_view text, int& scale) {
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, scale);
+    return error == std::errc() && rest == end && scale >= 1 && scale <= kLargestScale;
+}
+
+// The text file beside the picture: DATEI.png becomes DATEI.txt, any other
+// name gets ".txt" added.
+std::string textPathBeside(const std::string& picturePath) {
+    const std::filesystem::path path(picturePath);
+    std::string extension = path.extension().string();
+    for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (extension == ".png") return std::filesystem::path(path).replace_extension(".txt").string();
+    return picturePath + ".txt";
+}
+
+// Why a file cannot be written there, or "" when it can: its directory must
+// exist and be writable, and the name must not be a directory.
+std::string whyUnwritable(const std::string& filePath) {
+    const std::filesystem::path path(filePath);
+    std::error_code error;
+    if (path.filename().empty() || std::filesystem::is_directory(path, error)) return "das ist ein Verzeichnis";
+    const std::filesystem::path directory = path.parent_path().empty() ? "." : path.parent_path();
+    if (!std::filesystem::is_directory(directory, error)) return "das Verzeichnis " + directory.string() + " fehlt";
+    if (::access(directory.c_str(), W_OK) != 0) return std::strerror(errno);
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> operands;
+    int scale = 1;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
+            operands.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h" || argument == "--hilfe") {
+            printHelp();
+            return 0;
+        } else if (argument == "--maßstab" || argument == "--massstab" || argument.starts_with("--maßstab=") ||
+                   argument.starts_with("--massstab=")) {
+            const auto equals = argument.find('=');
+            std::string value;
+            if (equals != std::string::npos) {
+                value = argument.substr(equals + 1);
+            } else if (i + 1 < argc) {
+                value = argv[++i];
+            } else {
+                return usageError("nach --maßstab fehlt die Zahl");
+            }
+            if (!parseScale(value, scale)) {
+                return usageError("der Maßstab muss eine ganze Zahl von 1 bis " + std::to_string(kLargestScale) +
+                                  " sein, nicht \"" + value + "\"");
+            }
+        } else {
+            return usageError("unbekannte Option \"" + argument + "\"");
+        }
+    }
+    if (operands.size() != 3) {
+        return usageError("erwartet werden PROGRAMM DATEI.png 'TASTEN' (" + std::to_string(operands.size()) +
+                          " Angaben erhalten)");
+    }
+    const fractal::SuiteProgram* program = fractal_tools::findProgram(operands[0]);
+    if (program == nullptr) {
+        return usageError("unbekanntes Programm \"" + operands[0] + "\" (es gibt " +
+                          fractal_tools::programNames(", ") + ")");
+    }
+    const std::string& picturePath = operands[1];
+    const std::string textPath = textPathBeside(picturePath);
+    const auto keys = fractal_tools::keysFromScript(operands[2]);
+    if (!keys) {
+        return usageError(
+            "die Tasten enthalten ein Zeichen, das kein Programm kennt (Rückstrich nur als \\r, \\e, \\b oder \\\\)");
+    }
+    for (const std::string& path : {picturePath, textPath}) {
+        const std::string reason = whyUnwritable(path);
+        if (!reason.empty()) {
+            std::fprintf(stderr, "fraktale-bild: %s kann nicht geschrieben werden: %s\n", path.c_str(),
+                         reason.c_str());
+            return kUsageError;
+        }
+    }
+
+    const platform::HeadlessResult result = platform::runHeadless(program->run, *keys, 12345, program->name);
+    if (result.exitStatus != 0 || !result.device) {
+        std::fprintf(stderr, "fraktale-bild: %s endete mit dem Status %d; es wurde kein Bild geschrieben\n",
+                     operands[0].c_str(), result.exitStatus);
+        return result.exitStatus != 0 ? result.exitStatus : 1;
+    }
+    platform::RgbImage picture = platform::renderShown(*result.device);
+    if (scale > 1) picture = fractal_tools::enlarged(picture, scale);
+    if (!platform::writePng(picturePath, picture)) {
+        std::fprintf(stderr, "fraktale-bild: %s kann nicht geschrieben werden\n", picturePath.c_str());
+        return kUsageError;
+    }
+    if (!platform::writeTextFile(textPath, platform::textAsUtf8(result.device->text))) {
+        std::fprintf(stderr, "fraktale-bild: %s kann nicht geschrieben werden\n", textPath.c_str());
+        return kUsageError;
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+// Key scripts as a user writes them on a command line: UTF-8 text in which
+// a few backslash forms stand for keys that cannot be typed there.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "fractal_program_table.hpp"
+
+namespace fractal_tools {
+
+// The keys of a script, in code page 437: "\r" (and a line break) is Enter,
+// "\e" Escape, "\b" Backspace, "\\" a backslash. Any other backslash form
+// is refused (nullopt), and so is a character without a code page 437 form.
+std::optional<std::string> keysFromScript(std::string_view script);
+
+// The program of the suite with this name, or nullptr.
+const fractal::SuiteProgram* findProgram(std::string_view name);
+
+// The names of all programs, joined by `separator`.
+std::string programNames(std::string_view separator);
+
+}  // namespace fractal_tools

@@ -1,0 +1,17 @@
+// Pictures made larger for print and smaller for icons.
+#pragma once
+
+#include "platform/image.hpp"
+
+namespace fractal_tools {
+
+// Every pixel as a factor x factor block (factor >= 1).
+platform::RgbImage enlarged(const platform::RgbImage& image, int factor);
+
+// The square of the image with its top left corner at (left, top) and the
+// given side, reduced to size x size pixels; each pixel is the mean of the
+// part of the square it covers (the square must lie in the image, and size
+// must not exceed side).
+platform::RgbImage reducedSquare(const platform::RgbImage& image, int left, int top, int side, int size);
+
+}  // namespace fractal_tools

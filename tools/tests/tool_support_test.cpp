@@ -1,0 +1,99 @@
+// Key scripts of the command line, and the scaling of pictures for print and
+// for icons.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "key_script.hpp"
+#include "picture_scaling.hpp"
+
+namespace {
+
+using fractal_tools::enlarged;
+using fractal_tools::keysFromScript;
+using fractal_tools::reducedSquare;
+using platform::RgbImage;
+
+TEST(KeyScript, BackslashFormsLineBreaksAndUmlauts) {
+    struct Case {
+        std::string script;
+        std::optional<std::string> keys;
+    };
+    const Case cases[] = {
+        {"a\\r100\\rj\\r", std::string("a\r100\rj\r")},
+        {"a\n100\n", std::string("a\r100\r")},
+        {"\\e\\b\\\\", std::string("\x1b\b\\")},
+        {"?x", std::string("?x")},               // a question mark is a key like any other
+        {"\xc3\xa4\xc3\x9f", std::string("\x84\xe1")},  // ä and ß in code page 437
+        {"\\q", std::nullopt},                   // unknown backslash form
+        {"ab\\", std::nullopt},                  // a backslash at the end
+        {"\xe2\x82\xac", std::nullopt},          // the euro sign has no code page 437 form
+        {"", std::string()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(keysFromScript(c.script), c.keys) << c.script;
+}
+
+TEST(KeyScript, ProgramsByName) {
+    ASSERT_NE(fractal_tools::findProgram("limitset"), nullptr);
+    EXPECT_EQ(fractal_tools::findProgram("limitset")->name, "limitset");
+    EXPECT_EQ(fractal_tools::findProgram("Limitset"), nullptr);
+    EXPECT_EQ(fractal_tools::findProgram(""), nullptr);
+    EXPECT_NE(fractal_tools::programNames(", ").find("escapetime"), std::string::npos);
+}
+
+RgbImage numbered(int width, int height) {
+    RgbImage image;
+    image.width = width;
+    image.height = height;
+    for (int i = 0; i < width * height; ++i) {
+        image.rgb.push_back(static_cast<std::uint8_t>(i));
+        image.rgb.push_back(static_cast<std::uint8_t>(i * 7));
+        image.rgb.push_back(static_cast<std::uint8_t>(255 - i));
+    }
+    return image;
+}
+
+std::uint8_t channel(const RgbImage& image, int x, int y, int c) {
+    return image.rgb[(static_cast<std::size_t>(y) * image.width + x) * 3 + c];
+}
+
+TEST(PictureScaling, EnlargedRepeatsEveryPixelAsABlock) {
+    const RgbImage image = numbered(5, 3);
+    const RgbImage big = enlarged(image, 3);
+    ASSERT_EQ(big.width, 15);
+    ASSERT_EQ(big.height, 9);
+    ASSERT_EQ(big.rgb.size(), 15u * 9 * 3);
+    for (int y = 0; y < big.height; ++y)
+        for (int x = 0; x < big.width; ++x)
+            for (int c = 0; c < 3; ++c) ASSERT_EQ(channel(big, x, y, c), channel(image, x / 3, y / 3, c));
+    EXPECT_EQ(enlarged(image, 1).rgb, image.rgb);
+}
+
+TEST(PictureScaling, ReducedSquareIsTheAreaMean) {
+    // A 6x6 square of black and white columns, two wide, in a larger image.
+    RgbImage image = numbered(9, 8);
+    for (int y = 1; y < 7; ++y)
+        for (int x = 2; x < 8; ++x)
+            for (int c = 0; c < 3; ++c)
+                image.rgb[(static_cast<std::size_t>(y) * 9 + x) * 3 + c] = ((x - 2) / 2) % 2 == 0 ? 0 : 255;
+    // Whole factor: 6 -> 3, each target pixel one column pair.
+    const RgbImage three = reducedSquare(image, 2, 1, 6, 3);
+    ASSERT_EQ(three.width, 3);
+    EXPECT_EQ(channel(three, 0, 0, 0), 0);
+    EXPECT_EQ(channel(three, 1, 2, 1), 255);
+    EXPECT_EQ(channel(three, 2, 1, 2), 0);
+    // Fractional factor: 6 -> 4, target pixel 1 covers source columns 1.5 .. 3
+    // (half of black column 1, then white 2): (0 * 0.5 + 255 * 1) / 1.5 = 170.
+    const RgbImage four = reducedSquare(image, 2, 1, 6, 4);
+    EXPECT_EQ(channel(four, 0, 0, 0), 0);
+    EXPECT_EQ(channel(four, 1, 3, 0), 170);
+    EXPECT_EQ(channel(four, 2, 0, 0), 170);
+    EXPECT_EQ(channel(four, 3, 0, 0), 0);
+    // The same size gives the square itself.
+    const RgbImage same = reducedSquare(image, 2, 1, 6, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) EXPECT_EQ(channel(same, x, y, 0), channel(image, x + 2, y + 1, 0));
+}
+
+}  // namespace
