@@ -14,7 +14,9 @@ function(fractal_add_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} fractal_testing GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE FRACTAL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # The cases of parameterised suites go by their names (NO_PRETTY_VALUES:
+  # no dump of the parameter in the test name).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
 # fractal_add_program(NAME LIBS library...): the program as a library

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "collage_session.hpp"
+#include "testing/case_names.hpp"
 
 namespace collage_test {
 namespace {
@@ -52,6 +53,7 @@ TEST(Shell, GZeroEndsAtOnceAndOutOfRangeIsAskedAgain) {
 }
 
 struct MenuCase {
+    const char* name;
     std::string keys;
     std::vector<std::string> rows;  // rows 2.. of the processing menu
 };
@@ -76,11 +78,12 @@ const std::vector<std::string> kBuiltinRows = {
 
 INSTANTIATE_TEST_SUITE_P(
     Collage, ProcessingMenu,
-    testing::Values(MenuCase{"1\r", kBuiltinRows}, MenuCase{"3\r", kBuiltinRows},
+    testing::Values(MenuCase{"Farn", "1\r", kBuiltinRows}, MenuCase{"Drache", "3\r", kBuiltinRows},
                     // Keys outside the set are ignored, and the letters of the user
                     // collage are not offered for a built-in one.
-                    MenuCase{"2\rxrsklcenpz", kBuiltinRows},
+                    MenuCase{"BlattIgnoresTheUserLetters", "2\rxrsklcenpz", kBuiltinRows},
                     MenuCase{
+                        "UserDefined",
                         "5\rxz",
                         {kProcessing, "              Collage einlesen ......... r)",
                          "              Collage-Konstruktion ..... c)", "              Collage speichern ........ s)",
@@ -88,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "              Abbildungseingabe ........ e)", "              Abbildungsübernahme ...... n)",
                          "              Polygon-Initiator ........ p)", "              Abbildungsdaten .......... d)",
                          "              Bildpunkte ............... b)", "              Iterationsgraphik ........ i)",
-                         "", " gewählt wird:"}}));
+                         "", " gewählt wird:"}}),
+    fractal_testing::caseName);
 
 TEST(Shell, UIsAcceptedForBuiltinCollagesOnly) {
     // "u" starts the backward images (the polygon is typed first).
@@ -177,6 +181,7 @@ TEST(Shell, ConstructionRaisesTheMapCountForOnePass) {
 // The guards of the dispatch and the end through a key wait: "e" there ends
 // the program after that pass, with one more key.
 struct GuardCase {
+    const char* name;
     std::string keys;
     std::string message;
 };
@@ -203,10 +208,13 @@ TEST_P(Guards, WriteTheirMessageAndWaitForAKey) {
     EXPECT_EQ(ended.exitStatus, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Collage, Guards,
-                         testing::Values(GuardCase{"5\ri1\r", kNoMaps}, GuardCase{"5\rb", kNoMaps},
-                                         GuardCase{"5\rd", " Es ist noch keine Collage eingegeben!"},
-                                         GuardCase{"5\rpl", " Es ist kein Polygon geladen!"}));
+INSTANTIATE_TEST_SUITE_P(
+    Collage, Guards,
+    testing::Values(GuardCase{"IterationWithoutMaps", "5\ri1\r", kNoMaps},
+                    GuardCase{"PixelsWithoutMaps", "5\rb", kNoMaps},
+                    GuardCase{"MapDataWithoutCollage", "5\rd", " Es ist noch keine Collage eingegeben!"},
+                    GuardCase{"PolygonInitiatorWithoutPolygon", "5\rpl", " Es ist kein Polygon geladen!"}),
+    fractal_testing::caseName);
 
 TEST(Shell, InitialSetMenu) {
     const Session s = runCollage("1\ri11\r0\r");

@@ -11,6 +11,7 @@
 
 #include "collage_session.hpp"
 #include "common/fatal_error.hpp"
+#include "testing/case_names.hpp"
 
 namespace collage_test {
 namespace {
@@ -228,9 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
                            mapRecord(5, 3, 0, 0, 0, 0, 0, 0), mapRecord(5, 4, 0, 0, 0, 0, 0, 0),
                            mapRecord(5, 5, 0, 0, 0, 0, 0, 0)}),
                    kTriangle}),
-    [](const testing::TestParamInfo<DamageCase>& param) { return param.param.name; });
+    fractal_testing::caseName);
 
 struct RefusalCase {
+    const char* name;
     std::string typed;
     std::string reason;
 };
@@ -258,20 +260,25 @@ TEST_P(RefusedCollageNames, AreAskedAgainWithTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Collage, RefusedCollageNames,
     testing::Values(
-        RefusalCase{"", " Der Name darf nicht leer sein."},
-        RefusalCase{".", " Die Namen \".\" und \"..\" bezeichnen Verzeichnisse."},
-        RefusalCase{"..", " Die Namen \".\" und \"..\" bezeichnen Verzeichnisse."},
-        RefusalCase{"a/b", " Ein Name darf kein \"/\" enthalten."},
-        RefusalCase{"Collagen", " Unter dem Namen \"Collagen\" führt das Programm eine eigene Datei."},
-        RefusalCase{"Polygone", " Unter dem Namen \"Polygone\" führt das Programm eine eigene Datei."},
-        RefusalCase{"cancel", " Unter dem Namen \"cancel\" führt das Programm eine eigene Datei."},
-        RefusalCase{"screen0", " Unter dem Namen \"screen0\" führt das Programm eine eigene Datei."},
+        RefusalCase{"Empty", "", " Der Name darf nicht leer sein."},
+        RefusalCase{"Dot", ".", " Die Namen \".\" und \"..\" bezeichnen Verzeichnisse."},
+        RefusalCase{"DotDot", "..", " Die Namen \".\" und \"..\" bezeichnen Verzeichnisse."},
+        RefusalCase{"Slash", "a/b", " Ein Name darf kein \"/\" enthalten."},
+        RefusalCase{"InventoryFile", "Collagen", " Unter dem Namen \"Collagen\" führt das Programm eine eigene Datei."},
+        RefusalCase{"PolygonInventory", "Polygone",
+                    " Unter dem Namen \"Polygone\" führt das Programm eine eigene Datei."},
+        RefusalCase{"CancelFile", "cancel", " Unter dem Namen \"cancel\" führt das Programm eine eigene Datei."},
+        RefusalCase{"StageFile", "screen0", " Unter dem Namen \"screen0\" führt das Programm eine eigene Datei."},
         // The lock file of the directory: every program start empties it.
-        RefusalCase{".fraktal-sperre", " Unter dem Namen \".fraktal-sperre\" führt das Programm eine eigene Datei."},
-        RefusalCase{"x.pol", " Ein Collage-Name darf nicht auf \".pol\" enden (so heißen die Polygon-Dateien)."},
-        RefusalCase{"ordner", " Unter diesem Namen gibt es schon ein Verzeichnis."},
+        RefusalCase{"LockFile", ".fraktal-sperre",
+                    " Unter dem Namen \".fraktal-sperre\" führt das Programm eine eigene Datei."},
+        RefusalCase{"PolygonEnding", "x.pol",
+                    " Ein Collage-Name darf nicht auf \".pol\" enden (so heißen die Polygon-Dateien)."},
+        RefusalCase{"Directory", "ordner", " Unter diesem Namen gibt es schon ein Verzeichnis."},
         // The collage's polygon file would have to replace a directory.
-        RefusalCase{"mappe", " Name + \".pol\" ist schon ein Verzeichnis (dort läge das Polygon)."}));
+        RefusalCase{"PolygonWouldReplaceADirectory", "mappe",
+                    " Name + \".pol\" ist schon ein Verzeichnis (dort läge das Polygon)."}),
+    fractal_testing::caseName);
 
 TEST(CollageStore, ALongNameIsRefusedBelowIt) {
     const Session s = runCollage("5\rs" + std::string(252, 'x') + "\r");

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "generator_fixture.hpp"
+#include "testing/case_names.hpp"
 
 using namespace generator_tests;
 
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  4,
                                  [](int j) { return j <= 2 ? 1 : 4; },
                                  4}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    fractal_testing::caseName);
 
 TEST(Curves, KochStage1Nodes) {
     const auto session = runGenerator(catalogueKeys(1, 2));

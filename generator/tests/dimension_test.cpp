@@ -6,6 +6,7 @@
 #include <string>
 
 #include "generator_fixture.hpp"
+#include "testing/case_names.hpp"
 
 using namespace generator_tests;
 
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Factors, Dimension,
                                                          "4\r0.5\r0.5\r0.5\r0.5\rn\r\r\r\r\rj", "2.00"},
                                            // So small that Newton's first step leaves the reals.
                                            DimensionCase{"TinyFactor", "1\r0.000001\rj", "0.00"}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+                         fractal_testing::caseName);
 
 // Factors just below 1: the dimension ln n / ln(1/s) is near 1e14 .. 1e16,
 // where no step of the solve gets below the tolerance of 0.001. The result

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "limitset_session.hpp"
+#include "testing/case_names.hpp"
 
 namespace limitset_test {
 namespace {
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"AngleBelowZero", "17\r-1\r", false, std::string(kPhi) + "-1"},
                     EntryCase{"AngleEnterKeepsZero", "17\r\r", true, std::string(kPhi) + " 0"},
                     EntryCase{"AngleUpperBoundAfterARefusal", "17\r46\r45\r", true, std::string(kPhi) + "45"}),
-    [](const testing::TestParamInfo<EntryCase>& param) { return param.param.name; });
+    fractal_testing::caseName);
 
 TEST(SystemMenu, TIsResetOnEveryPassButTheAngleIsKept) {
     // Dimension page, a key other than "e", then the same system again.
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Limitset, EndPaths,
                                          EndCase{"DimensionEThenAKey", "1\rdex", true},
                                          EndCase{"MenuKeyThenSystemZero", firstStage(3, 2) + "m0\r", true},
                                          EndCase{"MapOutputThenSystemZero", "2\ra1\r  n0\r", true}),
-                         [](const testing::TestParamInfo<EndCase>& param) { return param.param.name; });
+                         fractal_testing::caseName);
 
 TEST(EndPaths, SystemZeroAsksNothingMore) {
     const Session s = runLimitSet("0\r");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "quadratic/escape_count.hpp"
+#include "testing/case_names.hpp"
 
 namespace quadratic {
 namespace {
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, ParameterCount,
                              ParameterCase{"NaNNeverLeaves", 2, 10, {std::nan(""), 0}, {11, false}},
                              ParameterCase{
                                  "InfinityLeaves", 2, 10, {std::numeric_limits<double>::infinity(), 0}, {1, true}}),
-                         [](const testing::TestParamInfo<ParameterCase>& param) { return param.param.name; });
+                         fractal_testing::caseName);
 
 struct JuliaCase {
     std::string name;
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, JuliaCount,
                              JuliaCase{"RadiusZeroOrigin", kEscapeTime, 0, 100, {0, 0}, {0, 0}, {101, false}},
                              JuliaCase{"NumitsHighest", kEscapeTime, 2, 32767, {0, 0}, {0, 0}, {32768, false}},
                              JuliaCase{"InverseNumitsHighest", kInverse, 2, 32767, {0, 0}, {0, 0}, {32767, false}}),
-                         [](const testing::TestParamInfo<JuliaCase>& param) { return param.param.name; });
+                         fractal_testing::caseName);
 
 TEST(EscapedAt, FollowsEachFormsRule) {
     EXPECT_TRUE(escapedAt(kEscapeTime, 5, 5));

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "quadratic/escape_kernel.hpp"
+#include "testing/case_names.hpp"
 
 namespace quadratic {
 namespace {
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"InfiniteRadiusInverse", kJulia, kInverse, kPresetJ, kInfinity, 30, {0.5, 0.5}, {0, 0, 40, 40}},
         PictureCase{"NaNRadius", kParameter, kEscapeTime, kPresetA, kNaN, 30, {}, {0, 0, 40, 40}},
         PictureCase{"HugeRadius", kParameter, kEscapeTime, kPresetA, 1e200, 30, {}, {0, 0, 40, 40}}),
-    [](const testing::TestParamInfo<PictureCase>& param) { return param.param.name; });
+    fractal_testing::caseName);
 
 // The pixels of the full-screen Apfelmännchen (preset a, numits 1000)
 // whose counts change when the step is computed with fused multiply-adds;

@@ -11,6 +11,7 @@
 
 #include "platform/graphics.hpp"
 #include "quadratic/escape_picture.hpp"
+#include "testing/case_names.hpp"
 #include "testing/session.hpp"
 
 namespace quadratic {
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlotCase{"AxisAboveThePicture", {0, 300, 80, 400}, mirrored(kColoured, 250)},
                     PlotCase{"AxisFarOff", {0, 0, 40, 40}, mirrored(kColoured, std::numeric_limits<int>::max())},
                     PlotCase{"InAViewport", {0, 0, 400, 300}, mirrored(kSetOnly, 150), true}),
-    [](const testing::TestParamInfo<PlotCase>& param) { return param.param.name; });
+    fractal_testing::caseName);
 
 }  // namespace
 }  // namespace quadratic
