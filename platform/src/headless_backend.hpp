@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/device.hpp"
+#include "platform/run.hpp"
 
 namespace platform {
 
@@ -25,13 +27,25 @@ public:
     void discardTypedAhead(Device&) override {}
     void acknowledgeFatalMessage(Device&) override {}
     bool takeEscape(Device& device) override;
+    void progressChanged(Device& device) override;
+    void titleChanged(Device& device) override;
 
     std::uint64_t virtualMs() const { return virtualMs_; }
+    const std::vector<ProgressRecord>& progress() const { return progress_; }
+    const std::vector<std::string>& titles() const { return titles_; }
+    int clicksAnswered() const { return clicksAnswered_; }
 
 private:
+    // Takes a pointer event at next_ if there is one (a malformed one is
+    // skipped as a whole); false when next_ is a key.
+    bool takePointerEvent(Device& device);
+
     std::string script_;
     std::size_t next_ = 0;
     std::uint64_t virtualMs_ = 0;
+    std::vector<ProgressRecord> progress_;
+    std::vector<std::string> titles_;
+    int clicksAnswered_ = 0;
 };
 
 }  // namespace platform

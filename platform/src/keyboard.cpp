@@ -6,11 +6,19 @@
 
 #include "platform/console.hpp"
 #include "platform/device.hpp"
+#include "platform/progress.hpp"
+#include "pointer_internal.hpp"
 
 namespace platform {
 
-char readKey() {
-    Device& d = device();
+namespace {
+
+// Every key read: the work before it has ended, and a click that answered a
+// point question counts only for the next question of the same point.
+char readKeyFor(Device& d, KeyWaitState wait) {
+    endProgress();
+    if (!d.lineEdit.active || d.lineEdit.axis == PointAxis::none) detail::forgetClick(d);
+    d.keyWait = wait;
     if (d.keys.empty()) {
         // Show everything drawn so far before blocking.
         d.refreshNow();
@@ -18,8 +26,15 @@ char readKey() {
     }
     const std::uint8_t key = d.keys.front();
     d.keys.pop_front();
+    d.keyWait = {};
     return static_cast<char>(key);
 }
+
+}  // namespace
+
+char readKey() { return readKeyFor(device(), {}); }
+
+char readAnyKey(KeyPrompt prompt) { return readKeyFor(device(), {true, prompt == KeyPrompt::shown}); }
 
 bool keyWaiting() {
     Device& d = device();
@@ -60,10 +75,15 @@ void eraseLastEcho(TextBuffer& text) {
 // window can show it over a picture. If the run ends inside the read (the
 // window closes, a script runs out), the state is left as it was: the
 // device then shows the line that was being typed.
-std::string readLine(std::size_t maxLength) {
+std::string readLine(std::size_t maxLength, PointAxis axis) {
     Device& d = device();
     d.lineEdit.active = true;
     d.lineEdit.text.clear();
+    d.lineEdit.axis = axis;
+    if (axis != PointAxis::none) {
+        detail::beginPointQuestion(d, axis);
+        d.backend().pointQuestionChanged(d);
+    }
     std::string& line = d.lineEdit.text;
     for (;;) {
         const auto key = static_cast<std::uint8_t>(readKey());
@@ -82,6 +102,10 @@ std::string readLine(std::size_t maxLength) {
     std::string result = std::move(line);
     d.lineEdit.active = false;
     d.lineEdit.text.clear();
+    if (axis != PointAxis::none) {
+        d.lineEdit.axis = PointAxis::none;
+        d.backend().pointQuestionChanged(d);
+    }
     return result;
 }
 

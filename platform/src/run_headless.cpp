@@ -33,6 +33,9 @@ HeadlessResult runHeadless(const ProgramEntry& entry, std::string_view keyScript
         }
     }
     result.virtualMs = headless.virtualMs();
+    result.progress = headless.progress();
+    result.titles = headless.titles();
+    result.clicksAnswered = headless.clicksAnswered();
     return result;
 }
 

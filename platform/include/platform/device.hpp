@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -76,11 +78,62 @@ struct GraphicsState {
     int currentX = 0, currentY = 0;  // current point, relative to the viewport
 };
 
+// Which coordinate of a point of the picture a line read asks for: such a
+// read also takes a click on the picture (see pointer.hpp).
+enum class PointAxis { none, x, y };
+
 // What a line read is doing right now; the window shows it as an overlay
 // band when the graphics screen hides the text console.
 struct LineEditState {
     bool active = false;
     std::string text;  // code page 437 bytes typed so far
+    PointAxis axis = PointAxis::none;
+};
+
+// The world window of the picture shown, for the pointer: column 0 is world
+// xmin and column kMaxX is xmax, row 0 is ymax and row kMaxY is ymin
+// (linear between and beyond), as the programs map their windows.
+struct PointerWindow {
+    double xmin = 0, xmax = 1, ymin = 0, ymax = 1;
+};
+
+// A point of the world (y upwards).
+struct WorldPoint {
+    double x = 0, y = 0;
+};
+
+// A pixel of the screen: column x, row y (row 0 at the top).
+struct ScreenPixel {
+    int x = 0, y = 0;
+};
+
+// The pointer as the point questions see it.
+struct PointerState {
+    std::optional<PointerWindow> window;  // none: no world picture is shown
+    // The pixel under the pointer while it is over the screen, for the
+    // readout of its world coordinates in the input band.
+    std::optional<ScreenPixel> over;
+    // The pixel of the click that answered the last point question, while
+    // the other coordinate of the same point may still come from it.
+    std::optional<ScreenPixel> click;
+    PointAxis clickAnswered = PointAxis::none;
+};
+
+// Long work in progress, as the program last reported it (progress.hpp).
+struct ProgressState {
+    bool active = false;
+    double fraction = 0;                                // 0..1
+    std::string label;                                  // code page 437, e.g. "Stufe 25"
+    std::chrono::steady_clock::time_point started{};    // when the work began
+    std::chrono::steady_clock::time_point forwarded{};  // when the back end last heard of it
+};
+
+// What a key read waits for: a choice among keys (the menus, j/n, the
+// reads of a line) or any key to go on; for the latter, whether the picture
+// shows a prompt of its own ("Taste", "weiter...Taste").
+struct KeyWaitState {
+    bool anyKey = false;
+    bool promptShown = false;
 };
 
 class Device;
@@ -113,6 +166,22 @@ public:
     // window looks at its pending events first; a headless run takes an
     // Escape that is the next key of its script.
     virtual bool takeEscape(Device& device);
+
+    // The hooks below have empty defaults: a back end that shows nothing of
+    // them (or has no pointer) need not care.
+
+    // device.progress changed: long work began, went on, or ended
+    // (progress.active false). Reaches the back end at most once per 30 ms
+    // while the work runs, and always at its start and its end. The window
+    // shows a bar and the label in the band once the work has run 0.5 s
+    // (kProgressDelay); never in the framebuffer.
+    virtual void progressChanged(Device&) {}
+    // device.title changed (title.hpp).
+    virtual void titleChanged(Device&) {}
+    // A line read that takes clicks began or ended (device.lineEdit.axis):
+    // while it waits, the window shows the world coordinates under the
+    // pointer in its band (pointerReadout in pointer.hpp).
+    virtual void pointQuestionChanged(Device&) {}
 };
 
 class Device {
@@ -128,6 +197,10 @@ public:
     Framebuffer frame;
     GraphicsState graphics;
     LineEditState lineEdit;
+    PointerState pointer;
+    ProgressState progress;
+    KeyWaitState keyWait;
+    std::string title;  // code page 437: what is shown, after the program's name
     ScreenKind shown = ScreenKind::text;
     bool graphicsModeEntered = false;
     std::deque<std::uint8_t> keys;  // code page 437 bytes waiting to be read

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/device.hpp"
+
 namespace platform {
 
 inline constexpr std::uint8_t kEnter = 13;
@@ -21,11 +23,22 @@ void discardTypedAhead();  // drop keys typed before the program asked for them
 // never blocks (headless: an Escape that is the next key of the script).
 bool escapeTyped();
 
+// Any key to go on (readKey for a wait that takes every key alike). In
+// graphics the window shows "weiter mit einer Taste" in its band after
+// kKeyHintDelay, unless the picture shows a prompt of its own
+// (KeyPrompt::shown: "Taste", "weiter...Taste", ...).
+enum class KeyPrompt { none, shown };
+inline constexpr int kKeyHintDelayMs = 3000;
+inline constexpr const char* kKeyHint = "weiter mit einer Taste";
+char readAnyKey(KeyPrompt prompt = KeyPrompt::none);
+
 // A line with echo at the text cursor and ordinary editing: printable keys
 // are appended and echoed (at most maxLength), Backspace removes the last
 // one, Enter ends the line and moves the cursor to the start of the next row
 // (scrolling on row 25). Returns the line without the Enter.
-std::string readLine(std::size_t maxLength = 255);
+// axis: the coordinate of a point of the picture the line asks for, if it
+// does; such a line also takes a click on the picture (pointer.hpp).
+std::string readLine(std::size_t maxLength = 255, PointAxis axis = PointAxis::none);
 
 // Reads a line as readLine and parses a decimal integer (leading and trailing
 // blanks allowed, optional sign). Empty if it does not parse or does not fit

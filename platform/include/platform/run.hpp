@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/device.hpp"
 
@@ -33,11 +34,31 @@ int runInWindow(const std::string& title, const ProgramEntry& entry);
 // A headless run. Keys come from the script (code page 437 bytes, Enter is
 // '\r'); waits advance a virtual clock. When the program asks for a key the
 // script does not have, the run stops and `exhausted` is set.
+//
+// The script also moves and clicks the pointer, at pixels of the screen:
+// byte 1 then "x,y;" is a left click at (x, y), byte 2 then "x,y;" moves
+// the pointer there (scriptClick and scriptPointer write them). They are
+// taken in turn with the keys, when the program asks for a key.
+inline constexpr char kScriptClick = '\x01';
+inline constexpr char kScriptPointer = '\x02';
+std::string scriptClick(int x, int y);
+std::string scriptPointer(int x, int y);
+
+// One progress report as it reached the back end.
+struct ProgressRecord {
+    double fraction = 0;
+    std::string label;
+    bool active = false;  // false: the work ended with this report
+};
+
 struct HeadlessResult {
     int exitStatus = 0;
-    bool exhausted = false;          // stopped because the script ran out
-    std::uint64_t virtualMs = 0;     // virtual time spent waiting
-    std::unique_ptr<Device> device;  // the screens, cursor and state as the run left them
+    bool exhausted = false;                // stopped because the script ran out
+    std::uint64_t virtualMs = 0;           // virtual time spent waiting
+    std::unique_ptr<Device> device;        // the screens, cursor and state as the run left them
+    std::vector<ProgressRecord> progress;  // every report that reached the back end, in order
+    std::vector<std::string> titles;       // every title set, in order (code page 437)
+    int clicksAnswered = 0;                // scripted clicks that answered a point question
 };
 
 // programName: when not empty, the run locks the current directory under

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/cp437.hpp"
 #include "platform/image.hpp"
 
 namespace platform::sdl {
@@ -78,8 +79,18 @@ void SdlBackend::saveScreenshot(Device& device) {
 
 void SdlBackend::restoreTitleWhenDue() {
     if (!titleRestoreAt_ || Clock::now() < *titleRestoreAt_) return;
-    window_.setTitle(programName_);
+    window_.setTitle(fullTitle());
     titleRestoreAt_.reset();
+}
+
+std::string SdlBackend::fullTitle() const {
+    return shownTitle_.empty() ? programName_ : programName_ + " — " + shownTitle_;
+}
+
+void SdlBackend::titleChanged(Device& device) {
+    shownTitle_ = fromCp437(device.title);
+    // A screenshot notice stays for its time; the new title follows it.
+    if (!titleRestoreAt_) window_.setTitle(fullTitle());
 }
 
 void SdlBackend::waitForKey(Device& device) {

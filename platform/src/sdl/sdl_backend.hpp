@@ -32,6 +32,7 @@ public:
     void discardTypedAhead(Device& device) override;
     void acknowledgeFatalMessage(Device& device) override;
     bool takeEscape(Device& device) override;
+    void titleChanged(Device& device) override;
 
     // Handles every pending event. Throws ProgramExit{0} when the window
     // was closed.
@@ -46,6 +47,8 @@ private:
     void present(Device& device, const FrameExtras& extras);
     void saveScreenshot(Device& device);
     void restoreTitleWhenDue();
+    // The program's name, and what it shows when it said so.
+    std::string fullTitle() const;
     // Waits at most `timeout` for an event and handles what came.
     void waitForEvents(Device& device, Clock::duration timeout);
 
@@ -55,6 +58,7 @@ private:
     Clock::time_point lastPresentEnd_{};
     ScreenKind presentedScreen_ = ScreenKind::text;
     std::optional<Clock::time_point> titleRestoreAt_;
+    std::string shownTitle_;  // what the program last said it shows (UTF-8)
     bool fatalMessageShown_ = false;
 };
 

@@ -1,0 +1,13 @@
+// The window title: the program's name and what it shows, e.g.
+// "escapetime — Apfelmännchen, Detail 2".
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+// what: code page 437 text after the program's name and " — "; empty shows
+// the name alone. Headless runs keep it in device().title.
+void setTitle(std::string_view what);
+
+}  // namespace platform
