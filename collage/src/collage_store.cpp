@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "collage/file_names.hpp"
-#include "collage/file_store.hpp"
 #include "collage/inventory.hpp"
 #include "collage/records.hpp"
 #include "collage/shell_dialogues.hpp"
@@ -67,7 +66,7 @@ void takeMapRecords(CollageState& state, const std::string& name, const std::vec
 // told) when it is missing or not one polygon record.
 bool takePolygon(CollageState& state, const std::string& name, std::vector<std::string>& problems) {
     const std::string file = name + kPolygonSuffix;
-    const std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(file);
+    const std::optional<std::vector<std::uint8_t>> bytes = common::readWholeFile(file);
     if (!bytes) {
         problems.push_back(" Die Polygon-Datei " + quoted(file) + " fehlt (Polygon unverändert)."_cp);
         return false;
@@ -142,7 +141,7 @@ bool loadCollage(CollageState& state) {
     bool polygonRead = false;
     if (nameRefusal(name, NameKind::collage)) {
         problems.push_back(" Der Eintrag " + quoted(name) + " in 'Collagen' ist kein zulässiger Dateiname."_cp);
-    } else if (const std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(name); !bytes) {
+    } else if (const std::optional<std::vector<std::uint8_t>> bytes = common::readWholeFile(name); !bytes) {
         problems.push_back(" Die Collage-Datei " + quoted(name) + " fehlt."_cp);
     } else if (bytes->size() % kMapRecordSize != 0) {
         problems.push_back(" Die Collage-Datei " + quoted(name) +

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "collage/file_store.hpp"
 #include "collage/records.hpp"
 #include "common/console_dialogue.hpp"
 #include "common/file_store.hpp"
@@ -13,7 +12,7 @@ namespace collage {
 
 std::vector<NameRecordBytes> readInventoryRecords(const char* file) {
     std::vector<NameRecordBytes> records;
-    const std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(file);
+    const std::optional<std::vector<std::uint8_t>> bytes = common::readWholeFile(file);
     if (!bytes) return records;
     for (std::size_t at = 0; at + kNameRecordSize <= bytes->size(); at += kNameRecordSize) {
         NameRecordBytes& record = records.emplace_back();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "collage/file_names.hpp"
-#include "collage/file_store.hpp"
 #include "collage/graphic_cells.hpp"
 #include "collage/inventory.hpp"
 #include "collage/polygon_drawing.hpp"
@@ -32,7 +31,7 @@ std::optional<Polygon> readPolygonFile(const std::string& name) {
         writeLine(" Der Eintrag '" + name + "' in 'Polygone' ist kein zulässiger Dateiname."_cp);
         return std::nullopt;
     }
-    const std::optional<std::vector<std::uint8_t>> bytes = readWholeFile(file);
+    const std::optional<std::vector<std::uint8_t>> bytes = common::readWholeFile(file);
     if (!bytes) {
         writeLine(" Die Polygon-Datei '" + file + "' fehlt.");
         return std::nullopt;

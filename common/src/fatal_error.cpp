@@ -7,11 +7,11 @@
 #include <iostream>
 #include <string>
 
-#include "common/file_error_reason.hpp"
 #include "platform/bulk_pixels.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
 #include "platform/device.hpp"
+#include "platform/file_error_reason.hpp"
 #include "platform/graphics.hpp"
 
 namespace common {
@@ -64,7 +64,8 @@ void writeWrapped(const std::string& bytes) {
 }  // namespace
 
 [[noreturn]] void reportIoError(std::string_view operation, std::string_view fileName, int errnum) {
-    endWithFileMessage(" Ein-/Ausgabefehler beim " + std::string(operation), fileName, fileErrorReason(errnum));
+    endWithFileMessage(" Ein-/Ausgabefehler beim " + std::string(operation), fileName,
+                       platform::fileErrorReason(errnum));
 }
 
 [[noreturn]] void reportReadPastEnd(std::string_view fileName) {

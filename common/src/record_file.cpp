@@ -3,7 +3,6 @@
 #include "common/record_file.hpp"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,9 +12,9 @@
 #include <vector>
 
 #include "common/fatal_error.hpp"
-#include "common/file_error_reason.hpp"
 #include "common/real48.hpp"
 #include "platform/bulk_pixels.hpp"
+#include "platform/file_store.hpp"
 
 namespace common {
 
@@ -111,28 +110,13 @@ void RecordFile::resetState(std::int64_t records) {
 }
 
 std::int64_t RecordFile::openChecked(int flags, const char* operation) {
-    // Without blocking, so that a FIFO is refused at once instead of waiting
-    // for a writer.
-    fd_ = ::open(name_.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd_ < 0 && (errno == EACCES || errno == EROFS) && (flags & O_CREAT) == 0)
-        fd_ = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd_ < 0) reportIoError(operation, name_, errno);
-    struct stat info {};
     int error = 0;
-    if (::fstat(fd_, &info) != 0)
-        error = errno;
-    else if (S_ISDIR(info.st_mode))
-        error = EISDIR;
-    else if (!S_ISREG(info.st_mode))
-        error = kNotARegularFile;
-    else if (const int status = ::fcntl(fd_, F_GETFL); status < 0 || ::fcntl(fd_, F_SETFL, status & ~O_NONBLOCK) != 0)
-        error = errno;
-    if (error != 0) {
-        ::close(fd_);
-        fd_ = -1;
-        reportIoError(operation, name_, error);
-    }
-    return static_cast<std::int64_t>(info.st_size);
+    std::uint64_t size = 0;
+    fd_ = platform::openRegularFile(name_, flags, error, &size);
+    if (fd_ < 0 && (error == EACCES || error == EROFS) && (flags & O_CREAT) == 0)
+        fd_ = platform::openRegularFile(name_, O_RDONLY, error, &size);
+    if (fd_ < 0) reportIoError(operation, name_, error);
+    return static_cast<std::int64_t>(size);
 }
 
 void RecordFile::create() {

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/file_error_reason.hpp"
+#include "platform/file_error_reason.hpp"
 #include "testing/session.hpp"
 #include "testing/small_disk.hpp"
 #include "testing/temporary_directory.hpp"
@@ -27,6 +27,7 @@ namespace common {
 namespace {
 
 using fractal_testing::runWithDevice;
+using platform::fileErrorReason;
 
 // The console as one line of words: rows joined, runs of blanks made one.
 std::string consoleWords(const fractal_testing::Session& s) {

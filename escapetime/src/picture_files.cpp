@@ -1,14 +1,15 @@
 #include "escapetime/picture_files.hpp"
 
-#include <filesystem>
+#include <cerrno>
+#include <limits>
 #include <memory>
-#include <system_error>
 
 #include "common/fatal_error.hpp"
 #include "common/file_store.hpp"
 #include "common/record_file.hpp"
 #include "platform/bulk_pixels.hpp"
 #include "platform/cp437.hpp"
+#include "platform/file_store.hpp"
 
 namespace escapetime {
 namespace {
@@ -21,23 +22,17 @@ constexpr std::size_t kWindowAt = 257;
 constexpr std::size_t kRadiusAt = 281;
 constexpr std::size_t kIterationsAt = 287;
 constexpr std::size_t kStartAt = 289;
+constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
 
-// The size of a regular file, or nothing when there is none by that name.
-std::optional<std::uintmax_t> regularFileSize(const std::string& fileName) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(fileName, error)) return std::nullopt;
-    const std::uintmax_t size = std::filesystem::file_size(fileName, error);
-    if (error) return std::nullopt;
-    return size;
-}
-
-std::vector<std::uint8_t> readWholeFile(const std::string& fileName, std::size_t size) {
-    std::vector<std::uint8_t> bytes(size);
-    common::RecordFile file(fileName, 1);
-    file.openExisting();
-    if (file.readRecords(bytes.data(), size) != size) common::reportReadPastEnd(fileName);
-    file.close();
-    return bytes;
+// The bytes of a regular file, at most `limit` of them (a longer file is
+// reported by its size alone); nothing when there is no regular file by that
+// name. Other failures end the program with the input/output error report.
+std::optional<platform::WholeFile> readRegularFile(const std::string& fileName, std::uint64_t limit) {
+    platform::WholeFile file = platform::readWholeFile(platform::fromCp437(fileName), limit);
+    if (file.missing() || file.error == platform::kNotARegularFile || file.error == EISDIR) return std::nullopt;
+    if (file.error != 0 && file.error != EFBIG)
+        common::reportIoError(file.opened ? "Lesen" : "Öffnen", fileName, file.error);
+    return file;
 }
 
 std::string missingFile(const std::string& fileName) { return "Die Datei "_cp + fileName + " fehlt."_cp; }
@@ -113,17 +108,17 @@ void writePictureFile(const std::string& fileName, const PictureBytes& picture) 
 
 FileRead<PictureBytes> readPictureFile(const std::string& fileName) {
     FileRead<PictureBytes> result;
-    const auto size = regularFileSize(fileName);
-    if (!size) {
+    std::optional<platform::WholeFile> file = readRegularFile(fileName, kPictureBytes);
+    if (!file) {
         result.refusal = missingFile(fileName);
         return result;
     }
-    if (*size != kPictureBytes) {
-        result.refusal = "Die Datei "_cp + fileName + " hat "_cp + std::to_string(*size) + " statt "_cp +
+    if (file->size != kPictureBytes) {
+        result.refusal = "Die Datei "_cp + fileName + " hat "_cp + std::to_string(file->size) + " statt "_cp +
                          std::to_string(kPictureBytes) + " Bytes."_cp;
         return result;
     }
-    PictureBytes picture = readWholeFile(fileName, kPictureBytes);
+    PictureBytes picture = std::move(file->bytes);
     for (std::size_t at = 0; at < picture.size(); at += 2) {
         if (picture[at] > 15 || picture[at + 1] != 0) {
             result.refusal = "Die Datei "_cp + fileName + " enthält Werte über 15."_cp;
@@ -146,16 +141,16 @@ void writeWindowFile(const std::string& fileName, const common::WorldWindow& win
 
 FileRead<common::WorldWindow> readWindowFile(const std::string& fileName) {
     FileRead<common::WorldWindow> result;
-    const auto size = regularFileSize(fileName);
-    if (!size) {
+    const std::optional<platform::WholeFile> file = readRegularFile(fileName, kWindowFileBytes);
+    if (!file) {
         result.refusal = missingFile(fileName);
         return result;
     }
-    if (*size != kWindowFileBytes) {
-        result.refusal = "Die Datei "_cp + fileName + " hat "_cp + std::to_string(*size) + " statt 24 Bytes."_cp;
+    if (file->size != kWindowFileBytes) {
+        result.refusal = "Die Datei "_cp + fileName + " hat "_cp + std::to_string(file->size) + " statt 24 Bytes."_cp;
         return result;
     }
-    const std::vector<std::uint8_t> bytes = readWholeFile(fileName, kWindowFileBytes);
+    const std::vector<std::uint8_t>& bytes = file->bytes;
     const common::WorldWindow window{common::getReal(bytes.data()), common::getReal(bytes.data() + 6),
                                      common::getReal(bytes.data() + 12), common::getReal(bytes.data() + 18)};
     if (!(window.xmin < window.xmax) || !(window.ymin < window.ymax)) {
@@ -166,24 +161,30 @@ FileRead<common::WorldWindow> readWindowFile(const std::string& fileName) {
     return result;
 }
 
-bool galleryExists() { return regularFileSize(kGalleryFileName).has_value(); }
+namespace {
+
+// The whole records of "apar"; empty when there is no such regular file.
+std::vector<std::uint8_t> readGalleryBytes() {
+    std::optional<platform::WholeFile> file = readRegularFile(kGalleryFileName, kNoLimit);
+    if (!file) return {};
+    file->bytes.resize(file->bytes.size() / kGalleryEntrySize * kGalleryEntrySize);
+    return std::move(file->bytes);
+}
+
+}  // namespace
+
+bool galleryExists() { return readRegularFile(kGalleryFileName, 0).has_value(); }
 
 std::vector<GalleryEntry> readGallery() {
     std::vector<GalleryEntry> entries;
-    const auto size = regularFileSize(kGalleryFileName);
-    if (!size) return entries;
-    const std::size_t count = static_cast<std::size_t>(*size / kGalleryEntrySize);
-    const std::vector<std::uint8_t> bytes = readWholeFile(kGalleryFileName, count * kGalleryEntrySize);
+    const std::vector<std::uint8_t> bytes = readGalleryBytes();
+    const std::size_t count = bytes.size() / kGalleryEntrySize;
     for (std::size_t k = 0; k < count; ++k) entries.push_back(decodeGalleryEntry(bytes.data() + k * kGalleryEntrySize));
     return entries;
 }
 
 void writeGalleryEntry(int k, const GalleryEntry& entry) {
-    std::vector<std::uint8_t> bytes;
-    if (const auto size = regularFileSize(kGalleryFileName)) {
-        const std::size_t count = static_cast<std::size_t>(*size / kGalleryEntrySize);
-        bytes = readWholeFile(kGalleryFileName, count * kGalleryEntrySize);
-    }
+    std::vector<std::uint8_t> bytes = readGalleryBytes();
     const std::size_t at = static_cast<std::size_t>(k < 0 ? 0 : k) * kGalleryEntrySize;
     if (bytes.size() < at + kGalleryEntrySize) bytes.resize(at + kGalleryEntrySize);
     encodeGalleryEntry(entry, bytes.data() + at);

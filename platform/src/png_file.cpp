@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "atomic_file.hpp"
+#include "platform/file_store.hpp"
 #include "platform/image.hpp"
 #include "png_internal.hpp"
 
@@ -25,25 +25,33 @@ bool validImage(const RgbImage& image) {
 
 namespace detail {
 
-bool encodePng(std::FILE* file, const RgbImage& image) {
-    if (!validImage(image)) return false;
+std::vector<std::uint8_t> encodePng(const RgbImage& image) {
+    std::vector<std::uint8_t> bytes;
+    if (!validImage(image)) return bytes;
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_RGB;
-    const int ok = png_image_write_to_stdio(&png, file, 0, image.rgb.data(), 0, nullptr);
+    // Once for the size, once into place.
+    png_alloc_size_t size = 0;
+    if (png_image_write_to_memory(&png, nullptr, &size, 0, image.rgb.data(), 0, nullptr) != 0 && size > 0) {
+        bytes.resize(size);
+        if (png_image_write_to_memory(&png, bytes.data(), &size, 0, image.rgb.data(), 0, nullptr) != 0)
+            bytes.resize(size);
+        else
+            bytes.clear();
+    }
     png_image_free(&png);
-    return ok != 0;
+    return bytes;
 }
 
 }  // namespace detail
 
 bool writePng(const std::string& path, const RgbImage& image) {
-    if (!validImage(image)) return false;
-    return detail::writeFileAtomically(path, true, [&](std::FILE* file) { return detail::encodePng(file, image); }) ==
-           detail::PublishResult::written;
+    const std::vector<std::uint8_t> bytes = detail::encodePng(image);
+    return !bytes.empty() && storeFile(path, bytes) == 0;
 }
 
 bool readPng(const std::string& path, RgbImage& image) {

@@ -1,13 +1,15 @@
-// PNG encoding into an open file, for the writers that publish files
-// themselves (screenshots).
+// PNG encoding into memory, for the writers that store the file themselves
+// (screenshots).
 #pragma once
 
-#include <cstdio>
+#include <cstdint>
+#include <vector>
 
 #include "platform/image.hpp"
 
 namespace platform::detail {
 
-bool encodePng(std::FILE* file, const RgbImage& image);
+// The PNG file of the image; empty when the image is not valid or cannot be encoded.
+std::vector<std::uint8_t> encodePng(const RgbImage& image);
 
 }  // namespace platform::detail

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "atomic_file.hpp"
+#include "platform/file_store.hpp"
 #include "platform/image.hpp"
 #include "png_internal.hpp"
 
@@ -41,29 +41,20 @@ std::string freshScreenshotName(const std::string& directory, const std::string&
 // both names are free, and a name that appears meanwhile is skipped rather
 // than overwritten.
 std::string saveScreenshot(const Device& device, const std::string& directory, const std::string& stem) {
-    const RgbImage image = renderShown(device);
+    const std::vector<std::uint8_t> png = detail::encodePng(renderShown(device));
+    if (png.empty()) return {};
     const bool withText = device.shown == ScreenKind::text;
     const std::string text = withText ? textAsUtf8(device.text) : std::string();
+    const auto* textBytes = reinterpret_cast<const std::uint8_t*>(text.data());
     for (int number = 1; number <= kMaxNumber; ++number) {
         const std::string pngPath = numberedName(directory, stem, number, ".png");
         const std::string textPath = numberedName(directory, stem, number, ".txt");
         if (exists(pngPath) || (withText && exists(textPath))) continue;
-        const auto png = detail::writeFileAtomically(pngPath, false,
-                                                     [&](std::FILE* file) { return detail::encodePng(file, image); });
-        if (png == detail::PublishResult::exists) continue;
-        if (png == detail::PublishResult::failed) return {};
-        if (withText) {
-            const auto written = detail::writeFileAtomically(textPath, false, [&](std::FILE* file) {
-                return std::fwrite(text.data(), 1, text.size(), file) == text.size();
-            });
-            if (written != detail::PublishResult::written) {
-                // Keep the pair consistent: without its text the PNG goes too.
-                std::remove(pngPath.c_str());
-                if (written == detail::PublishResult::exists) continue;
-                return {};
-            }
-        }
-        return pngPath;
+        // Both or neither.
+        const FileToStore files[] = {{pngPath, png}, {textPath, std::span(textBytes, text.size())}};
+        const StoreResult result = storeFiles(std::span(files, withText ? 2 : 1), Overwrite::never);
+        if (result.error == EEXIST) continue;
+        return result.stored() ? pngPath : std::string();
     }
     return {};
 }

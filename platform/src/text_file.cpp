@@ -1,16 +1,15 @@
 // Text files written whole: the console rows saved beside a picture.
-#include <cstdio>
+#include <cstdint>
+#include <span>
 #include <string>
 
-#include "atomic_file.hpp"
+#include "platform/file_store.hpp"
 #include "platform/image.hpp"
 
 namespace platform {
 
 bool writeTextFile(const std::string& path, const std::string& text) {
-    return detail::writeFileAtomically(path, true, [&](std::FILE* file) {
-               return std::fwrite(text.data(), 1, text.size(), file) == text.size();
-           }) == detail::PublishResult::written;
+    return storeFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())) == 0;
 }
 
 }  // namespace platform

@@ -3,10 +3,10 @@
 
 #include <string>
 
-namespace common {
+namespace platform {
 
 // Not a system error number: the file is a device, a pipe or a socket where
-// a record file must be a regular file.
+// a whole file or a record file must be a regular file.
 inline constexpr int kNotARegularFile = -1;
 
 // The reason for errno `errnum` (or kNotARegularFile) in German, as UTF-8;
@@ -14,4 +14,4 @@ inline constexpr int kNotARegularFile = -1;
 // own text; any other reads "Systemfehler Nummer N".
 std::string fileErrorReason(int errnum);
 
-}  // namespace common
+}  // namespace platform

@@ -1,9 +1,9 @@
 // German texts for the error numbers of file operations.
-#include "common/file_error_reason.hpp"
+#include "platform/file_error_reason.hpp"
 
 #include <cerrno>
 
-namespace common {
+namespace platform {
 
 std::string fileErrorReason(int errnum) {
     switch (errnum) {
@@ -77,4 +77,4 @@ std::string fileErrorReason(int errnum) {
     }
 }
 
-}  // namespace common
+}  // namespace platform

@@ -1,0 +1,251 @@
+// Whole-file stores through synced temporaries and renames, and whole-file
+// reads of regular files only.
+#include "platform/file_store.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "file_calls.hpp"
+
+namespace platform {
+namespace detail {
+namespace {
+
+int makeTemporary(char* pattern) { return ::mkostemp(pattern, O_CLOEXEC); }
+
+int renameNoReplace(const char* from, const char* to) {
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A file system without the no-replace rename: a hard link fails on an
+    // existing name as well.
+    if (::link(from, to) != 0) return -1;
+    ::unlink(from);
+    return 0;
+}
+
+void syncDirectory(const char* directory) {
+    const int fd = ::open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+FileCalls systemFileCalls() {
+    return FileCalls{makeTemporary, ::write,         ::fchmod, ::fsync,      ::close,
+                     ::rename,      renameNoReplace, ::unlink, syncDirectory};
+}
+
+FileCalls& fileCalls() {
+    static FileCalls calls = systemFileCalls();
+    return calls;
+}
+
+}  // namespace detail
+
+namespace {
+
+// Short and fixed, so that it fits beside names of any allowed length, and
+// hidden, so that it never looks like one of the user's files.
+constexpr std::string_view kTemporaryStem = ".fraktal-store-";
+constexpr std::size_t kTemporarySuffixLength = 6;
+
+std::string directoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// The pattern of a temporary beside `path`.
+std::string temporaryPattern(const std::string& path) {
+    std::string pattern = path.find('/') == std::string::npos ? std::string() : directoryOf(path) + "/";
+    pattern += kTemporaryStem;
+    pattern.append(kTemporarySuffixLength, 'X');
+    return pattern;
+}
+
+// The usual permissions of a new file; mkstemp makes it private.
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writes one temporary file and brings it to the disk; its name, or the
+// error number.
+int writeTemporary(const FileToStore& file, mode_t mode, std::string& temporary) {
+    const detail::FileCalls& calls = detail::fileCalls();
+    std::string pattern = temporaryPattern(file.path);
+    const int fd = calls.makeTemporary(pattern.data());
+    if (fd < 0) return errno;
+    temporary = pattern;
+    int error = 0;
+    std::size_t done = 0;
+    while (error == 0 && done < file.bytes.size()) {
+        const ssize_t written = calls.write(fd, file.bytes.data() + done, file.bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0)
+            error = written < 0 ? errno : ENOSPC;
+        else
+            done += static_cast<std::size_t>(written);
+    }
+    if (error == 0 && calls.setMode(fd, mode) != 0) error = errno;
+    if (error == 0 && calls.sync(fd) != 0) error = errno;
+    if (calls.close(fd) != 0 && error == 0) error = errno;
+    return error;
+}
+
+// Refusals that can be told before anything is written: a directory at the
+// name, or (never overwriting) any file at all.
+int checkTarget(const std::string& path, Overwrite overwrite) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? 0 : errno;
+    if (overwrite == Overwrite::never) return EEXIST;
+    if (S_ISDIR(info.st_mode)) return EISDIR;
+    return 0;
+}
+
+}  // namespace
+
+StoreResult storeFiles(std::span<const FileToStore> files, Overwrite overwrite) {
+    const detail::FileCalls& calls = detail::fileCalls();
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        if (const int error = checkTarget(files[k].path, overwrite); error != 0) return {error, k};
+    }
+    const mode_t mode = newFileMode();
+    std::vector<std::string> temporaries(files.size());
+    const auto removeTemporaries = [&](std::size_t from) {
+        for (std::size_t k = from; k < temporaries.size(); ++k)
+            if (!temporaries[k].empty()) calls.remove(temporaries[k].c_str());
+    };
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        if (const int error = writeTemporary(files[k], mode, temporaries[k]); error != 0) {
+            removeTemporaries(0);
+            return {error, k};
+        }
+    }
+    // Every file is on the disk: now the renames, back to back.
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        const char* from = temporaries[k].c_str();
+        const char* to = files[k].path.c_str();
+        const int renamed = overwrite == Overwrite::replace ? calls.rename(from, to) : calls.renameNoReplace(from, to);
+        if (renamed != 0) {
+            const int error = errno;
+            removeTemporaries(k);
+            if (overwrite == Overwrite::never)
+                for (std::size_t j = 0; j < k; ++j) calls.remove(files[j].path.c_str());
+            return {error, k};
+        }
+    }
+    std::vector<std::string> directories;
+    for (const FileToStore& file : files) {
+        const std::string directory = directoryOf(file.path);
+        bool seen = false;
+        for (const std::string& d : directories) seen = seen || d == directory;
+        if (!seen) directories.push_back(directory);
+    }
+    for (const std::string& directory : directories) calls.syncDirectory(directory.c_str());
+    return {};
+}
+
+int storeFile(const std::string& path, std::span<const std::uint8_t> bytes, Overwrite overwrite) {
+    const FileToStore file{path, bytes};
+    return storeFiles(std::span(&file, 1), overwrite).error;
+}
+
+int openRegularFile(const std::string& path, int flags, int& error, std::uint64_t* size) {
+    // Without blocking, so that a FIFO is refused at once instead of waiting
+    // for a writer.
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) {
+        error = errno;
+        return -1;
+    }
+    struct stat info {};
+    error = 0;
+    if (::fstat(fd, &info) != 0)
+        error = errno;
+    else if (S_ISDIR(info.st_mode))
+        error = EISDIR;
+    else if (!S_ISREG(info.st_mode))
+        error = kNotARegularFile;
+    else if (const int status = ::fcntl(fd, F_GETFL); status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)
+        error = errno;
+    if (error != 0) {
+        ::close(fd);
+        return -1;
+    }
+    if (size != nullptr) *size = static_cast<std::uint64_t>(info.st_size);
+    return fd;
+}
+
+WholeFile readWholeFile(const std::string& path, std::uint64_t maxBytes) {
+    WholeFile result;
+    const int fd = openRegularFile(path, O_RDONLY, result.error, &result.size);
+    if (fd < 0) return result;
+    result.opened = true;
+    if (result.size > maxBytes) {
+        ::close(fd);
+        result.error = EFBIG;
+        return result;
+    }
+    // Up to the size found, and on if the file grew meanwhile.
+    std::vector<std::uint8_t>& bytes = result.bytes;
+    bytes.resize(static_cast<std::size_t>(result.size));
+    std::size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() >= maxBytes) {
+                // At the limit: one byte more means the file grew past it.
+                std::uint8_t more = 0;
+                ssize_t n;
+                do n = ::read(fd, &more, 1);
+                while (n < 0 && errno == EINTR);
+                if (n != 0) result.error = n > 0 ? EFBIG : errno;
+                break;
+            }
+            bytes.resize(std::min<std::uint64_t>(maxBytes, bytes.size() + 4096));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result.error = errno;
+            break;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    if (result.error != 0) bytes.clear();
+    result.size = got;
+    return result;
+}
+
+bool isStoreTemporaryName(std::string_view name) {
+    return name.size() == kTemporaryStem.size() + kTemporarySuffixLength &&
+           name.substr(0, kTemporaryStem.size()) == kTemporaryStem;
+}
+
+void removeStoreTemporaries() {
+    DIR* directory = ::opendir(".");
+    if (directory == nullptr) return;
+    while (const dirent* entry = ::readdir(directory)) {
+        if (!isStoreTemporaryName(entry->d_name)) continue;
+        struct stat info {};
+        // Only files: a link of that name is removed too, never followed.
+        if (::lstat(entry->d_name, &info) == 0 && !S_ISDIR(info.st_mode)) ::unlink(entry->d_name);
+    }
+    ::closedir(directory);
+}
+
+}  // namespace platform
