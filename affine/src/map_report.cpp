@@ -39,7 +39,7 @@ std::string real(double value, int width, int decimals) { return platform::forma
 
 using common::writeLine;
 
-void drawLabel(const MapReportContext& context, std::string_view text, int x, int y, int glyphColour) {
+void drawLabel(const MapReportContext& context, platform::ScreenText text, int x, int y, int glyphColour) {
     if (context.form == ReportForm::collage && context.glyphs != nullptr)
         common::drawGlyphText(text, x, y, glyphColour, *context.glyphs);
     else
@@ -128,7 +128,7 @@ void labelImagePoint(const AffineMap& map, double x, double y, char label, const
     xs = at.x;
     ys = at.y;
     const common::ScreenMetrics& m = common::screenMetrics();
-    drawLabel(context, std::string_view(&label, 1), xs - m.charWidth, ys - m.charHeight, 1);
+    drawLabel(context, platform::screenBytes(std::string_view(&label, 1)), xs - m.charWidth, ys - m.charHeight, 1);
 }
 
 }  // namespace affine

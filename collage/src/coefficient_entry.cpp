@@ -32,7 +32,7 @@ void writeEntryMenu() {
     common::writeLine(" komplexe Schreibweise ... k");
     platform::lineEnd();
     common::writeLine(" (Im Falle k enthält die Collage nur Ähnlichkeits-Kontraktionen,"_cp);
-    common::writeLine(" falls die offenen-Mengen-Bedingung erfüllt ist, kann die");
+    common::writeLine(" falls die offenen-Mengen-Bedingung erfüllt ist, kann die"_cp);
     common::writeLine(" Dimension des Fraktals berechnet werden.)");
 }
 

@@ -31,10 +31,10 @@ void setWindow(CollageState& state) {
     state.frame = unit.frame;
 }
 
-constexpr std::string_view kNoMaps = " Es sind noch keine Collage-Abbildungen eingegeben!";
+constexpr platform::ScreenText kNoMaps = " Es sind noch keine Collage-Abbildungen eingegeben!";
 
 // A message as a line, then a key wait (lastKey).
-void tell(CollageState& state, std::string_view bytes) {
+void tell(CollageState& state, platform::ScreenText bytes) {
     common::writeLine(bytes);
     waitForKey(state);
 }

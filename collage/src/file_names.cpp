@@ -67,7 +67,7 @@ std::optional<std::string> nameRefusal(std::string_view name, NameKind kind) {
     return std::nullopt;
 }
 
-std::string readFileName(std::string_view prompt, NameKind kind) {
+std::string readFileName(platform::ScreenText prompt, NameKind kind) {
     const int row = platform::cursorRow();
     int reasonRow = row + 1;  // below the typed name, which may take more than one row
     for (;;) {

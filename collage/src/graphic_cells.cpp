@@ -5,7 +5,7 @@
 
 namespace collage {
 
-void drawCellText(CollageState& state, std::string_view bytes, int a, int b, int colour) {
+void drawCellText(CollageState& state, platform::ScreenText bytes, int a, int b, int colour) {
     common::drawGlyphText(bytes, a * state.metrics.charWidth, b * state.metrics.charHeight, colour, state.glyphs);
 }
 

@@ -57,7 +57,7 @@ void listInventory(const std::vector<std::string>& names) {
     platform::lineEnd();
 }
 
-std::int16_t chooseInventoryEntry(std::string_view prompt, std::int16_t start, std::size_t count) {
+std::int16_t chooseInventoryEntry(platform::ScreenText prompt, std::int16_t start, std::size_t count) {
     const long last = static_cast<long>(std::min<std::size_t>(count, 32768)) - 1;
     platform::writeText(prompt);
     std::int16_t k = start;

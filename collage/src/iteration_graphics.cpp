@@ -43,7 +43,7 @@ int rowAboveBottom(const CollageState& state) { return state.metrics.maxY - 2 * 
 void drawKeyTexts(CollageState& state) {
     const int cw = state.metrics.charWidth;
     const int y = bottomRow(state);
-    const auto text = [&](std::string_view bytes, int column, int row) {
+    const auto text = [&](platform::ScreenText bytes, int column, int row) {
         common::drawGlyphText(bytes, column * cw, row, kTextColour, state.glyphs);
     };
     common::clearBox(0, y, state.metrics.maxX, state.metrics.maxY);

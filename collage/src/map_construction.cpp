@@ -26,7 +26,7 @@ const std::string kTooLarge = "Die Koeffizienten sind zu groß zum Speichern"_cp
 // Our refusals on the construction screens go to a row of their own, clear
 // of the grid and out of reach of the dialogues' clear boxes (the row under
 // the grid's labels, or above the unit square); the next answer wipes them.
-void showRefusal(CollageState& state, int row, std::string_view text) {
+void showRefusal(CollageState& state, int row, platform::ScreenText text) {
     const int ch = state.metrics.charHeight;
     common::clearBox(0, row * ch, state.metrics.maxX, (row + 1) * ch - 1);
     drawCellText(state, text, 1, row, kMessageColour);
@@ -55,7 +55,7 @@ constexpr int kTripleRefusalRow = 57;
 
 // x or y of point r at (5, row): label, value typed on the hidden line, the
 // value shown at (12, row).
-double readTripleCoordinate(CollageState& state, const char* name, int r, int row) {
+double readTripleCoordinate(CollageState& state, platform::ScreenText name, int r, int row) {
     drawCellText(state, name, 5, row, 1);
     drawCellNumber(state, r, 1, 0, 7, row, 1);
     drawCellText(state, "] =", 8, row, 1);
@@ -71,7 +71,10 @@ double readTripleCoordinate(CollageState& state, const char* name, int r, int ro
 template <class Accept>
 void enterTriple(CollageState& state, PointTriple& triple, bool preimage, int c, const Accept& accept) {
     for (;;) {
-        drawCellText(state, preimage ? "Eingabe dreier Urbildpunkte:" : "Eingabe dreier Bildpunkte:", 5, 1, 1);
+        drawCellText(state,
+                     preimage ? platform::ScreenText("Eingabe dreier Urbildpunkte:")
+                              : platform::ScreenText("Eingabe dreier Bildpunkte:"),
+                     5, 1, 1);
         for (int r = 1; r <= 3; ++r) {
             affine::Vec2& point = triple.points[static_cast<std::size_t>(r - 1)];
             point.x = readTripleCoordinate(state, "x[", r, 4 * r + 1);

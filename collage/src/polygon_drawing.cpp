@@ -22,7 +22,8 @@ char readYesNo(CollageState& state) {
 }
 
 // The x or y of vertex k, typed on the hidden text line and shown at (14, row).
-double readCoordinate(CollageState& state, int k, const char* label, int row, int labelColour, int numberColour) {
+double readCoordinate(CollageState& state, int k, platform::ScreenText label, int row, int labelColour,
+                      int numberColour) {
     drawCellText(state, " P[", 3, row, labelColour);
     drawCellNumber(state, k, 1, 0, 6, row, numberColour);
     drawCellText(state, label, 7, row, labelColour);

@@ -15,7 +15,7 @@ char waitForKey(CollageState& state) {
     return state.lastKey;
 }
 
-bool askYesNo(CollageState& state, std::string_view question) {
+bool askYesNo(CollageState& state, platform::ScreenText question) {
     common::writeLine(question);
     state.lastKey = common::readKeyFrom("jn");
     return state.lastKey == 'j';

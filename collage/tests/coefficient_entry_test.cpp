@@ -15,6 +15,14 @@ std::string entry(int hg, char mode) { return "5\re" + std::to_string(hg) + "\r"
 // The two report pages, then "acceptable" and whether another map follows.
 std::string accepted(bool more) { return std::string("  j") + (more ? "j" : "n"); }
 
+// The page that asks for the form, with its German letters.
+TEST(CoefficientEntry, FormPageShowsItsLetters) {
+    const Session page = runCollage("5\re1\r");
+    EXPECT_TRUE(page.textContains(" (Im Falle k enthält die Collage nur Ähnlichkeits-Kontraktionen,"))
+        << page.screenText();
+    EXPECT_TRUE(page.textContains(" falls die offenen-Mengen-Bedingung erfüllt ist, kann die")) << page.screenText();
+}
+
 TEST(CoefficientEntry, FieldsStandAtTheirPositions) {
     const Session matrix = runCollage(entry(1, 'm') + "\r0.1\r0.2\r0.3\r0.4\r");
     EXPECT_EQ(matrix.textRow(4), " Die Abbildung (A,b) wird abgespeichert unter der Collage-Nummer: 1");

@@ -8,8 +8,8 @@
 
 namespace common {
 
-void writeLine(std::string_view bytes) {
-    platform::writeText(bytes);
+void writeLine(platform::ScreenText text) {
+    platform::writeText(text);
     platform::lineEnd();
 }
 
@@ -20,7 +20,7 @@ char readKeyFrom(std::string_view allowed) {
     }
 }
 
-bool answeredYes(std::string_view question) {
+bool answeredYes(platform::ScreenText question) {
     writeLine(question);
     return readKeyFrom("jn") == 'j';
 }

@@ -31,7 +31,7 @@ void writeWrapped(const std::string& bytes) {
             platform::lineEnd();
             column = 0;
         }
-        platform::writeText(word);
+        platform::writeText(platform::screenBytes(word));
         column += word.size();
         at = end;
     }

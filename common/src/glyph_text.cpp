@@ -65,7 +65,9 @@ void plotCell(const GlyphTable& table, int code, int x, int y) {
             platform::putPixel(x + column, y + row, table.at(code, row, column));
 }
 
-void drawFontCharacter(char byte, int x, int y) { platform::outTextXY(x, y, std::string_view(&byte, 1)); }
+void drawFontCharacter(char byte, int x, int y) {
+    platform::outTextXY(x, y, platform::screenBytes(std::string_view(&byte, 1)));
+}
 
 }  // namespace
 
@@ -85,11 +87,13 @@ void fillGlyphTable(int colour, GlyphTable& table) {
     }
 }
 
-void drawGlyphText(std::string_view bytes, int x, int y, int colour, GlyphTable& table, GlyphBackground background) {
+void drawGlyphText(platform::ScreenText text, int x, int y, int colour, GlyphTable& table, GlyphBackground background) {
     if (background == GlyphBackground::setWhite) platform::setBackgroundColour(15);
     const int saved = platform::colour();
     platform::setColour(colour);
     fillGlyphTable(colour, table);
+    const std::string_view bytes = text.bytes();
+    platform::noteDrawnText(bytes);
     const int charWidth = screenMetrics().charWidth;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const int code = static_cast<unsigned char>(bytes[i]);

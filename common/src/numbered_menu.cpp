@@ -5,7 +5,8 @@
 
 namespace common {
 
-void runNumberedMenu(std::span<const std::string> lines, std::string_view prompt, std::int16_t& value, int lo, int hi) {
+void runNumberedMenu(std::span<const std::string> lines, platform::ScreenText prompt, std::int16_t& value, int lo,
+                     int hi) {
     platform::clearText();
     platform::lineEnd();
     for (const auto& line : lines) writeLine(line);

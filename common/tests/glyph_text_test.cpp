@@ -1,8 +1,10 @@
 #include "common/glyph_text.hpp"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "common/screen.hpp"
+#include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
 #include "testing/session.hpp"
 
@@ -17,6 +19,25 @@ std::string cells(const fractal_testing::Session& s, int x, int y, int w, int h)
     for (int j = y; j < y + h; ++j)
         for (int i = x; i < x + w; ++i) out.push_back(static_cast<char>('a' + s.pixel(i, j)));
     return out;
+}
+
+// A picture text that skipped the conversion fails the test of the run that
+// draws it, although it goes to the screen one character at a time.
+TEST(GlyphText, AnUnconvertedTextFailsTheRunThatDrawsIt) {
+    EXPECT_NONFATAL_FAILURE(runWithDevice([] {
+                                startGraphics();
+                                GlyphTable table;
+                                drawGlyphText(platform::screenBytes("Gr\xC3\xB6\xC3\x9F"
+                                                                    "e 1.5"),
+                                              8, 8, 1, table);
+                            }),
+                            "without conversion to code page 437");
+    const auto converted = runWithDevice([] {
+        startGraphics();
+        GlyphTable table;
+        drawGlyphText(platform::toCp437("Größe 1.5"), 8, 8, 1, table);
+    });
+    EXPECT_TRUE(converted.device->unconvertedTexts.empty());
 }
 
 TEST(GlyphTable, ShapesFollowTheTableAndTheColour) {

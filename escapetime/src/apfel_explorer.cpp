@@ -55,9 +55,10 @@ PixelRange pixelRangeOf(const EscapeTimeState& state, const DetailRect& rect, co
 void drawMenuLine(EscapeTimeState& state, bool mirrorHalf) {
     const auto& m = state.metrics;
     quadratic::clearWideBottomBand();
-    const char* text = mirrorHalf && state.pictureKey == 'a'
-                           ? "Detail d,Verhulst v,Julia j,Fenster f,Speicher s,Farbschalter c,Menu m"
-                           : "Detail d,Apfel a,Julia j,Fenster f,Speicher s,Farbschalter c,Menu m";
+    const platform::ScreenText text =
+        mirrorHalf && state.pictureKey == 'a'
+            ? platform::ScreenText("Detail d,Verhulst v,Julia j,Fenster f,Speicher s,Farbschalter c,Menu m")
+            : platform::ScreenText("Detail d,Apfel a,Julia j,Fenster f,Speicher s,Farbschalter c,Menu m");
     quadratic::drawText(state.view, text, 3 * m.charWidth, m.maxY - 2 * m.charHeight, kTextColour);
 }
 

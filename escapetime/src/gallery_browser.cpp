@@ -29,7 +29,7 @@ constexpr int kOutlineColour = 4;
 
 using Gallery = std::vector<GalleryEntry>;
 
-void writeLabelled(std::string_view label, double value) {
+void writeLabelled(platform::ScreenText label, double value) {
     platform::writeText(label);
     platform::writeReal(value, 10, 7);
     platform::lineEnd();

@@ -27,7 +27,7 @@ constexpr int kTextColour = 7;
 
 int promptRow(const EscapeTimeState& state) { return state.metrics.maxY - 2 * state.metrics.charHeight; }
 
-void text(EscapeTimeState& state, std::string_view bytes, int column, int y) {
+void text(EscapeTimeState& state, platform::ScreenText bytes, int column, int y) {
     quadratic::drawText(state.view, bytes, column * state.metrics.charWidth, y, kTextColour);
 }
 

@@ -20,7 +20,7 @@ using namespace platform::literals;
 using common::writeLine;
 
 // Writes a refusal on the row below a field, or blanks it.
-void showBelow(int row, std::string_view text) {
+void showBelow(int row, platform::ScreenText text) {
     platform::setCursor(1, row + 1);
     platform::writeText(std::string(platform::kTextColumns, ' '));
     platform::setCursor(2, row + 1);
@@ -31,7 +31,7 @@ void showBelow(int row, std::string_view text) {
 // refuses says why on the row below, which is blanked again once the value
 // is accepted. The cursor is left behind the field.
 template <class Read, class Accept>
-void readWithRefusal(Read read, Accept accept, std::string_view refusal) {
+void readWithRefusal(Read read, Accept accept, platform::ScreenText refusal) {
     const int column = platform::cursorColumn();
     int row = platform::cursorRow();
     bool refused = false;
@@ -83,13 +83,13 @@ void readColourQuestion(EscapeTimeState& state) {
 
 // A yes/no question on its own line, the answer as " Ja !" or " Nein !",
 // then " Korrektur (j/n) ?" until it is answered n.
-bool askCorrectable(std::string_view question, const std::function<void()>& before = {}) {
+bool askCorrectable(platform::ScreenText question, const std::function<void()>& before = {}) {
     bool yes = false;
     for (;;) {
         if (before) before();
         writeLine(question);
         yes = common::readKeyFrom("jn") == 'j';
-        writeLine(yes ? " Ja !" : " Nein !");
+        writeLine(yes ? platform::ScreenText(" Ja !") : platform::ScreenText(" Nein !"));
         writeLine(" Korrektur (j/n) ?");
         if (common::readKeyFrom("jn") == 'n') return yes;
     }

@@ -5,8 +5,8 @@
 
 namespace generator {
 
-void readCoordinatePair(std::string_view name, int i, NodeRecord& point) {
-    auto readCoordinate = [&](std::string_view index, double& value) {
+void readCoordinatePair(platform::ScreenText name, int i, NodeRecord& point) {
+    auto readCoordinate = [&](platform::ScreenText index, double& value) {
         platform::writeText(" ");
         platform::writeText(name);
         platform::writeText("[");

@@ -37,7 +37,7 @@ void setGeneratorWindow(GeneratorState& state, int index) {
 
 namespace {
 
-void writeBoundLine(std::string_view label, double bound, std::string_view hint) {
+void writeBoundLine(platform::ScreenText label, double bound, platform::ScreenText hint) {
     platform::writeText(label);
     platform::writeReal(bound, 4, 1);
     common::writeLine(hint);

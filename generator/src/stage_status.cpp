@@ -7,7 +7,7 @@
 
 namespace generator {
 
-void drawStageStatus(GeneratorState& state, int numberColumn, std::string_view prompt, std::string_view extra) {
+void drawStageStatus(GeneratorState& state, int numberColumn, platform::ScreenText prompt, platform::ScreenText extra) {
     const common::ScreenMetrics& metrics = common::screenMetrics();
     common::clearBox(0, metrics.maxY - 3 * metrics.charHeight, metrics.maxX, metrics.maxY);
     platform::setColour(7);
@@ -20,7 +20,7 @@ void drawStageStatus(GeneratorState& state, int numberColumn, std::string_view p
     state.stageAnswer = common::readKeyFrom("jn");
 }
 
-void refuseNextStage(GeneratorState& state, int numberColumn, std::string_view reason) {
+void refuseNextStage(GeneratorState& state, int numberColumn, platform::ScreenText reason) {
     const common::ScreenMetrics& metrics = common::screenMetrics();
     common::clearBox(0, metrics.maxY - 3 * metrics.charHeight, metrics.maxX, metrics.maxY);
     platform::setColour(7);

@@ -75,7 +75,9 @@ void askOrbitStart(JuliaState& state, quadratic::Complex& z, bool answer) {
     if (!answer) return;
     common::clearBox(0, 11 * h, 26 * w, 16 * h);
     platform::setColour(kOrbitColour);
-    auto text = [&](std::string_view bytes, int y) { quadratic::drawText(state.view, bytes, 10 * w, y, kOrbitColour); };
+    auto text = [&](platform::ScreenText bytes, int y) {
+        quadratic::drawText(state.view, bytes, 10 * w, y, kOrbitColour);
+    };
     char key = 0;
     do {
         text("Orbit-Anfang z:", 11 * h);

@@ -15,7 +15,7 @@ using quadratic::Complex;
 void writeNumber(double value) { platform::writeReal(value, 8, 5); }
 
 // name = (re,im)
-void writePoint(std::string_view name, const Complex& z) {
+void writePoint(platform::ScreenText name, const Complex& z) {
     platform::writeText(name);
     platform::writeText(" = (");
     writeNumber(z.re);
@@ -23,7 +23,7 @@ void writePoint(std::string_view name, const Complex& z) {
     writeNumber(z.im);
 }
 
-void writeFixedPoint(std::string_view name, const Complex& z, double multiplier) {
+void writeFixedPoint(platform::ScreenText name, const Complex& z, double multiplier) {
     writePoint(name, z);
     platform::writeText("); |f'(");
     platform::writeText(name);

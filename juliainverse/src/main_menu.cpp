@@ -9,7 +9,7 @@ namespace juliainverse {
 
 using platform::literals::operator""_cp;
 
-const std::array<std::string_view, 8> kJuliaMenuLines = {
+const std::array<platform::ScreenText, 8> kJuliaMenuLines = {
     " Zykloide .................. z", " Galeriemenge .............. g", " Konstanteneingabe ......... k",
     " Fixpunkturbilder .......... u", " Iteration ................. i", " zero-Orbit ................ o",
     " Galeriedaten .............. d", " Programm-Ende: ............ e",
@@ -19,7 +19,7 @@ void showJuliaMenu(JuliaState& state) {
     platform::clearText();
     platform::lineEnd();
     common::writeLine(" Auswahlmenu:");
-    for (std::string_view line : kJuliaMenuLines) common::writeLine(line);
+    for (const platform::ScreenText line : kJuliaMenuLines) common::writeLine(line);
     platform::lineEnd();
     state.menuLetter = common::readKeyFrom("degikouz");
     if (state.menuLetter == 'k') {

@@ -8,7 +8,7 @@ namespace juliainverse {
 
 namespace {
 
-void text(JuliaState& state, std::string_view bytes, int column, int y) {
+void text(JuliaState& state, platform::ScreenText bytes, int column, int y) {
     quadratic::drawText(state.view, bytes, column * state.metrics.charWidth, y, kTextColour);
 }
 

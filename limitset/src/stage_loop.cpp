@@ -56,7 +56,7 @@ void clearKeyLines(const common::ScreenMetrics& m) { common::clearBox(0, m.maxY 
 void drawKeyLines(LimitSetState& state) {
     const auto& m = state.metrics;
     const int cw = m.charWidth;
-    auto text = [&](std::string_view bytes, int column, int y) {
+    auto text = [&](platform::ScreenText bytes, int column, int y) {
         common::drawGlyphText(bytes, column * cw, y, kTextColour, state.glyphs);
     };
     clearKeyLines(m);

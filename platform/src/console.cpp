@@ -54,9 +54,10 @@ int cursorColumn() { return device().text.cursorColumn; }
 
 int cursorRow() { return device().text.cursorRow; }
 
-void writeText(std::string_view bytes) {
+void writeText(ScreenText text) {
     Device& d = device();
-    for (const char c : bytes) put(d.text, static_cast<std::uint8_t>(c));
+    d.noteText(text.bytes());
+    for (const char c : text.bytes()) put(d.text, static_cast<std::uint8_t>(c));
     d.tick();
 }
 

@@ -2,6 +2,7 @@
 #include "platform/device.hpp"
 
 #include "current_device.hpp"
+#include "platform/screen_text.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +63,11 @@ void Device::refreshNow() {
     opsSinceCheck_ = 0;
     lastRefresh_ = std::chrono::steady_clock::now();
     backend_->refresh(*this);
+}
+
+void Device::noteHighText(std::string_view bytes) {
+    constexpr std::size_t kKept = 8;
+    if (unconvertedTexts.size() < kKept && looksLikeUtf8(bytes)) unconvertedTexts.emplace_back(bytes);
 }
 
 void Device::checkRefresh() {

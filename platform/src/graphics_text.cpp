@@ -10,8 +10,10 @@
 
 namespace platform {
 
-void outTextXY(int x, int y, std::string_view bytes) {
+void outTextXY(int x, int y, ScreenText text) {
     Device& d = detail::activeDevice();
+    const std::string_view bytes = text.bytes();
+    d.noteText(bytes);
     const GraphicsState& g = d.graphics;
     const detail::ClipRect clip = detail::clipRect(g);
     const auto colour = detail::paletteIndex(g.colour);
@@ -33,11 +35,12 @@ void outTextXY(int x, int y, std::string_view bytes) {
     d.tick();
 }
 
-int textWidth(std::string_view bytes) {
+int textWidth(ScreenText text) {
+    const std::string_view bytes = text.bytes();
     constexpr std::size_t kMaxCharacters = static_cast<std::size_t>(std::numeric_limits<int>::max() / 8);
     return static_cast<int>(std::min(bytes.size(), kMaxCharacters) * 8);
 }
 
-int textHeight(std::string_view) { return 8; }
+int textHeight(ScreenText) { return 8; }
 
 }  // namespace platform

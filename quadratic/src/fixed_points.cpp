@@ -144,7 +144,8 @@ void markFixedPoints(QuadraticView& view, const Complex& c, const FixedPointSet&
     drawAxes(view, 7);
     crossFixedPoints(view, c, points);
     const bool inverse = view.form == QuadraticForm::inverse;
-    drawText(view, inverse ? "grid (j/n) ?" : "grid (j/n)?", m.charWidth, m.maxY - 2 * m.charHeight, 7);
+    drawText(view, inverse ? platform::ScreenText("grid (j/n) ?") : platform::ScreenText("grid (j/n)?"), m.charWidth,
+             m.maxY - 2 * m.charHeight, 7);
     if (common::readKeyFrom("jn") == 'j') drawGrid(view);
     if (inverse) clearBottomBand();
 }

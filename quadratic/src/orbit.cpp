@@ -231,7 +231,8 @@ void zeroOrbit(QuadraticView& view, double r, std::int16_t numits, const OrbitBa
             drawText(view, "c[1] = ", 10 * l.w, y, 7);
             c.re = readRealInPicture(view);
             drawNumber(view, c.re, 4, 2, 16 * l.w, y, 7);
-            drawText(view, inverse ? "; c[2] = " : "; cl[2] = ", 20 * l.w, y, 7);
+            drawText(view, inverse ? platform::ScreenText("; c[2] = ") : platform::ScreenText("; cl[2] = "), 20 * l.w,
+                     y, 7);
             c.im = readRealInPicture(view);
             drawNumber(view, c.im, 4, 2, 29 * l.w, y, 7);
             drawText(view, "akzeptabel (j/n) ?", 60 * l.w, y, 7);

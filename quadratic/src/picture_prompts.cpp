@@ -16,14 +16,14 @@ namespace quadratic {
 
 using platform::literals::operator""_cp;
 
-bool askYesNo(QuadraticView& view, std::string_view question) {
+bool askYesNo(QuadraticView& view, platform::ScreenText question) {
     const common::ScreenMetrics& m = common::screenMetrics();
     const int column = std::max(0, 72 - static_cast<int>(question.size()));
     const int x = column * m.charWidth;
     const int y = m.maxY - 2 * m.charHeight;
     const bool inverse = view.form == QuadraticForm::inverse;
     common::clearBox(x, y, m.maxX, m.maxY);
-    drawText(view, std::string(question) + " (j/n) ?", x, y, inverse ? 7 : platform::colour());
+    drawText(view, std::string(question.bytes()) + " (j/n) ?", x, y, inverse ? 7 : platform::colour());
     const bool yes = common::readKeyFrom("jn") == 'j';
     if (inverse) common::clearBox(x, y, m.maxX, m.maxY);
     return yes;
@@ -49,7 +49,7 @@ void drawStatusLine(QuadraticView& view, const common::WorldWindow& window, doub
     drawText(view, "weiter...Taste", 65 * w, y, colour);
 }
 
-void showRefusal(QuadraticView& view, std::string_view reason) {
+void showRefusal(QuadraticView& view, platform::ScreenText reason) {
     const common::ScreenMetrics& m = common::screenMetrics();
     const int top = m.maxY - m.charHeight;
     if (!view.refusalShown) {
@@ -75,7 +75,7 @@ void clearRefusal(QuadraticView& view) {
     view.refusalShown = false;
 }
 
-long readIntegerInPicture(QuadraticView& view, long lo, long hi, std::string_view reason) {
+long readIntegerInPicture(QuadraticView& view, long lo, long hi, platform::ScreenText reason) {
     for (;;) {
         const std::optional<long> typed = platform::readIntegerLine();
         if (typed && *typed >= lo && *typed <= hi) {
@@ -86,7 +86,7 @@ long readIntegerInPicture(QuadraticView& view, long lo, long hi, std::string_vie
     }
 }
 
-double readRealInPicture(QuadraticView& view, const std::function<bool(double)>& accept, std::string_view reason) {
+double readRealInPicture(QuadraticView& view, const std::function<bool(double)>& accept, platform::ScreenText reason) {
     for (;;) {
         // The field takes only numbers the stored format can hold, so the
         // value is finite.

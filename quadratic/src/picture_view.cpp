@@ -37,7 +37,7 @@ void blinkCrossAtPoint(const QuadraticView& view, const Complex& p, int colourA,
     } while (!platform::keyWaiting());
 }
 
-void drawText(QuadraticView& view, std::string_view bytes, int x, int y, int colour) {
+void drawText(QuadraticView& view, platform::ScreenText bytes, int x, int y, int colour) {
     common::drawGlyphText(bytes, x, y, colour, view.glyphs, common::GlyphBackground::keep);
 }
 

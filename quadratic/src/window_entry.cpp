@@ -57,7 +57,7 @@ void readRadiusAndCount(QuadraticView& view, double& r, std::int16_t& numits) {
 // after its text and drawn width:decimals, their lines in colour 4, then
 // " akzeptabel". Returns the answer; the caller erases rejected lines.
 struct SidePrompt {
-    std::string_view text;
+    platform::ScreenText text;
     int textColumn, valueColumn;
 };
 bool readSides(QuadraticView& view, const SidePrompt& vertical, const SidePrompt& horizontal, int width, int decimals,

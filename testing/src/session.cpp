@@ -154,6 +154,12 @@ Session runSession(const platform::ProgramEntry& entry, std::string_view keys, c
     session.exhausted = result.exhausted;
     session.virtualMs = result.virtualMs;
     session.device = std::move(result.device);
+    // A source text that reached the screen without conversion to code page
+    // 437 fails every test that shows it, whatever the test looks at.
+    if (session.device && !options.allowUtf8Texts) {
+        for (const std::string& text : session.device->unconvertedTexts)
+            ADD_FAILURE() << "text shown without conversion to code page 437 (UTF-8 bytes): \"" << text << '"';
+    }
     return session;
 }
 

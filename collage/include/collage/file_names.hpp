@@ -3,6 +3,7 @@
 // files; a refused name is asked again with the reason in one line.
 #pragma once
 
+#include "platform/screen_text.hpp"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ std::optional<std::string> nameRefusal(std::string_view name, NameKind kind);
 
 // The line at the cursor's row: the prompt (code page 437) and a line read,
 // again with the reason on the row below while the name is refused.
-std::string readFileName(std::string_view prompt, NameKind kind);
+std::string readFileName(platform::ScreenText prompt, NameKind kind);
 
 // The text field at (column, row) starting from `text`, asked again with the
 // reason on the row below while the name is refused.

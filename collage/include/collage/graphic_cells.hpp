@@ -5,11 +5,12 @@
 #include <string_view>
 
 #include "collage/collage_state.hpp"
+#include "platform/screen_text.hpp"
 
 namespace collage {
 
 // Glyph text (code page 437) with its top left corner at cell (a, b).
-void drawCellText(CollageState& state, std::string_view bytes, int a, int b, int colour);
+void drawCellText(CollageState& state, platform::ScreenText bytes, int a, int b, int colour);
 // A glyph number (width, decimals) at cell (a, b).
 void drawCellNumber(CollageState& state, double value, int width, int decimals, int a, int b, int colour);
 // "Clear box (a, b)": the rectangle from (0, 0) to cell (a, b).

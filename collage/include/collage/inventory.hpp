@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "collage/records.hpp"
+#include "platform/screen_text.hpp"
 
 namespace collage {
 
@@ -33,6 +34,6 @@ void listInventory(const std::vector<std::string>& names);
 
 // The prompt with a field of width 2 starting at `start`, asked until the
 // number is one of the inventory's (0..count-1).
-std::int16_t chooseInventoryEntry(std::string_view prompt, std::int16_t start, std::size_t count);
+std::int16_t chooseInventoryEntry(platform::ScreenText prompt, std::int16_t start, std::size_t count);
 
 }  // namespace collage

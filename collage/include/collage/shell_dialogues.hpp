@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "collage/collage_state.hpp"
+#include "platform/screen_text.hpp"
 
 namespace collage {
 
@@ -15,7 +16,7 @@ char waitForKey(CollageState& state);
 
 // The question (code page 437) as a line, then keys until j or n, kept as
 // lastKey; true for j.
-bool askYesNo(CollageState& state, std::string_view question);
+bool askYesNo(CollageState& state, platform::ScreenText question);
 
 // " Soll an Stelle der vorliegenden eine neue Collage geladen werden (j/n)?":
 // j shows the collage selection screen at the following passes. After the

@@ -7,14 +7,16 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/screen_text.hpp"
+
 namespace common {
 
 // Code page 437 text, then a line end.
-void writeLine(std::string_view bytes);
+void writeLine(platform::ScreenText text);
 // Reads keys without echo until one of `allowed` arrives; returns it.
 char readKeyFrom(std::string_view allowed);
 // The question as a line, then keys until a lower-case j or n; true for j.
-bool answeredYes(std::string_view question);
+bool answeredYes(platform::ScreenText question);
 // The integer field at the cursor, width columns, repeated until accept(value).
 void readIntFieldAtCursor(int width, std::int16_t& value, const std::function<bool(std::int16_t)>& accept);
 // The real field at the cursor, repeated until the value is finite and accept(value).

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/screen_text.hpp"
+
 namespace common {
 
 struct GlyphTable {
@@ -19,7 +21,7 @@ struct GlyphTable {
 enum class GlyphBackground { setWhite, keep };
 
 void fillGlyphTable(int colour, GlyphTable& table);
-void drawGlyphText(std::string_view bytes, int x, int y, int colour, GlyphTable& table,
+void drawGlyphText(platform::ScreenText text, int x, int y, int colour, GlyphTable& table,
                    GlyphBackground background = GlyphBackground::setWhite);
 void drawGlyphNumber(double value, int width, int decimals, int x, int y, int colour, GlyphTable& table);
 

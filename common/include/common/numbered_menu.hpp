@@ -7,11 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/screen_text.hpp"
+
 namespace common {
 
 // A cleared console, an empty line, the menu lines (code page 437), an empty
 // line, the prompt with its one-column field (repeated until the value is in
 // lo..hi; Enter keeps the value shown) and two line ends.
-void runNumberedMenu(std::span<const std::string> lines, std::string_view prompt, std::int16_t& value, int lo, int hi);
+void runNumberedMenu(std::span<const std::string> lines, platform::ScreenText prompt, std::int16_t& value, int lo,
+                     int hi);
 
 }  // namespace common

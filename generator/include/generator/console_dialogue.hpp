@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "generator/records.hpp"
+#include "platform/screen_text.hpp"
 
 namespace generator {
 
 // The coordinates of point i as the lines " name[i,1] = " (x) and
 // " name[i,2] = " (y), each a finite real field of width 4 with 2 decimals.
-void readCoordinatePair(std::string_view name, int i, NodeRecord& point);
+void readCoordinatePair(platform::ScreenText name, int i, NodeRecord& point);
 
 }  // namespace generator

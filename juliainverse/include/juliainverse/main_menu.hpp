@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "juliainverse/julia_state.hpp"
+#include "platform/screen_text.hpp"
 
 namespace juliainverse {
 
-extern const std::array<std::string_view, 8> kJuliaMenuLines;
+extern const std::array<platform::ScreenText, 8> kJuliaMenuLines;
 
 // The menu; reads keys until d, e, g, i, k, o, u or z (kept as menuLetter).
 // After k the escape parameters are asked; after u the question g/k turns

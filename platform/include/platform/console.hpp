@@ -6,13 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/screen_text.hpp"
+
 namespace platform {
 
 void clearText();                     // blanks, cursor to (1, 1)
 void setCursor(int column, int row);  // clamped to 1..80, 1..25
 int cursorColumn();
 int cursorRow();
-void writeText(std::string_view bytes);  // every byte is a character, none is a control
+void writeText(ScreenText text);  // every byte is a character, none is a control
 void writeChar(char byte);
 void lineEnd();  // cursor to column 1 of the next row (scrolls on row 25)
 

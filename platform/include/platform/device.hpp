@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -205,6 +206,19 @@ public:
     bool graphicsModeEntered = false;
     std::deque<std::uint8_t> keys;  // code page 437 bytes waiting to be read
     std::uint32_t randomState = 0x2545F491u;
+    // Texts written on the console or into a picture that hold UTF-8 (a
+    // source text that skipped the conversion to code page 437); the first
+    // few are kept for the tests, which fail on any.
+    std::vector<std::string> unconvertedTexts;
+
+    void noteText(std::string_view bytes) {
+        for (const char c : bytes) {
+            if (static_cast<unsigned char>(c) >= 0xC2) {
+                noteHighText(bytes);
+                return;
+            }
+        }
+    }
 
     // Cheap hook called by the drawing primitives: every few thousand
     // operations it looks at the clock and lets the back end refresh when
@@ -217,6 +231,7 @@ public:
 private:
     static constexpr int kOpsPerClockCheck = 4096;
     void checkRefresh();
+    void noteHighText(std::string_view bytes);
     std::unique_ptr<Backend> backend_;
     int opsSinceCheck_ = 0;
     std::chrono::steady_clock::time_point lastRefresh_{};

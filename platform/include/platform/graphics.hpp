@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+#include "platform/screen_text.hpp"
+
 #include "platform/device.hpp"
 
 namespace platform {
@@ -42,8 +44,8 @@ void clearGraphics();                                         // fills the whole
 
 // Text in the built-in 8x8 font: only the set pixels of each glyph are drawn,
 // in the current colour; every character advances 8 pixels.
-void outTextXY(int x, int y, std::string_view bytes);
-int textWidth(std::string_view bytes);
-int textHeight(std::string_view bytes);
+void outTextXY(int x, int y, ScreenText text);
+int textWidth(ScreenText text);
+int textHeight(ScreenText text);
 
 }  // namespace platform

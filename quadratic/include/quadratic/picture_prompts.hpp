@@ -17,7 +17,7 @@ namespace quadratic {
 // until j or n; true for j. The question stays on the screen.
 // Escape-time form: in the current drawing colour. Inverse form: in colour
 // 7, and the same box is cleared again after the answer.
-bool askYesNo(QuadraticView& view, std::string_view question);
+bool askYesNo(QuadraticView& view, platform::ScreenText question);
 
 // The status line of the Apfelmännchen: the window, r and numits on the row
 // maxY - 2h in the colour, after clearing the wide bottom band, ending with
@@ -27,20 +27,20 @@ void drawStatusLine(QuadraticView& view, const common::WorldWindow& window, doub
 // A one-line reason for a refused entry, drawn at (w, maxY - h) in colour 7
 // (the row below the prompts) after clearing that row; clearRefusal removes
 // a shown one and puts back the picture's pixels it covered.
-void showRefusal(QuadraticView& view, std::string_view reason);
+void showRefusal(QuadraticView& view, platform::ScreenText reason);
 void clearRefusal(QuadraticView& view);
 
 // An integer typed as a console line, asked again until it parses and lies
 // in lo..hi. With a reason, a refused entry shows it (showRefusal) until an
 // entry is accepted; without one the loop is silent.
-long readIntegerInPicture(QuadraticView& view, long lo, long hi, std::string_view reason = {});
+long readIntegerInPicture(QuadraticView& view, long lo, long hi, platform::ScreenText reason = {});
 
 // A real typed as a console line (common::readRealAtCursor: text that does
 // not parse, or a number too large for a stored real, is asked again
 // silently), asked again until accept(value) holds. With a reason, a value
 // refused by accept shows it until an entry is accepted.
 double readRealInPicture(QuadraticView& view, const std::function<bool(double)>& accept = {},
-                         std::string_view reason = {});
+                         platform::ScreenText reason = {});
 
 // The escape radius and iteration count of the dialogues: r above 10^9
 // (the squares would overflow) and numits of 32767 or more (the count could

@@ -10,6 +10,7 @@
 #include "common/glyph_text.hpp"
 #include "common/screen.hpp"
 #include "common/unit_frame.hpp"
+#include "platform/screen_text.hpp"
 #include "quadratic/complex.hpp"
 
 namespace quadratic {
@@ -60,7 +61,7 @@ void blinkCrossAtPoint(const QuadraticView& view, const Complex& p, int colourA,
 
 // Picture texts in the quadratic programs' manner (the background colour is
 // left alone): code page 437 bytes, and fixed-point numbers width:decimals.
-void drawText(QuadraticView& view, std::string_view bytes, int x, int y, int colour);
+void drawText(QuadraticView& view, platform::ScreenText bytes, int x, int y, int colour);
 void drawNumber(QuadraticView& view, double value, int width, int decimals, int x, int y, int colour);
 
 // The bands at the foot of the picture: (0, maxY - 2h)-(maxX, maxY) and the

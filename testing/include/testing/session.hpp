@@ -23,6 +23,10 @@ struct SessionOptions {
     // there beforehand are seen by the program).
     std::filesystem::path directory;
     std::uint32_t randomSeed = 12345;
+    // Every run fails its test when it shows a text holding UTF-8 (a source
+    // literal written without conversion); a test that types or stores such
+    // bytes on purpose turns this off.
+    bool allowUtf8Texts = false;
 };
 
 class Session {

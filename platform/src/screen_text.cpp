@@ -1,0 +1,10 @@
+// Recognising source texts that reached the screen without conversion.
+#include "platform/screen_text.hpp"
+
+#include "platform/device.hpp"
+
+namespace platform {
+
+void noteDrawnText(std::string_view bytes) { device().noteText(bytes); }
+
+}  // namespace platform
