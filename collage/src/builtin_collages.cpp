@@ -4,61 +4,44 @@
 #include <cmath>
 #include <cstddef>
 
+#include "affine/shared_systems.hpp"
+
 namespace collage {
 namespace {
 
-struct MapRow {
-    double a11, a12, a21, a22, b1, b2;
-};
+using affine::AffineMap;
 
 constexpr std::array<int, kBuiltinCollageCount + 1> kMapCounts = {0, 4, 4, 2, 4};
 
-constexpr std::array<MapRow, 4> kFarn = {{
-    {0, 0, 0, 0.16, 0.5, 0},
-    {0.849, 0.037, -0.037, 0.8495, 0.075, 0.183},
-    {0.197, -0.226, 0.226, 0.197, 0.4, 0.049},
-    {-0.15, 0.283, 0.26, 0.237, 0.575, -0.084},
-}};
-
-constexpr std::array<MapRow, 4> kBlatt = {{
-    {0.6, 0, 0, 0.6, 0.18, 0.36},
-    {0.6, 0, 0, 0.6, 0.18, 0.12},
-    {0.4, 0.3, -0.3, 0.4, 0.27, 0.36},
-    {0.4, -0.3, 0.3, 0.4, 0.27, 0.09},
-}};
-
-constexpr std::array<MapRow, 2> kDrache = {{
+// clang-format off
+constexpr std::array<AffineMap, 2> kDrache = {{
     {0.5, -0.61, 0.35, 0.47, 0.34, 0.4},
     {0.5, -0.61, 0.35, 0.47, 0.5, 0.1},
 }};
+// clang-format on
 
 // "Gras" map 2: A0 = [0.6, 0; 0.0324, 0.6984], b0 = (0.2, 0.26), followed
 // by the rotation by phi about d.
-MapRow rotatedGrasMap(double phi, affine::Vec2 d) {
+AffineMap rotatedGrasMap(double phi, affine::Vec2 d) {
+    const AffineMap& base = affine::kGrasMaps[1];
+    const affine::Matrix2& a = base.A;
     const double c = std::cos(phi);
     const double s = std::sin(phi);
-    return {0.6 * c - 0.0324 * s,
-            -0.6984 * s,
-            0.6 * s + 0.0324 * c,
-            0.6984 * c,
-            (0.2 - d.x) * c - (0.26 - d.y) * s + d.x,
-            (0.2 - d.x) * s + (0.26 - d.y) * c + d.y};
+    return {{a.a11 * c - a.a21 * s, -a.a22 * s, a.a11 * s + a.a21 * c, a.a22 * c},
+            {(base.b.x - d.x) * c - (base.b.y - d.y) * s + d.x, (base.b.x - d.x) * s + (base.b.y - d.y) * c + d.y}};
 }
 
-MapRow grasRow(int h, double phi, affine::Vec2 d) {
-    switch (h) {
-        case 1: return {0, 0, 0, d.y, 0.5, 0.11};
-        case 2: return rotatedGrasMap(phi, d);
-        case 3: return {0.3216, -0.414, 0.2784, 0.414, 0.404, 0.008};
-        default: return {0.246, 0.4368, -0.2232, 0.3492, 0.3116, 0.368};
-    }
+AffineMap grasMap(int h, double phi, affine::Vec2 d) {
+    if (h == 2) return rotatedGrasMap(phi, d);
+    AffineMap map = affine::kGrasMaps[static_cast<std::size_t>(h - 1)];
+    if (h == 1) map.A.a22 = d.y;
+    return map;
 }
 
-MapRow scaled(const MapRow& row, double scale) {
-    return {row.a11 * scale, row.a12 * scale, row.a21 * scale, row.a22 * scale, row.b1 * scale, row.b2 * scale};
+AffineMap scaled(const AffineMap& map, double scale) {
+    return {{map.A.a11 * scale, map.A.a12 * scale, map.A.a21 * scale, map.A.a22 * scale},
+            {map.b.x * scale, map.b.y * scale}};
 }
-
-affine::AffineMap toMap(const MapRow& row) { return {{row.a11, row.a12, row.a21, row.a22}, {row.b1, row.b2}}; }
 
 }  // namespace
 
@@ -71,10 +54,10 @@ std::optional<affine::AffineMap> builtinMap(int g, int h, double phi, double sca
     if (h < 1 || h > builtinMapCount(g)) return std::nullopt;
     const std::size_t i = static_cast<std::size_t>(h - 1);
     switch (g) {
-        case 1: return toMap(kFarn[i]);
-        case 2: return toMap(scaled(kBlatt[i], scale));
-        case 3: return toMap(scaled(kDrache[i], scale));
-        default: return toMap(scaled(grasRow(h, phi, d), scale));
+        case 1: return affine::kFarnMaps[i];
+        case 2: return scaled(affine::kBlattMaps[i], scale);
+        case 3: return scaled(kDrache[i], scale);
+        default: return scaled(grasMap(h, phi, d), scale);
     }
 }
 
@@ -88,7 +71,7 @@ void collageMap(int g, int h, double phi, double scale, affine::Vec2 d,
 }
 
 void collageMap(const CollageState& state, int g, int h, double phi, affine::AffineMap& map) {
-    collageMap(g, h, phi, state.coefficientScale, state.rotationCentre, state.userMaps, map);
+    collageMap(g, h, phi, 1.0, state.rotationCentre, state.userMaps, map);
 }
 
 std::vector<affine::AffineMap> collageMaps(const CollageState& state, int g, double phi) {

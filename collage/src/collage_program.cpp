@@ -26,7 +26,7 @@ namespace {
 using namespace platform::literals;
 
 void setWindow(CollageState& state) {
-    const common::UnitWindow unit = common::setUnitWindow(state.windowScale);
+    const common::UnitWindow unit = common::setUnitWindow(1.0);
     state.window = unit.window;
     state.frame = unit.frame;
 }

@@ -141,7 +141,7 @@ void enterPolygonByCoordinates(CollageState& state, Polygon& polygon) {
     polygon.m = m;
 
     common::showGraphicsScreen();
-    const common::UnitWindow unit = common::setUnitWindow(state.windowScale);
+    const common::UnitWindow unit = common::setUnitWindow(1.0);
     state.window = unit.window;
     state.frame = unit.frame;
     common::drawAxes(7, state.frame, common::AxesForm::collage, state.glyphs);

@@ -1,7 +1,5 @@
 #include "collage/shell_dialogues.hpp"
 
-#include <algorithm>
-
 #include "common/console_dialogue.hpp"
 #include "platform/cp437.hpp"
 #include "platform/keyboard.hpp"
@@ -29,11 +27,6 @@ void askClosingQuestion(CollageState& state, bool afterIteration) {
 
 bool userCollageEmpty(const CollageState& state) {
     return state.g == kUserCollage && state.mapCount[kUserCollage] == 0;
-}
-
-std::span<const affine::AffineMap> userCollageMaps(const CollageState& state) {
-    const int count = std::clamp<int>(state.mapCount[kUserCollage], 0, kMaxUserMaps);
-    return std::span<const affine::AffineMap>(state.userMaps).subspan(1, static_cast<std::size_t>(count));
 }
 
 }  // namespace collage

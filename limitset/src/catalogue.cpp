@@ -5,12 +5,10 @@
 #include <numbers>
 #include <span>
 
+#include "affine/shared_systems.hpp"
+
 namespace limitset {
 namespace {
-
-struct MapRow {
-    double a11, a12, a21, a22, b1, b2;
-};
 
 // A system of the catalogue: its number of maps and, for the maps that are
 // constants, their rows (systems 15 and 16 and map 2 of system 17 are
@@ -18,8 +16,15 @@ struct MapRow {
 // at phi = 0).
 struct SystemRows {
     std::int16_t mapCount;
-    std::array<MapRow, 8> rows;
+    std::array<affine::AffineMap, 8> rows;
 };
+
+// The rows of a system shared with collage.
+constexpr std::array<affine::AffineMap, 8> sharedRows(const std::array<affine::AffineMap, 4>& maps) {
+    std::array<affine::AffineMap, 8> rows{};
+    for (std::size_t i = 0; i < maps.size(); ++i) rows[i] = maps[i];
+    return rows;
+}
 
 constexpr double kThird = 1.0 / 3.0;
 constexpr double kTwoThirds = 2.0 / 3.0;
@@ -100,30 +105,13 @@ constexpr std::array<SystemRows, kSystemCount + 1> kSystems = {{
         {-0.035, 0.07, -0.469, -0.022, 0.4884, 0.5069},
         {-0.637, 0, 0, 0.501, 0.8562, 0.2513},
     }}},
-    {4, {{  // 13 Blatt
-        {0.6, 0, 0, 0.6, 0.18, 0.36},
-        {0.6, 0, 0, 0.6, 0.18, 0.12},
-        {0.4, 0.3, -0.3, 0.4, 0.27, 0.36},
-        {0.4, -0.3, 0.3, 0.4, 0.27, 0.09},
-    }}},
-    {4, {{  // 14 Barnsley-Fan
-        {0, 0, 0, 0.16, 0.5, 0},
-        {0.849, 0.037, -0.037, 0.8495, 0.075, 0.183},
-        {0.197, -0.226, 0.226, 0.197, 0.4, 0.049},
-        {-0.15, 0.283, 0.26, 0.237, 0.575, -0.084},
-    }}},
+    {4, sharedRows(affine::kBlattMaps)},  // 13 Blatt
+    {4, sharedRows(affine::kFarnMaps)},   // 14 Barnsley-Fan
     {5, {}},  // 15 Pentagon-Schneeflocke: ringRow
     {3, {}},  // 16 Dreifach-Kontinent: ringRow
-    {4, {{  // 17 Gras im Wind (map 2: grassInWindRow)
-        {0, 0, 0, 0.3, 0.5, 0.11},
-        {0.6, 0, 0.0324, 0.6984, 0.2, 0.26},
-        {0.3216, -0.414, 0.2784, 0.414, 0.404, 0.008},
-        {0.246, 0.4368, -0.2232, 0.3492, 0.3116, 0.368},
-    }}},
+    {4, sharedRows(affine::kGrasMaps)},   // 17 Gras im Wind (map 2: grassInWindRow)
 }};
 // clang-format on
-
-affine::AffineMap toMap(const MapRow& row) { return {{row.a11, row.a12, row.a21, row.a22}, {row.b1, row.b2}}; }
 
 // Centre angles of the copies of systems 15 and 16 (0: straight above
 // (0.5, 0.5)).
@@ -136,7 +124,7 @@ constexpr std::array<double, 3> kContinentAngles = {2.0 * kPi / 3.0, 4.0 * kPi /
 // per angle, scaled by s about (0.5, 0.5) and moved to the point at that
 // angle on the ring of radius r about it. System 16 also turns each copy a
 // quarter clockwise, and its shift goes up instead of down.
-MapRow ringRow(std::span<const double> angles, int k, double t, bool quarterTurn) {
+affine::AffineMap ringRow(std::span<const double> angles, int k, double t, bool quarterTurn) {
     const double sigma = std::sin(kPi / static_cast<double>(angles.size()));
     const double r = 1.0 / ((sigma + 1.0) * 2.0);
     const double s = (2.0 * t) * (sigma * r);
@@ -148,13 +136,14 @@ MapRow ringRow(std::span<const double> angles, int k, double t, bool quarterTurn
 }
 
 // Gras im Wind, map 2: the constant matrix (0.6, 0, 0.0324, 0.6984) turned
-// by phi.
-MapRow grassInWindRow(double phi) {
+// by phi, with this program's own shift.
+affine::AffineMap grassInWindRow(double phi) {
+    const affine::Matrix2& a = affine::kGrasMaps[1].A;
     const double c = std::cos(phi);
     const double d = std::sin(phi);
     // clang-format off
-    return {c * 0.6 - d * 0.0324,           d * (-0.6984),
-            c * 0.0324 + d * 0.6,           c * 0.6984,
+    return {c * a.a11 - d * a.a21,          d * -a.a22,
+            c * a.a21 + d * a.a11,          c * a.a22,
             (c * (-0.3) + d * 0.1) + 0.5,   (c * (-0.04) - d * 0.24) + 0.3};
     // clang-format on
 }
@@ -167,13 +156,13 @@ void catalogueMap(int g, int k, double t, double phi, std::int16_t& mapCount, af
     mapCount = system.mapCount;
     if (k < 1 || k > mapCount) return;
     if (g == 15) {
-        map = toMap(ringRow(kPentagonAngles, k, t, false));
+        map = ringRow(kPentagonAngles, k, t, false);
     } else if (g == 16) {
-        map = toMap(ringRow(kContinentAngles, k, t, true));
+        map = ringRow(kContinentAngles, k, t, true);
     } else if (g == 17 && k == 2) {
-        map = toMap(grassInWindRow(phi));
+        map = grassInWindRow(phi);
     } else {
-        map = toMap(system.rows[static_cast<std::size_t>(k - 1)]);
+        map = system.rows[static_cast<std::size_t>(k - 1)];
     }
 }
 

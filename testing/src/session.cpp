@@ -131,10 +131,6 @@ std::vector<std::uint8_t> Session::fileBytes(const std::string& name) const {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-void Session::savePng(const fs::path& path) const {
-    if (device) platform::writePng(path.string(), platform::renderShown(*device));
-}
-
 Session runSession(const platform::ProgramEntry& entry, std::string_view keys, const SessionOptions& options) {
     Session session;
     session.artifactRoot_ = fs::current_path();

@@ -29,7 +29,8 @@ std::optional<affine::AffineMap> builtinMap(int g, int h, double phi, double sca
 void collageMap(int g, int h, double phi, double scale, affine::Vec2 d,
                 const std::array<affine::AffineMap, 6>& userMaps, affine::AffineMap& map);
 
-// The same with the state's coefficientScale, rotationCentre and userMaps.
+// The same with the state's rotationCentre and userMaps; the built-in maps
+// as they stand (scale 1).
 void collageMap(const CollageState& state, int g, int h, double phi, affine::AffineMap& map);
 
 // Maps 1..n of collage g at the angle phi, n = its map count in the state

@@ -41,8 +41,6 @@ struct CollageState {
     affine::AffineMap workMap;              // the map a construction, a transfer or a report works on
     double phi = 0.0;                       // rotation angle of "Gras", radians
     affine::Vec2 rotationCentre{0.5, 0.3};  // d = (d[1], d[2]) of "Gras"
-    double coefficientScale = 1.0;          // factor handed to every built-in map; never changed
-    double windowScale = 1.0;               // factor the world window is derived from; never changed
     double sc = 0.0;                        // contraction factor of the current collage
     // Fixed point of map k in slot k (1..5); empty for a map without one.
     std::array<std::optional<affine::Vec2>, 6> mapFixedPoints{};

@@ -3,7 +3,6 @@
 // ends the program after the current pass), and the closing question.
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "collage/collage_state.hpp"
@@ -25,8 +24,5 @@ void askClosingQuestion(CollageState& state, bool afterIteration = false);
 
 // Whether the current collage is the user's and has no maps yet.
 bool userCollageEmpty(const CollageState& state);
-
-// The maps 1..mapCount[5] of the user collage, in order.
-std::span<const affine::AffineMap> userCollageMaps(const CollageState& state);
 
 }  // namespace collage

@@ -54,7 +54,6 @@ public:
     bool graphicsShown() const;
     bool fileExists(const std::string& name) const;
     std::vector<std::uint8_t> fileBytes(const std::string& name) const;
-    void savePng(const std::filesystem::path& path) const;
 
 private:
     friend Session runSession(const platform::ProgramEntry& entry, std::string_view keys,
