@@ -45,7 +45,9 @@ std::optional<double> parseReal(std::string_view text) {
     std::size_t digitsEnd = skipDigits(text, i);
     if (digitsEnd == i) return std::nullopt;  // digits are required before a point
     i = digitsEnd;
-    if (i < text.size() && text[i] == '.') {
+    std::size_t point = std::string_view::npos;
+    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {  // "1,5" as German users write it
+        point = i;
         digitsEnd = skipDigits(text, i + 1);
         if (digitsEnd == i + 1) return std::nullopt;  // and after it
         i = digitsEnd;
@@ -58,7 +60,9 @@ std::optional<double> parseReal(std::string_view text) {
         i = digitsEnd;
     }
     if (i != text.size()) return std::nullopt;
-    const double value = convertDecimal(std::string(text.substr(start)));
+    std::string number(text.substr(start));
+    if (point != std::string_view::npos) number[point - start] = '.';
+    const double value = convertDecimal(number);
     // A number the stored format cannot hold is not accepted.
     if (!tryEncodeReal48(value)) return std::nullopt;
     return value;

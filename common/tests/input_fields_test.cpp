@@ -191,6 +191,7 @@ TEST(RealAtCursor, RepeatsUntilParsedAndMovesToTheTopRow) {
         {"ordinary form", 10, 8, false, "-2\r", -2, {{8, "         -2"}}},
         {"top form on row 3", 4, 3, true, "0.25\r", 0.25, {{3, "   0.25"}}},
         {"a shorter number over a failed line", 10, 8, false, "abcdef\r2\r", 2, {{8, "         2"}}},
+        {"a decimal comma, left as typed", 10, 8, false, "0,25\r", 0.25, {{8, "         0,25"}}},
     };
     for (const auto& c : cases) {
         double value = 9;
@@ -207,11 +208,30 @@ TEST(RealAtCursor, RepeatsUntilParsedAndMovesToTheTopRow) {
 
 TEST(NumberSyntax, RealsAndIntegers) {
     const std::vector<std::pair<std::string, std::optional<double>>> reals = {
-        {"2.5", 2.5},          {"  -0.125", -0.125},   {"+3", 3.0},
-        {"1e3", 1000.0},       {"1.5E-2", 0.015},      {"7", 7.0},
-        {".5", std::nullopt},  {"2.", std::nullopt},   {"", std::nullopt},
-        {"1 ", std::nullopt},  {"1e", std::nullopt},   {"1,5", std::nullopt},
-        {"--1", std::nullopt}, {"1e39", std::nullopt}, {"x", std::nullopt},
+        {"2.5", 2.5},
+        {"  -0.125", -0.125},
+        {"+3", 3.0},
+        {"1e3", 1000.0},
+        {"1.5E-2", 0.015},
+        {"7", 7.0},
+        {".5", std::nullopt},
+        {"2.", std::nullopt},
+        {"", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1e", std::nullopt},
+        {"--1", std::nullopt},
+        {"1e39", std::nullopt},
+        {"x", std::nullopt},
+        // The decimal comma stands for the point, and only for it.
+        {"1,5", 1.5},
+        {"  -0,125", -0.125},
+        {"1,5E-2", 0.015},
+        {",5", std::nullopt},
+        {"2,", std::nullopt},
+        {"1,5,0", std::nullopt},
+        {"1.5,0", std::nullopt},
+        {"1,000.5", std::nullopt},
+        {"1e3,5", std::nullopt},
     };
     for (const auto& [text, expected] : reals) EXPECT_EQ(parseReal(text), expected) << '"' << text << '"';
 

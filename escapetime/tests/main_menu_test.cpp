@@ -45,6 +45,8 @@ TEST(EscapeTimeMenu, RadiusAndIterationFields) {
     const Session radiusTaken = runEscapeTime("a2000000000\r3\r");
     EXPECT_EQ(radiusTaken.textRow(12), " Wahl der Fluchtgrenze: r = 3.0");
     EXPECT_EQ(radiusTaken.textRow(13), " Wahl der maximalen Iterations-Anzahl: numits = 100");
+    // A decimal comma is the point; the value shows with a point.
+    EXPECT_EQ(runEscapeTime("a2,5\r").textRow(12), " Wahl der Fluchtgrenze: r = 2.5");
 
     EXPECT_EQ(runEscapeTime("a\r32767\r").textRow(14), " Zu groß: numits darf höchstens 32766 sein.");
     const Session countTaken = runEscapeTime("a\r32767\r50\r");

@@ -32,6 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Factors, Dimension,
                          ::testing::Values(DimensionCase{"CantorSet", "2\r\r\rj", "0.63"},
                                            DimensionCase{"KochCurve", "4\r\r\r\r\rj", "1.26"},
                                            DimensionCase{"FourHalves", "4\r0.5\r0.5\r0.5\r0.5\rj", "2.00"},
+                                           // Typed with the decimal comma.
+                                           DimensionCase{"FourHalvesWithCommas", "4\r0,5\r0,5\r0,5\r0,5\rj", "2.00"},
                                            DimensionCase{"EightThirds", "8\r\r\r\r\r\r\r\r\rj", "1.89"},
                                            // n = 9, s = 1 and s = 0 are refused; then 0.5 and 0.25.
                                            DimensionCase{"RefusedValuesAskAgain", "9\r2\r1\r0.5\r0\r0.25\rj", "0.69"},

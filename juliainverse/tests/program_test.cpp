@@ -56,6 +56,9 @@ TEST(Menu, KAsksRadiusAndEscapeTimeOnTheConsoleFirst) {
     EXPECT_TRUE(showsTextAt(picture, 51, kTopRow, "3.0", 7));
     EXPECT_TRUE(showsTextAt(picture, 54, kTopRow, ", Fluchzeit n =", 7));
     EXPECT_TRUE(showsTextAt(picture, 70, kTopRow, "  50", 7));
+    // r typed with a decimal comma; c on the picture too.
+    const Session comma = runJulia("k3,5\r50\rj0,25\r0\rj");
+    EXPECT_TRUE(showsTextAt(comma, 51, kTopRow, "3.5", 7));
     // g keeps the previous values.
     const Session kept = runJulia(
         "k3\r50\rj0\r0\rjnn"

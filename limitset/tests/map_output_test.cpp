@@ -75,6 +75,9 @@ TEST(MapOutput, ReportsUseTheEnteredParameters) {
     EXPECT_TRUE(pentagon.textContains(" Verkürzungsfaktor s =  0.382")) << pentagon.screenText();
     EXPECT_TRUE(pentagon.textContains("┌ 0.010 ┐"));
     EXPECT_TRUE(pentagon.textContains("└ 0.406 ┘"));
+    // The same t typed with a decimal comma.
+    const Session comma = runLimitSet("15\r1,0319\ra5\r");
+    EXPECT_TRUE(comma.textContains(" Verkürzungsfaktor s =  0.382")) << comma.screenText();
     // Gras im Wind at phi = 0.5 rad (typed in degrees), map 2.
     const Session grass = runLimitSet("17\r28.64788975654116\ra2\r");
     EXPECT_TRUE(grass.textContains("┌ 0.511   -0.335 ┐           ┌ 0.285 ┐")) << grass.screenText();

@@ -18,8 +18,8 @@ void readTextField(int column, int row, std::string& text);  // code page 437 te
 void readRealAtCursor(double& value, bool top = false);
 
 // The parsers behind the fields.
-// Real: leading blanks, optional sign, digits, optional point and digits,
-// optional exponent; nothing may follow.
+// Real: leading blanks, optional sign, digits, optional point (or decimal
+// comma: "1,5" is 1.5) and digits, optional exponent; nothing may follow.
 std::optional<double> parseReal(std::string_view text);
 // Integer: leading blanks, optional sign, decimal digits or '$' and hex
 // digits; nothing may follow; must fit 16 bits.
