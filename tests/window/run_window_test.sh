@@ -17,6 +17,8 @@
 #   WINDOW_TEST_KEY_DELAY    seconds between two typed keys (default 0.08)
 #   WINDOW_TEST_SCREEN       Xvfb screen geometry (default 1280x1024x24)
 #   WINDOW_TEST_TIME_LIMIT   seconds the whole test may take (default 120)
+#   WINDOW_TEST_NAME         the test's name in logs and in its work directory's name
+#                            (default: the test script's name without .sh)
 #
 # Helpers for test scripts (screen coordinates are the program's own
 # 640x480 pixels, whatever the window's scale; NAME is a screenshot's name
@@ -42,12 +44,15 @@
 #   expect_file NAME [TIMEOUT]       file NAME appears in the program's directory
 #   file_size NAME                   its size in bytes
 #   save_with_f12 STEM EXTENSION     press F12, wait for STEM-NNN.EXTENSION; SAVED is its path
+#   sync_with_f12 STEM EXTENSION     the same, or until the program has ended: after it the
+#                                    program has handled every key typed before
 #   expect_title_names_saved STEM    the window title names the file in SAVED
 #   window_title                     the window's current title
 #   program_running                  whether the program is still running
 #   send_close_signal                SIGTERM to the program (SDL turns it into a quit)
 #   cpu_percent SECONDS              the share of one core (in %) the program used in the next
 #                                    SECONDS, from /proc/PID/stat (user and system time)
+#   wait_until_idle_below PERCENT    until a 1 s sample of cpu_percent is below PERCENT (at most 10 s)
 #   expect_idle_below PERCENT WHAT   cpu_percent over 5 s is below PERCENT, else fail
 #   expect_exit_code CODE [TIMEOUT]  the program ends with this status
 # Variables: PROGRAM_DIR (the program's working directory), SHOTS, WORK,
@@ -74,7 +79,7 @@ done
 KEY_DELAY="${WINDOW_TEST_KEY_DELAY:-0.08}"
 TIME_LIMIT="${WINDOW_TEST_TIME_LIMIT:-120}"
 SCREEN_GEOMETRY="${WINDOW_TEST_SCREEN:-1280x1024x24}"
-TEST_NAME="$(basename "$TEST_SCRIPT" .sh)"
+TEST_NAME="${WINDOW_TEST_NAME:-$(basename "$TEST_SCRIPT" .sh)}"
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/window-test-$TEST_NAME.XXXXXX")"
 PROGRAM_DIR="$WORK/run"
 SHOTS="$WORK/shots"
@@ -290,6 +295,16 @@ cpu_percent() {  # SECONDS
     awk -v a="$before" -v b="$after" -v s="$1" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f\n", 100 * (b - a) / hz / s }'
 }
 
+wait_until_idle_below() {  # PERCENT: until a second of the program costs less than PERCENT (at most 10 s)
+    # The first redraws after a change cost more than the waiting that
+    # follows (every buffer of the window gets the new screen once).
+    local deadline=$((SECONDS + 10))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        awk -v u="$(cpu_percent 1)" -v limit="$1" 'BEGIN { exit !(u < limit) }' && return 0
+    done
+    return 0
+}
+
 expect_idle_below() {  # PERCENT WHAT
     local used
     used="$(cpu_percent 5)"
@@ -386,6 +401,21 @@ save_with_f12() {  # STEM EXTENSION: presses F12, waits for STEM-NNN.EXTENSION; 
 expect_title_names_saved() {  # STEM: the window title names the file F12 saved
     title_names_file() { [[ "$(window_title)" == "$1 — gespeichert: $(basename "$SAVED")" ]]; }
     poll 2 "the window title to name the saved file" title_names_file "$1"
+}
+
+sync_with_f12() {  # STEM EXTENSION: F12, then until the program has saved it or has ended
+    # The program handles window events wherever it draws or waits for a
+    # key, so once the new file is there it has worked off what was typed
+    # before. SAVED is the new file's path (empty when the program ended).
+    local before
+    before="$(compgen -G "$PROGRAM_DIR/$1-*.$2" | sort)"
+    press_key F12
+    SAVED=""
+    f12_saved_or_ended() {
+        SAVED="$(comm -13 <(echo "$3") <(compgen -G "$PROGRAM_DIR/$1-*.$2" | sort) | head -n 1)"
+        [ -n "$SAVED" ] || ! kill -0 "$PROGRAM_PID" 2>/dev/null
+    }
+    poll 10 "the program to save the F12 $2 file" f12_saved_or_ended "$1" "$2" "$before"
 }
 
 file_size() { stat -c %s "$PROGRAM_DIR/$1" 2>/dev/null || fail "no file $1"; }

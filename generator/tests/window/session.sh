@@ -1,7 +1,7 @@
 # generator in its window: what a waiting program costs, the interval
 # lifting hurried by Escape, and the directory it takes for its run.
 #
-#   run_window_test.sh build/generator/generator tests/window/generator_session.sh
+#   run_window_test.sh build/generator/generator generator/tests/window/session.sh
 #
 # A program that waits for a key redraws nothing but the blinking cursor:
 # below 1 % of a core at the menu, below 0.5 % while a picture waits for its
@@ -21,7 +21,7 @@ picture_with_status() {  # SHOT: white background, the status line from row 463
 wait_for_screenshot_match 10 "the main menu" console_with_text
 # The first blinks after a change redraw the whole window (until every
 # buffer of the window holds the picture); the wait costs what follows.
-sleep 2
+wait_until_idle_below 1
 expect_idle_below 1 "the menu (blinking cursor)"
 
 # A Cantor set, stage 1, waiting for j/n.
@@ -43,7 +43,10 @@ lifting_frame() {  # SHOT: the frame, the blue unit interval on the axis row
 }
 wait_for_screenshot_match 10 "the Lebesgue frame" lifting_frame
 type_keys " "
-sleep 2
+lifting_begun() {  # SHOT: the gap's first row lifted off the axis, the stage far from its end
+    [ "$(screen_pixel "$1" 320 373)" = "#FFFFFF" ] && [ "$(screen_pixel "$1" 320 240)" != "#0000AA" ]
+}
+wait_for_screenshot_match 10 "lifting stage 1 under way" lifting_begun
 type_keys "j"
 press_key Escape
 stage1_lifted() {  # SHOT: the gap at height 1/2, the axis under it erased, the question
@@ -51,7 +54,9 @@ stage1_lifted() {  # SHOT: the gap at height 1/2, the axis under it erased, the 
         [ "$(screen_pixel "$1" 320 373)" = "#FFFFFF" ]
 }
 wait_for_screenshot_match 10 "lifting stage 1 finished at once" stage1_lifted
-sleep 3
+# Once F12 is handled, the program has read what was typed before (a "j"
+# left over would have started stage 2 by now).
+sync_with_f12 generator png
 take_screenshot after-wait
 # Stage 2 would start at once with the gap (1/9, 2/9) on the axis row.
 [ "$(screen_pixel after-wait 231 373)" = "#0000AA" ] ||

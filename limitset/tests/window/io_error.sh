@@ -2,7 +2,7 @@
 # message stays on the console until a key is pressed, and the program ends
 # with a non-zero status.
 #
-#   run_window_test.sh build/limitset/limitset tests/window/limitset_io_error.sh
+#   run_window_test.sh build/limitset/limitset limitset/tests/window/io_error.sh
 
 # A directory in the way of the stage file "screen0".
 mkdir "$PROGRAM_DIR/screen0" || fail "cannot create the directory screen0"

@@ -2,7 +2,7 @@
 # screen (the coordinates typed into the input band), stored under a name,
 # the construction display, and g = 0.
 #
-#   run_window_test.sh build/collage/collage tests/window/collage_session.sh
+#   run_window_test.sh build/collage/collage collage/tests/window/session.sh
 
 [ "$(window_title)" = "collage" ] || fail "the window is titled '$(window_title)', expected 'collage'"
 

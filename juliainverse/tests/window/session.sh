@@ -3,7 +3,7 @@
 # then one stage of the set iteration from the ring 0.5 <= |z| <= 2 (blue on
 # the right, green on the left), and the end after one more key.
 #
-#   run_window_test.sh build/juliainverse/juliainverse tests/window/juliainverse_session.sh
+#   run_window_test.sh build/juliainverse/juliainverse juliainverse/tests/window/session.sh
 #
 # The Julia window is -2.4..2.4 x -1.8..1.8: the unit circle has a radius
 # of about 133 pixels around (320, 240).

@@ -2,7 +2,7 @@
 # detail 0 with key s, then shown again by the picture browser (menu letter
 # s), and the end of the program after one more key.
 #
-#   run_window_test.sh build/escapetime/escapetime tests/window/escapetime_session.sh
+#   run_window_test.sh build/escapetime/escapetime escapetime/tests/window/session.sh
 
 [ "$(window_title)" = "escapetime" ] || fail "the window is titled '$(window_title)', expected 'escapetime'"
 
@@ -65,7 +65,7 @@ wait_for_screenshot_match 10 "the viewer's key line" bottom_band_changed "$viewe
 type_keys "m"
 wait_for_screenshot_match 10 "the main menu after the viewer" console_with_text
 type_keys "e"
-sleep 0.5
+sync_with_f12 escapetime png   # the "e" has been handled
 program_running || fail "the program ended before the key after e"
 type_keys " "
 expect_exit_code 0 10

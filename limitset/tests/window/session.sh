@@ -2,7 +2,7 @@
 # full unit square, two stages, back to the menu and g = 0; on the way, what
 # the waiting menu and the waiting picture cost.
 #
-#   run_window_test.sh build/limitset/limitset tests/window/limitset_session.sh
+#   run_window_test.sh build/limitset/limitset limitset/tests/window/session.sh
 #
 # The stage file is checked against the pictures: a stage maps every set
 # pixel by each of the 8 maps and writes one 6-byte record per image, so
@@ -50,7 +50,7 @@ expect_stage_file_for() {  # SHOT: screen0 holds the images of the set pixels of
 wait_for_screenshot_match 10 "the system menu" console_with_text
 # A waiting menu costs only its blinking cursor (after the first blinks,
 # which redraw the whole window until each of its buffers holds the menu).
-sleep 2
+wait_until_idle_below 1
 expect_idle_below 1 "the system menu (blinking cursor)"
 
 type_keys "6\n"   # g = 6, Sierpinski-Teppich
