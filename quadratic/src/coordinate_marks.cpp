@@ -30,24 +30,24 @@ void drawAxes(QuadraticView& view, int colour) {
     platform::line(f.x0s, h, f.x0s, m.maxY - h);
     common::tickHorizontal(f.x0s, f.y1s);
     common::tickVertical(f.x1s, f.y0s);
-    const bool inverse = view.form == QuadraticForm::inverse;
-    const int x2 = inverse ? 2 * f.x1s - f.x0s : columnOf(view, 2);
-    const int xMinus1 = inverse ? 2 * f.x0s - f.x1s : columnOf(view, -1);
+    const FormProfile& form = view.profile();
+    const int x2 = form.axisTicksByUnitSteps ? 2 * f.x1s - f.x0s : columnOf(view, 2);
+    const int xMinus1 = form.axisTicksByUnitSteps ? 2 * f.x0s - f.x1s : columnOf(view, -1);
     common::tickVertical(x2, f.y0s);
     common::tickVertical(xMinus1, f.y0s);
-    const int labelRow = inverse ? f.y0s + h : f.y0s - h;
+    const int labelRow = form.axisLabelsBelow ? f.y0s + h : f.y0s - h;
     drawNumber(view, 1, 1, 0, f.x0s - w, f.y1s - h, colour);
     drawNumber(view, 1, 1, 0, f.x1s, labelRow, colour);
     drawNumber(view, 2, 1, 0, x2, labelRow, colour);
     drawNumber(view, -1, 1, 0, xMinus1, labelRow, colour);
-    if (inverse) drawNumber(view, 0, 1, 0, f.x0s - w, labelRow, colour);
+    if (form.axisLabelsBelow) drawNumber(view, 0, 1, 0, f.x0s - w, labelRow, colour);
     platform::setColour(colour);
 }
 
 void drawGrid(QuadraticView& view) {
     const common::ScreenMetrics& m = common::screenMetrics();
     const common::UnitFrame& f = view.frame;
-    const int labelColour = view.form == QuadraticForm::inverse ? 7 : 3;
+    const int labelColour = view.profile().gridLabelColour;
     platform::setColour(3);
     for (int k = -10; k <= 20; ++k) {
         const double x = k / 10.0;

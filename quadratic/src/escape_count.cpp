@@ -57,7 +57,7 @@ EscapeCount escapeCountParameter(double r, std::int16_t numits, const Complex& c
 }
 
 EscapeCount escapeCountJulia(double r, std::int16_t numits, const Complex& z, const Complex& c, QuadraticForm form) {
-    return form == QuadraticForm::escapeTime ? countFromStart(r, numits, z, c) : countAfterStep(r, numits, z, c);
+    return profileOf(form).stepBeforeTest ? countAfterStep(r, numits, z, c) : countFromStart(r, numits, z, c);
 }
 
 }  // namespace quadratic

@@ -8,7 +8,7 @@ namespace quadratic {
 
 void drawFilledJulia(QuadraticView& view, double r, std::int16_t numits, const Complex& c, FixedPointSet& points,
                      EscapeWorkers& workers) {
-    if (view.form == QuadraticForm::escapeTime) {
+    if (view.profile().filledJuliaAfterReport) {
         applyWindowPreset(view, 'j');
         reportFixedPoints(view, c, r, numits, points);
     }

@@ -14,10 +14,10 @@ namespace quadratic {
 namespace {
 
 // The count a point reaches when it never leaves the disc: numits + 1
-// (at least 0) for the escape-time rule, numits (at least 1) for the
-// inverse rule.
+// (at least 0) when the start is tested first, numits (at least 1) with the
+// step before the test.
 int countLimit(const EscapeJob& job) {
-    return job.rule() == QuadraticForm::escapeTime ? std::max(job.numits + 1, 0) : std::max<int>(job.numits, 1);
+    return profileOf(job.rule()).stepBeforeTest ? std::max<int>(job.numits, 1) : std::max(job.numits + 1, 0);
 }
 
 // The world im of every row of the rectangle, as pixelToWorld has it.
@@ -41,7 +41,7 @@ void countColumns(const EscapeJob& job, const std::vector<double>& rowIm, int fi
     for (int g = 0; g < columns; ++g) columnRe[g] = columnToWorld(job.window, job.metrics.maxX, first + g);
     detail::ColumnCounts task;
     task.juliaPlane = job.plane == EscapePlane::julia;
-    task.stepFirst = job.rule() == QuadraticForm::inverse;
+    task.stepFirst = profileOf(job.rule()).stepBeforeTest;
     task.r2 = job.r * job.r;
     task.limit = countLimit(job);
     task.columnRe = columnRe;

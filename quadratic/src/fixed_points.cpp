@@ -5,14 +5,11 @@
 
 #include "common/console_dialogue.hpp"
 #include "platform/console.hpp"
-#include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 #include "quadratic/coordinate_marks.hpp"
 
 namespace quadratic {
-
-using platform::literals::operator""_cp;
 
 const Complex& FixedPointSet::point(int k) const {
     switch (k) {
@@ -57,40 +54,6 @@ void crossFixedPoints(const QuadraticView& view, const Complex& c, const FixedPo
 
 namespace {
 
-// The texts that differ between the two forms of the report.
-struct ReportTexts {
-    std::string cOpen, cClose;
-    std::string z1Tail, z2Tail, period2Tail;
-    std::string z1Word, z2Word;
-    int multiplierWidth, multiplierDecimals;
-    int clearRight;  // the right edge of the cleared band
-};
-
-ReportTexts reportTexts(QuadraticForm form) {
-    const int maxX = common::screenMetrics().maxX;
-    if (form == QuadraticForm::inverse)
-        return {"c = (",
-                ")",
-                "); abs f'(z1) = ",
-                "); abs f'(z2) = ",
-                "); abs f²'(z3)=abs f²'(z4)="_cp,
-                " attraktiv",
-                "attrakiv",
-                3,
-                1,
-                50};
-    return {"c=(",
-            ");",
-            "); abs f'(z1)=",
-            "); abs f'(z2)=",
-            "); abs f²'(z3)=abs f²'(z4) ="_cp,
-            " attraktiv",
-            "attraktiv",
-            6,
-            4,
-            maxX};
-}
-
 std::string fixed(double value, int width, int decimals) { return platform::formatFixed(value, width, decimals); }
 
 std::string pointText(const char* name, const Complex& z) {
@@ -101,26 +64,28 @@ void writeReport(QuadraticView& view, const Complex& c, double r, std::int16_t n
     const common::ScreenMetrics& m = common::screenMetrics();
     const int w = m.charWidth;
     const int h = m.charHeight;
-    const ReportTexts t = reportTexts(view.form);
+    const FixedPointReportForm& t = view.profile().report;
     const Multipliers mult = multipliersOf(points);
     const auto multiplier = [&](double value) { return fixed(value, t.multiplierWidth, t.multiplierDecimals); };
 
-    common::clearBox(0, 0, t.clearRight, 8 * h);
+    common::clearBox(0, 0, t.clearRight.value_or(m.maxX), 8 * h);
     platform::setColour(7);
-    drawText(view, t.cOpen + fixed(c.re, 7, 4) + "," + fixed(c.im, 7, 4) + t.cClose, 10 * w, h, 7);
-    if (view.form == QuadraticForm::escapeTime) {
+    drawText(view, std::string(t.cOpen) + fixed(c.re, 7, 4) + "," + fixed(c.im, 7, 4) + std::string(t.cClose), 10 * w,
+             h, 7);
+    if (t.showsRAndNumits) {
         drawText(view, "r=" + fixed(r, 3, 1) + ";", 40 * w, h, 7);
         drawText(view, "n=" + platform::formatInt(numits, 0), 50 * w, h, 7);
     }
     platform::setColour(4);
     drawText(view, "Fixpunkte:", 10 * w, 2 * h, 4);
-    drawText(view, pointText("z1", points.z1) + t.z1Tail + multiplier(mult.z1), 10 * w, 3 * h, 4);
-    if (mult.z1 < 1) drawText(view, t.z1Word, 55 * w, 3 * h, 4);
-    drawText(view, pointText("z2", points.z2) + t.z2Tail + multiplier(mult.z2), 10 * w, 4 * h, 4);
-    if (mult.z2 < 1) drawText(view, t.z2Word, 55 * w, 4 * h, 4);
+    drawText(view, pointText("z1", points.z1) + std::string(t.z1Tail) + multiplier(mult.z1), 10 * w, 3 * h, 4);
+    if (mult.z1 < 1) drawText(view, platform::screenBytes(t.z1Word), 55 * w, 3 * h, 4);
+    drawText(view, pointText("z2", points.z2) + std::string(t.z2Tail) + multiplier(mult.z2), 10 * w, 4 * h, 4);
+    if (mult.z2 < 1) drawText(view, platform::screenBytes(t.z2Word), 55 * w, 4 * h, 4);
     platform::setColour(2);
     drawText(view, "Orbit mit Periode 2:", 10 * w, 5 * h, 2);
-    drawText(view, pointText("z3", points.z3) + t.period2Tail + multiplier(mult.period2), 10 * w, 6 * h, 2);
+    drawText(view, pointText("z3", points.z3) + std::string(t.period2Tail) + multiplier(mult.period2), 10 * w, 6 * h,
+             2);
     drawText(view, pointText("z4", points.z4) + ")", 10 * w, 7 * h, 2);
     if (mult.period2 < 1) drawText(view, "attraktiv", 45 * w, 7 * h, 2);
 }
@@ -131,7 +96,7 @@ FixedPointReport reportFixedPoints(QuadraticView& view, const Complex& c, double
                                    FixedPointSet& points) {
     points = computeFixedPoints(c);
     crossFixedPoints(view, c, points);
-    if (view.form == QuadraticForm::escapeTime) {
+    if (view.profile().report.overAxes) {
         drawAxes(view, 7);
         (void)platform::readKey();
     }
@@ -143,11 +108,10 @@ void markFixedPoints(QuadraticView& view, const Complex& c, const FixedPointSet&
     const common::ScreenMetrics& m = common::screenMetrics();
     drawAxes(view, 7);
     crossFixedPoints(view, c, points);
-    const bool inverse = view.form == QuadraticForm::inverse;
-    drawText(view, inverse ? platform::ScreenText("grid (j/n) ?") : platform::ScreenText("grid (j/n)?"), m.charWidth,
-             m.maxY - 2 * m.charHeight, 7);
+    const FormProfile& form = view.profile();
+    drawText(view, platform::screenBytes(form.gridQuestion), m.charWidth, m.maxY - 2 * m.charHeight, 7);
     if (common::readKeyFrom("jn") == 'j') drawGrid(view);
-    if (inverse) clearBottomBand();
+    if (form.clearsAnsweredQuestion) clearBottomBand();
 }
 
 }  // namespace quadratic

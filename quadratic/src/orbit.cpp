@@ -150,7 +150,7 @@ bool enterOrbitStart(QuadraticView& view, Complex& z) {
 }
 
 OrbitTrace traceOrbit(QuadraticView& view, const Complex& c, const Complex& start) {
-    return view.form == QuadraticForm::inverse ? traceInverse(view, c, start) : traceEscapeTime(view, c, start);
+    return view.profile().tracesToTheCircle ? traceInverse(view, c, start) : traceEscapeTime(view, c, start);
 }
 
 int firstReturnTime(const Complex& c, const Complex& z0, int maxSteps) {
@@ -166,11 +166,8 @@ int firstReturnTime(const Complex& c, const Complex& z0, int maxSteps) {
 int findPeriodPoints(QuadraticView& view, const Complex& c, const Complex& z) {
     const PictureLayout l = pictureLayout();
     const int y = l.promptRow();
-    const bool inverse = view.form == QuadraticForm::inverse;
-    // The search runs up to 1000 steps (inverse: 101) and lists lengths up
-    // to 98 (inverse: 100).
-    const int searchSteps = inverse ? 101 : 1000;
-    const int longestListed = inverse ? 100 : 98;
+    const int searchSteps = view.profile().periodSearchSteps;
+    const int longestListed = view.profile().longestListedPeriod;
 
     clearWideBottomBand();
     drawText(view, "Ausgabe der approximativen Perioden-Punkte (j/n) ?", 30 * l.w, y, 7);
@@ -214,7 +211,7 @@ void zeroOrbit(QuadraticView& view, double r, std::int16_t numits, const OrbitBa
     (void)numits;
     const PictureLayout l = pictureLayout();
     const int y = l.promptRow();
-    const bool inverse = view.form == QuadraticForm::inverse;
+    const FormProfile& form = view.profile();
     applyWindowPreset(view, 'a');
     platform::setBackgroundColour(15);
     Complex c;
@@ -223,7 +220,7 @@ void zeroOrbit(QuadraticView& view, double r, std::int16_t numits, const OrbitBa
         platform::clearGraphics();
         if (drawBackdrop) drawBackdrop(view);
         setWindow(view, view.window);  // a loaded backdrop may bring its own window
-        if (!inverse) common::clearBox(0, 0, 15 * l.w, 2 * l.h);
+        if (form.zeroOrbitClearsCorner) common::clearBox(0, 0, 15 * l.w, 2 * l.h);
         drawGrid(view);
         for (;;) {
             clearWideBottomBand();
@@ -231,20 +228,16 @@ void zeroOrbit(QuadraticView& view, double r, std::int16_t numits, const OrbitBa
             drawText(view, "c[1] = ", 10 * l.w, y, 7);
             c.re = readRealInPicture(view);
             drawNumber(view, c.re, 4, 2, 16 * l.w, y, 7);
-            drawText(view, inverse ? platform::ScreenText("; c[2] = ") : platform::ScreenText("; cl[2] = "), 20 * l.w,
-                     y, 7);
+            drawText(view, platform::screenBytes(form.zeroOrbitSecondField), 20 * l.w, y, 7);
             c.im = readRealInPicture(view);
             drawNumber(view, c.im, 4, 2, 29 * l.w, y, 7);
             drawText(view, "akzeptabel (j/n) ?", 60 * l.w, y, 7);
-            if (inverse)
-                blinkCrossAtPoint(view, c, 14, 7);
-            else
-                blinkCrossAtPoint(view, c, 3, 12);
+            blinkCrossAtPoint(view, c, form.zeroOrbitBlinkA, form.zeroOrbitBlinkB);
             const char key = common::readKeyFrom("jn");
             clearWideBottomBand();
             if (key != 'j') continue;
             const std::string accepted = "c=(" + fixed(c.re, 8, 6) + ";" + fixed(c.im, 8, 6) + ")";
-            if (inverse) {
+            if (form.zeroOrbitAcceptedInFont) {
                 platform::setColour(7);
                 platform::outTextXY(l.w, y, accepted);
             } else {

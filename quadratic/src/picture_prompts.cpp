@@ -21,11 +21,11 @@ bool askYesNo(QuadraticView& view, platform::ScreenText question) {
     const int column = std::max(0, 72 - static_cast<int>(question.size()));
     const int x = column * m.charWidth;
     const int y = m.maxY - 2 * m.charHeight;
-    const bool inverse = view.form == QuadraticForm::inverse;
+    const FormProfile& form = view.profile();
     common::clearBox(x, y, m.maxX, m.maxY);
-    drawText(view, std::string(question.bytes()) + " (j/n) ?", x, y, inverse ? 7 : platform::colour());
+    drawText(view, std::string(question.bytes()) + " (j/n) ?", x, y, form.questionsInColour7 ? 7 : platform::colour());
     const bool yes = common::readKeyFrom("jn") == 'j';
-    if (inverse) common::clearBox(x, y, m.maxX, m.maxY);
+    if (form.clearsAnsweredQuestion) common::clearBox(x, y, m.maxX, m.maxY);
     return yes;
 }
 

@@ -26,7 +26,7 @@ void crossAtPoint(const QuadraticView& view, const Complex& p, int colour) {
 }
 
 void blinkCrossAtPoint(const QuadraticView& view, const Complex& p, int colourA, int colourB) {
-    const int halfPeriodMs = view.form == QuadraticForm::inverse ? 200 : 600;
+    const int halfPeriodMs = view.profile().blinkHalfPeriodMs;
     platform::discardTypedAhead();
     const common::ScreenPoint s = worldToScreenPoint(view, p);
     do {

@@ -21,7 +21,7 @@ constexpr Preset kPresets[] = {
 }  // namespace
 
 std::optional<common::WorldWindow> windowPreset(char letter, QuadraticForm form) {
-    if (letter == 'f' && form == QuadraticForm::inverse) return std::nullopt;
+    if (letter == 'f' && !profileOf(form).offersPresetF) return std::nullopt;
     for (const Preset& p : kPresets) {
         if (p.letter != letter) continue;
         return common::WorldWindow{common::roundToReal48(p.xmin), common::roundToReal48(p.xmax),

@@ -9,6 +9,7 @@
 #include "common/screen.hpp"
 #include "quadratic/complex.hpp"
 #include "quadratic/picture_view.hpp"
+#include "quadratic/quadratic_form.hpp"
 
 namespace quadratic {
 
@@ -30,10 +31,11 @@ struct EscapeCount {
     bool operator==(const EscapeCount&) const = default;
 };
 
-// Whether a count means "escaped" for the form's counting rule:
-// escape-time form count <= numits, inverse form count < numits.
+// Whether a count means "escaped" for the form's counting rule: count <=
+// numits when the start is tested first, count < numits with the step
+// before the test.
 inline bool escapedAt(QuadraticForm form, std::int16_t numits, int count) {
-    return form == QuadraticForm::escapeTime ? count <= numits : count < numits;
+    return profileOf(form).stepBeforeTest ? count < numits : count <= numits;
 }
 
 // Parameter plane: z_0 = 0, the point is c. The count is the smallest k >= 0

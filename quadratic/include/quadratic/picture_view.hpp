@@ -12,16 +12,9 @@
 #include "common/unit_frame.hpp"
 #include "platform/screen_text.hpp"
 #include "quadratic/complex.hpp"
+#include "quadratic/quadratic_form.hpp"
 
 namespace quadratic {
-
-// The two programs built on this core differ in small ways (blink period,
-// report layout, tracer limits, axis labels, grid label colour, ...); the
-// form says which program's behaviour a call has.
-enum class QuadraticForm {
-    escapeTime,  // the escape-time program
-    inverse,     // the inverse-iteration program
-};
 
 // One of these lives in each program's state record. Operations that change
 // the window (presets, the corner dialogue) recompute the frame with it.
@@ -33,6 +26,9 @@ struct QuadraticView {
     bool refusalShown = false;  // a refused entry's reason is on the screen
     // The picture's pixels under that reason, put back when it goes.
     std::vector<std::uint8_t> underRefusal;
+
+    // What the shared pictures and dialogues do in this view's program.
+    constexpr const FormProfile& profile() const { return profileOf(form); }
 };
 
 // The pixel of p in the view's window (x the column, y the row).
