@@ -23,7 +23,6 @@ namespace {
 
 using namespace platform::literals;
 
-constexpr int kTextColour = 7;
 constexpr int kPolygonSet = 10;
 
 std::vector<common::StageMap> stageMaps(const CollageState& state) {
@@ -44,11 +43,11 @@ void drawKeyTexts(CollageState& state) {
     const int cw = state.metrics.charWidth;
     const int y = bottomRow(state);
     const auto text = [&](platform::ScreenText bytes, int column, int row) {
-        common::drawGlyphText(bytes, column * cw, row, kTextColour, state.glyphs);
+        common::drawGlyphText(bytes, column * cw, row, common::kTextColour, state.glyphs);
     };
     common::clearBox(0, y, state.metrics.maxX, state.metrics.maxY);
     text("Stufe", 0, y);
-    common::drawGlyphNumber(state.stage, 2, 0, 6 * cw, y, kTextColour, state.glyphs);
+    common::drawGlyphNumber(state.stage, 2, 0, 6 * cw, y, common::kTextColour, state.glyphs);
     text("Achsen:'a'", 9, y);
     text("Fixpunkte:'f'", 20, y);
     text("Polygon:'p'", 34, y);
@@ -81,7 +80,7 @@ void runStageKeys(CollageState& state) {
     for (;;) {
         state.lastKey = common::readKeyFrom("aefgjmp");
         switch (state.lastKey) {
-            case 'a': showOverlay(state, [&](bool on) { drawAxesIn(state, on ? kTextColour : 0); }); break;
+            case 'a': showOverlay(state, [&](bool on) { drawAxesIn(state, on ? common::kTextColour : 0); }); break;
             case 'f':
                 showOverlay(state, [&](bool on) {
                     drawFixedPointCrosses(state, on ? state.stageColours : common::StageColours{});
@@ -93,7 +92,7 @@ void runStageKeys(CollageState& state) {
                     if (!on) drawAxesIn(state, 0);
                 });
                 break;
-            case 'g': showOverlay(state, [&](bool on) { drawGrid(state, on ? kTextColour : 0); }); break;
+            case 'g': showOverlay(state, [&](bool on) { drawGrid(state, on ? common::kTextColour : 0); }); break;
             default: return;
         }
     }
@@ -106,7 +105,7 @@ void drawStartingPicture(CollageState& state) {
     } else {
         common::drawInitialSet(common::collageShape(state.am), kRandomSetDensity, state.window, state.frame);
     }
-    common::drawGlyphText("Taste", state.metrics.charWidth, bottomRow(state), kTextColour, state.glyphs);
+    common::drawGlyphText("Taste", state.metrics.charWidth, bottomRow(state), common::kTextColour, state.glyphs);
     state.lastKey = platform::readKey();
     if (state.am == kPolygonSet) drawAxesIn(state, 0);
     common::clearBox(0, bottomRow(state), state.metrics.maxX, state.metrics.maxY);

@@ -1,6 +1,7 @@
 #include "escapetime/apfel_explorer.hpp"
 
 #include "common/console_dialogue.hpp"
+#include "common/screen.hpp"
 #include "escapetime/picture_store.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
@@ -15,7 +16,6 @@
 namespace escapetime {
 namespace {
 
-constexpr int kTextColour = 7;
 constexpr int kSetColour = 1;
 constexpr int kVerhulstColour = 4;
 
@@ -59,7 +59,7 @@ void drawMenuLine(EscapeTimeState& state, bool mirrorHalf) {
         mirrorHalf && state.pictureKey == 'a'
             ? platform::ScreenText("Detail d,Verhulst v,Julia j,Fenster f,Speicher s,Farbschalter c,Menu m")
             : platform::ScreenText("Detail d,Apfel a,Julia j,Fenster f,Speicher s,Farbschalter c,Menu m");
-    quadratic::drawText(state.view, text, 3 * m.charWidth, m.maxY - 2 * m.charHeight, kTextColour);
+    quadratic::drawText(state.view, text, 3 * m.charWidth, m.maxY - 2 * m.charHeight, common::kTextColour);
 }
 
 }  // namespace
@@ -144,7 +144,7 @@ void apfelExplorer(EscapeTimeState& state, bool& colourMode) {
                 draw = true;
                 break;
             case 's': storeDetail(state, view.window, state.escapeRadius, state.maxIterations, colourMode); break;
-            case 'x': quadratic::drawAxes(view, kTextColour); break;
+            case 'x': quadratic::drawAxes(view, common::kTextColour); break;
             default:  // m
                 quadratic::applyWindowPreset(view, 'a');
                 platform::setBackgroundColour(15);
@@ -161,7 +161,7 @@ void drawVerhulst(EscapeTimeState& state) {
     const int y0s = view.frame.y0s;
     const int x0s = view.frame.x0s;
     if (y0s >= 0) common::clearBox(0, 0, m.maxX, y0s);
-    quadratic::drawAxes(view, kTextColour);
+    quadratic::drawAxes(view, common::kTextColour);
     const int yh = screenY(state, 0.5);
     platform::setColour(kVerhulstColour);
     platform::line(w, yh, m.maxX - w, yh);
@@ -187,7 +187,7 @@ void juliaFromApfel(EscapeTimeState& state, double r, std::int16_t numits, quadr
         platform::clearGraphics();
         quadratic::FixedPointSet points;
         quadratic::drawFilledJulia(view, r, numits, c, points);
-        platform::setColour(kTextColour);
+        platform::setColour(common::kTextColour);
         // " Neuer Orbit" is asked also when no orbit was wanted: j draws the
         // Julia set afresh, n goes back to the in-picture menu.
         if (quadratic::enterOrbitStart(view, start)) quadratic::traceOrbit(view, c, start);

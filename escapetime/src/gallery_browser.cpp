@@ -6,6 +6,7 @@
 
 #include "common/console_dialogue.hpp"
 #include "common/input_fields.hpp"
+#include "common/screen.hpp"
 #include "escapetime/apfel_explorer.hpp"
 #include "escapetime/picture_files.hpp"
 #include "escapetime/picture_store.hpp"
@@ -24,7 +25,6 @@ namespace {
 using namespace platform::literals;
 using common::writeLine;
 
-constexpr int kTextColour = 7;
 constexpr int kOutlineColour = 4;
 
 using Gallery = std::vector<GalleryEntry>;
@@ -128,10 +128,10 @@ void chooseNextPicture(EscapeTimeState& state, char key, int& n) {
     n = std::clamp(n, 0, count - 1);
     if (key == 'n') {
         quadratic::clearBottomBand();
-        quadratic::drawText(state.view, "Bild Nummer n = ", 3 * w, y, kTextColour);
+        quadratic::drawText(state.view, "Bild Nummer n = ", 3 * w, y, common::kTextColour);
         n = static_cast<int>(quadratic::readIntegerInPicture(
             state.view, 0, count - 1, "Bild Nummer von 0 bis "_cp + std::to_string(count - 1) + ", bitte."));
-        quadratic::drawNumber(state.view, n, 2, 0, 20 * w, y, kTextColour);
+        quadratic::drawNumber(state.view, n, 2, 0, 20 * w, y, common::kTextColour);
     } else {
         step(key, n, count);
     }
@@ -140,7 +140,8 @@ void chooseNextPicture(EscapeTimeState& state, char key, int& n) {
     if (!inside(next.window, state.view.window)) note = showOverview(state);
     outline(state, next.window);
     quadratic::clearBottomBand();
-    quadratic::drawText(state.view, "Ausschnitt für das folgende Bild Nr. "_cp + std::to_string(n), w, y, kTextColour);
+    quadratic::drawText(state.view, "Ausschnitt für das folgende Bild Nr. "_cp + std::to_string(n), w, y,
+                        common::kTextColour);
     if (!note.empty()) quadratic::showRefusal(state.view, note);
     platform::setColour(1);
     (void)platform::readKey();
@@ -167,7 +168,7 @@ void runViewer(EscapeTimeState& state, int n) {
         quadratic::clearWideBottomBand();
         quadratic::drawText(
             state.view, "Bild Nummer "_cp + std::to_string(n) + "; Detail d,Julia j,weiter w,zurück z,neu n,Menu m"_cp,
-            3 * m.charWidth, m.maxY - 2 * m.charHeight, kTextColour);
+            3 * m.charWidth, m.maxY - 2 * m.charHeight, common::kTextColour);
         state.pictureKey = common::readKeyFrom("djmnwz");
         switch (state.pictureKey) {
             case 'd': {

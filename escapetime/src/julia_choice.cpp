@@ -6,6 +6,7 @@
 
 #include "common/console_dialogue.hpp"
 #include "common/real48.hpp"
+#include "common/screen.hpp"
 #include "escapetime/apfel_explorer.hpp"
 #include "escapetime/picture_files.hpp"
 #include "escapetime/picture_store.hpp"
@@ -23,16 +24,14 @@ namespace {
 
 using namespace platform::literals;
 
-constexpr int kTextColour = 7;
-
 int promptRow(const EscapeTimeState& state) { return state.metrics.maxY - 2 * state.metrics.charHeight; }
 
 void text(EscapeTimeState& state, platform::ScreenText bytes, int column, int y) {
-    quadratic::drawText(state.view, bytes, column * state.metrics.charWidth, y, kTextColour);
+    quadratic::drawText(state.view, bytes, column * state.metrics.charWidth, y, common::kTextColour);
 }
 
 void number(EscapeTimeState& state, double value, int width, int decimals, int column, int y) {
-    quadratic::drawNumber(state.view, value, width, decimals, column * state.metrics.charWidth, y, kTextColour);
+    quadratic::drawNumber(state.view, value, width, decimals, column * state.metrics.charWidth, y, common::kTextColour);
 }
 
 // The note of a recomputed overview stays on the row below the prompts.
@@ -113,7 +112,7 @@ void markGalleryConstants(EscapeTimeState& state) {
             quadratic::worldToScreenPoint(state.view, constants[static_cast<std::size_t>(i - 1)]);
         common::drawCross(p.x, p.y, 3);
         const int labelY = p.y < state.view.frame.y0s ? p.y - m.charHeight - 4 : p.y + m.charHeight + 4;
-        quadratic::drawNumber(state.view, i, 2, 0, p.x - m.charWidth, labelY, kTextColour);
+        quadratic::drawNumber(state.view, i, 2, 0, p.x - m.charWidth, labelY, common::kTextColour);
     }
     platform::setColour(1);
 }

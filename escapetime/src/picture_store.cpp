@@ -1,6 +1,7 @@
 #include "escapetime/picture_store.hpp"
 
 #include "common/console_dialogue.hpp"
+#include "common/screen.hpp"
 #include "escapetime/apfel_explorer.hpp"
 #include "escapetime/picture_files.hpp"
 #include "platform/cp437.hpp"
@@ -13,8 +14,6 @@ namespace {
 
 using namespace platform::literals;
 
-constexpr int kTextColour = 7;
-
 // The number under which the detail is stored: the count of entries is
 // offered; n asks for a number up to the count until one is accepted.
 int chooseStoreNumber(EscapeTimeState& state, int count) {
@@ -22,15 +21,15 @@ int chooseStoreNumber(EscapeTimeState& state, int count) {
     const int w = state.metrics.charWidth;
     const int y = state.metrics.maxY - 2 * state.metrics.charHeight;
     quadratic::drawText(view, "Speicherung unter Dateinummer "_cp + std::to_string(count) + " (j/n)?", w, y,
-                        kTextColour);
+                        common::kTextColour);
     state.lastKey = common::readKeyFrom("jn");
     if (state.lastKey == 'j') return count;
     int k = count;
     do {
         quadratic::clearWideBottomBand();
-        quadratic::drawText(view, "Eingabe der Dateinummer:", w, y, kTextColour);
+        quadratic::drawText(view, "Eingabe der Dateinummer:", w, y, common::kTextColour);
         k = static_cast<int>(quadratic::readIntegerInPicture(view, 0, count));
-        quadratic::drawText(view, "akzeptabel (j/n)?", 26 * w, y, kTextColour);
+        quadratic::drawText(view, "akzeptabel (j/n)?", 26 * w, y, common::kTextColour);
     } while (common::readKeyFrom("jn") != 'j');
     return k;
 }
@@ -42,7 +41,7 @@ void storeDetail(EscapeTimeState& state, const common::WorldWindow& window, doub
     quadratic::clearWideBottomBand();
     const int count = static_cast<int>(readGallery().size());
     const int k = chooseStoreNumber(state, count);
-    quadratic::drawStatusLine(state.view, window, r, numits, kTextColour);
+    quadratic::drawStatusLine(state.view, window, r, numits, common::kTextColour);
     GalleryEntry entry;
     entry.name = galleryEntryName(k);
     entry.colourType = colourMode ? 'f' : 'e';

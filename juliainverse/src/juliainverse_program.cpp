@@ -46,7 +46,7 @@ void runJuliaPicture(JuliaState& state) {
         showEscapeStatus(state, state.escapeTime, state.escapeRadius);
         quadratic::drawFilledJulia(state.view, state.escapeRadius, state.escapeTime, state.juliaConstant,
                                    state.specialPoints);
-        platform::setColour(kTextColour);
+        platform::setColour(common::kTextColour);
         state.answer = quadratic::askYesNo(state.view, "Ausgabe eines Orbits");
         askOrbitStart(state, state.orbitStart, state.answer);
         if (state.answer) {

@@ -22,12 +22,12 @@ void drawCardioid(JuliaState& state, int colour) {
 void drawParameterOverview(JuliaState& state) {
     quadratic::applyWindowPreset(state.view, 'a');
     const common::UnitFrame& f = state.view.frame;
-    platform::setColour(kTextColour);
-    quadratic::drawAxes(state.view, kTextColour);
+    platform::setColour(common::kTextColour);
+    quadratic::drawAxes(state.view, common::kTextColour);
     const int minusOne = 2 * f.x0s - f.x1s;
     platform::line(minusOne, 0, minusOne, state.metrics.maxY);
     platform::circle(f.x0s, f.y0s, 2 * (f.x1s - f.x0s));
-    drawCardioid(state, kTextColour);
+    drawCardioid(state, common::kTextColour);
     platform::circle(f.x1s, f.y0s, (f.x1s - f.x0s) / 4);
 }
 

@@ -58,8 +58,8 @@ std::uint64_t sizeOrZero(const char* name) {
 void drawStageNumber(JuliaState& state) {
     const common::ScreenMetrics& m = state.metrics;
     const int y = m.maxY - m.charHeight;
-    quadratic::drawText(state.view, "Stufe:", m.charWidth, y, kTextColour);
-    quadratic::drawNumber(state.view, state.stage, 2, 0, 9 * m.charWidth, y, kTextColour);
+    quadratic::drawText(state.view, "Stufe:", m.charWidth, y, common::kTextColour);
+    quadratic::drawNumber(state.view, state.stage, 2, 0, 9 * m.charWidth, y, common::kTextColour);
 }
 
 // The question after a stage; when the next stage would not fit on the
@@ -69,12 +69,12 @@ char askNextStage(JuliaState& state) {
     const int y = m.maxY - m.charHeight;
     drawStageNumber(state);
     if (nextTreeStageFits()) {
-        quadratic::drawText(state.view, "weiter (j/n) ?", m.maxX - 15 * m.charWidth, y, kTextColour);
+        quadratic::drawText(state.view, "weiter (j/n) ?", m.maxX - 15 * m.charWidth, y, common::kTextColour);
         return common::readKeyFrom("jn");
     }
     quadratic::drawText(state.view, "zu wenig Platz auf der Platte für die nächste Stufe"_cp, 13 * m.charWidth, y,
-                        kTextColour);
-    quadratic::drawText(state.view, "Ende (n) ?", m.maxX - 15 * m.charWidth, y, kTextColour);
+                        common::kTextColour);
+    quadratic::drawText(state.view, "Ende (n) ?", m.maxX - 15 * m.charWidth, y, common::kTextColour);
     return common::readKeyFrom("n");
 }
 
@@ -137,13 +137,13 @@ void preimageTreeStage(JuliaState& state) {
 void preimageTree(JuliaState& state) {
     const common::ScreenMetrics& m = state.metrics;
     platform::clearGraphics();
-    quadratic::drawAxes(state.view, kTextColour);
+    quadratic::drawAxes(state.view, common::kTextColour);
     state.stage = 0;
     const quadratic::FixedPointReport report = quadratic::reportFixedPoints(
         state.view, state.juliaConstant, state.escapeRadius, state.escapeTime, state.specialPoints);
     state.attractive = report.attractive;
     state.attractiveIndex = report.lastAttractive;
-    quadratic::drawText(state.view, "Fixpunkt Nummer k =", m.charWidth, m.maxY - 2 * m.charHeight, kTextColour);
+    quadratic::drawText(state.view, "Fixpunkt Nummer k =", m.charWidth, m.maxY - 2 * m.charHeight, common::kTextColour);
     const auto k = static_cast<int>(quadratic::readIntegerInPicture(state.view, 1, 4, "bitte eine Zahl von 1 bis 4"));
     const Complex z = state.specialPoints.point(k);
     showFixedPointStatus(state, k);

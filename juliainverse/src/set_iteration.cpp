@@ -36,7 +36,8 @@ using quadratic::Complex;
 void waitForOffScreenKey(JuliaState& state) {
     const common::ScreenMetrics& m = state.metrics;
     const int y = m.maxY - m.charHeight;
-    quadratic::drawText(state.view, "Urbildpunkt außerhalb des Bildschirms - Taste"_cp, m.charWidth, y, kTextColour);
+    quadratic::drawText(state.view, "Urbildpunkt außerhalb des Bildschirms - Taste"_cp, m.charWidth, y,
+                        common::kTextColour);
     platform::refreshScreen();
     (void)platform::readKey();
     common::clearBox(0, y, m.maxX, m.maxY);
@@ -44,7 +45,7 @@ void waitForOffScreenKey(JuliaState& state) {
 
 void drawTaste(JuliaState& state) {
     const common::ScreenMetrics& m = state.metrics;
-    quadratic::drawText(state.view, "Taste", 70 * m.charWidth, m.maxY - 2 * m.charHeight, kTextColour);
+    quadratic::drawText(state.view, "Taste", 70 * m.charWidth, m.maxY - 2 * m.charHeight, common::kTextColour);
     state.lastKey = platform::readKey();
 }
 
@@ -64,7 +65,8 @@ void reportSpecialPoints(JuliaState& state) {
 double readRadius(JuliaState& state, int shownAtColumn) {
     const double value = quadratic::readRealInPicture(state.view);
     const common::ScreenMetrics& m = state.metrics;
-    quadratic::drawNumber(state.view, value, 3, 1, shownAtColumn * m.charWidth, m.maxY - 2 * m.charHeight, kTextColour);
+    quadratic::drawNumber(state.view, value, 3, 1, shownAtColumn * m.charWidth, m.maxY - 2 * m.charHeight,
+                          common::kTextColour);
     return value;
 }
 
@@ -175,10 +177,10 @@ void runSetIteration(JuliaState& state) {
     reportSpecialPoints(state);
     quadratic::applyWindowPreset(state.view, 'j');
 
-    quadratic::drawText(state.view, "Außenradius r = "_cp, m.charWidth, bottomRow, kTextColour);
+    quadratic::drawText(state.view, "Außenradius r = "_cp, m.charWidth, bottomRow, common::kTextColour);
     state.escapeRadius = readRadius(state, 18);
     if (state.attractive[0] || state.attractive[1]) {
-        quadratic::drawText(state.view, ", Innen-Radius r0 = ", 21 * m.charWidth, bottomRow, kTextColour);
+        quadratic::drawText(state.view, ", Innen-Radius r0 = ", 21 * m.charWidth, bottomRow, common::kTextColour);
         state.innerRadius = readRadius(state, 40);
     }
     quadratic::clearBottomBand();
@@ -189,8 +191,8 @@ void runSetIteration(JuliaState& state) {
     setIterationStart(state);
     do {
         ++state.stage;
-        quadratic::drawText(state.view, "Stufe", m.charWidth, bottomRow, kTextColour);
-        quadratic::drawNumber(state.view, state.stage, 3, 0, 7 * m.charWidth, bottomRow, kTextColour);
+        quadratic::drawText(state.view, "Stufe", m.charWidth, bottomRow, common::kTextColour);
+        quadratic::drawNumber(state.view, state.stage, 3, 0, 7 * m.charWidth, bottomRow, common::kTextColour);
         state.answer = quadratic::askYesNo(state.view, "weiter");
         if (state.answer) {
             quadratic::clearBottomBand();
@@ -199,7 +201,7 @@ void runSetIteration(JuliaState& state) {
     } while (state.answer);
 
     quadratic::clearBottomBand();
-    quadratic::drawAxes(state.view, kTextColour);
+    quadratic::drawAxes(state.view, common::kTextColour);
     clearFromColumn(state, 60);
     drawTaste(state);
     showRadiusStatus(state, state.attractiveIndex, state.escapeRadius, state.innerRadius);
@@ -215,7 +217,7 @@ void runSetIteration(JuliaState& state) {
     }
 
     clearFromColumn(state, 40);
-    quadratic::drawText(state.view, "Periodenpunkte (j/n) ?", 55 * m.charWidth, bottomRow, kTextColour);
+    quadratic::drawText(state.view, "Periodenpunkte (j/n) ?", 55 * m.charWidth, bottomRow, common::kTextColour);
     state.lastKey = common::readKeyFrom("jn");
     if (state.lastKey == 'j') (void)quadratic::traceOrbit(state.view, state.juliaConstant, state.zeroPoint);
     quadratic::clearBottomBand();

@@ -9,11 +9,11 @@ namespace juliainverse {
 namespace {
 
 void text(JuliaState& state, platform::ScreenText bytes, int column, int y) {
-    quadratic::drawText(state.view, bytes, column * state.metrics.charWidth, y, kTextColour);
+    quadratic::drawText(state.view, bytes, column * state.metrics.charWidth, y, common::kTextColour);
 }
 
 void number(JuliaState& state, double value, int width, int decimals, int column, int y) {
-    quadratic::drawNumber(state.view, value, width, decimals, column * state.metrics.charWidth, y, kTextColour);
+    quadratic::drawNumber(state.view, value, width, decimals, column * state.metrics.charWidth, y, common::kTextColour);
 }
 
 }  // namespace

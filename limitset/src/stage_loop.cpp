@@ -15,8 +15,6 @@ namespace {
 
 using namespace platform::literals;
 
-constexpr int kTextColour = 7;
-
 using StageMaps = std::array<common::StageMap, kMaxMaps>;
 
 // Builds maps 1..mapCount of system g and their fixed points.
@@ -41,12 +39,12 @@ void drawAxesInColour(LimitSetState& state, int colour) {
 // axes, which then stay in the picture and go into the first stage.
 void awaitFirstStage(LimitSetState& state) {
     const auto& m = state.metrics;
-    platform::setColour(kTextColour);
+    platform::setColour(common::kTextColour);
     platform::outTextXY(m.charWidth, m.maxY - m.charHeight, "Taste");
     const char key = platform::readKey();
     common::clearBox(m.charWidth, m.maxY - m.charHeight, 8 * m.charWidth, m.maxY);
     if (key == 'a') {
-        drawAxesInColour(state, kTextColour);
+        drawAxesInColour(state, common::kTextColour);
         (void)platform::readKey();
     }
 }
@@ -57,13 +55,13 @@ void drawKeyLines(LimitSetState& state) {
     const auto& m = state.metrics;
     const int cw = m.charWidth;
     auto text = [&](platform::ScreenText bytes, int column, int y) {
-        common::drawGlyphText(bytes, column * cw, y, kTextColour, state.glyphs);
+        common::drawGlyphText(bytes, column * cw, y, common::kTextColour, state.glyphs);
     };
     clearKeyLines(m);
     text("Nächste Stufe:'j'"_cp, 54, m.maxY - 2 * m.charHeight);
     const int y = m.maxY - m.charHeight;
     text("Stufe:", 1, y);
-    common::drawGlyphNumber(state.density, 3, 0, 6 * cw, y, kTextColour, state.glyphs);
+    common::drawGlyphNumber(state.density, 3, 0, 6 * cw, y, common::kTextColour, state.glyphs);
     text("Achsen:'a'", 11, y);
     text("Fixpunkte:'f'", 23, y);
     text("Farbwechsel:'w'", 37, y);
@@ -85,11 +83,11 @@ void runStageKeys(LimitSetState& state) {
         state.lastKey = key;
         switch (key) {
             case 'a':
-                drawAxesInColour(state, kTextColour);
+                drawAxesInColour(state, common::kTextColour);
                 (void)platform::readKey();
                 drawAxesInColour(state, 0);
                 break;
-            case 'b': showReferenceMarks(state, kTextColour); break;
+            case 'b': showReferenceMarks(state, common::kTextColour); break;
             case 'f': showFixedPointsUntilKey(state); break;
             case 'w': toggleStageColours(state.stageColours); break;
             case 'e':
@@ -139,10 +137,10 @@ void showReferenceMarks(LimitSetState& state, int colour) {
     platform::line(f.x0s, yr, xr, yr);
     common::tickHorizontal(f.x0s, f.y1s);
     common::tickVertical(f.x1s, f.y0s);
-    common::drawGlyphNumber(1.0, 1, 0, f.x0s - cw, f.y1s, kTextColour, state.glyphs);
-    common::drawGlyphNumber(1.0, 1, 0, f.x1s, f.y0s + ch, kTextColour, state.glyphs);
-    common::drawGlyphNumber(0.16, 4, 2, f.x0s - 4 * cw, yr, kTextColour, state.glyphs);
-    common::drawGlyphNumber(0.5, 3, 1, xr, f.y0s + ch, kTextColour, state.glyphs);
+    common::drawGlyphNumber(1.0, 1, 0, f.x0s - cw, f.y1s, common::kTextColour, state.glyphs);
+    common::drawGlyphNumber(1.0, 1, 0, f.x1s, f.y0s + ch, common::kTextColour, state.glyphs);
+    common::drawGlyphNumber(0.16, 4, 2, f.x0s - 4 * cw, yr, common::kTextColour, state.glyphs);
+    common::drawGlyphNumber(0.5, 3, 1, xr, f.y0s + ch, common::kTextColour, state.glyphs);
     platform::outTextXY(xr - cw, ch, "u");
     platform::setColour(savedColour);
 }

@@ -84,7 +84,7 @@ void drawScale(QuadraticView& view) {
     do {
         e /= 10;
     } while (!(height / e > 10));
-    platform::setColour(7);
+    platform::setColour(common::kTextColour);
     const double m10 = std::floor(std::round(height / e) / 10);  // integer division
     const double step = m10 * e;
     const int stepY = roundedInt(m.maxY * step / height);
@@ -96,18 +96,18 @@ void drawScale(QuadraticView& view) {
     for (int k = 1; k <= kMaxLines; ++k) {
         const double v = (firstY + k * m10) * e;
         const int y = rowOf(view, v);
-        platform::setColour(7);
+        platform::setColour(common::kTextColour);
         platform::line(2 * w, y, m.maxX - 6 * w, y);
-        drawNumber(view, v, 10, 7, 70 * w, y, 7);
+        drawNumber(view, v, 10, 7, 70 * w, y, common::kTextColour);
         if (2 * std::int64_t{stepY} > y) break;
     }
     const double firstX = std::round(win.xmin / e);
     for (int k = 1; k <= kMaxLines; ++k) {
         const double u = (firstX + k * m10) * e;
         const int x = columnOf(view, u);
-        platform::setColour(7);
+        platform::setColour(common::kTextColour);
         platform::line(x, 2 * h, x, m.maxY - 3 * h);
-        if (k % 3 == 2) drawNumber(view, u, 10, 7, x - 5 * w, h, 7);
+        if (k % 3 == 2) drawNumber(view, u, 10, 7, x - 5 * w, h, common::kTextColour);
         if (x > m.maxX - 2 * std::int64_t{stepX}) break;
     }
     platform::setColour(1);

@@ -45,7 +45,7 @@ FixedPointReport attractivityOf(const FixedPointSet& points) {
 }
 
 void crossFixedPoints(const QuadraticView& view, const Complex& c, const FixedPointSet& points) {
-    crossAtPoint(view, c, 7);
+    crossAtPoint(view, c, common::kTextColour);
     crossAtPoint(view, points.z1, 4);
     crossAtPoint(view, points.z2, 4);
     crossAtPoint(view, points.z3, 2);
@@ -69,12 +69,12 @@ void writeReport(QuadraticView& view, const Complex& c, double r, std::int16_t n
     const auto multiplier = [&](double value) { return fixed(value, t.multiplierWidth, t.multiplierDecimals); };
 
     common::clearBox(0, 0, t.clearRight.value_or(m.maxX), 8 * h);
-    platform::setColour(7);
+    platform::setColour(common::kTextColour);
     drawText(view, std::string(t.cOpen) + fixed(c.re, 7, 4) + "," + fixed(c.im, 7, 4) + std::string(t.cClose), 10 * w,
-             h, 7);
+             h, common::kTextColour);
     if (t.showsRAndNumits) {
-        drawText(view, "r=" + fixed(r, 3, 1) + ";", 40 * w, h, 7);
-        drawText(view, "n=" + platform::formatInt(numits, 0), 50 * w, h, 7);
+        drawText(view, "r=" + fixed(r, 3, 1) + ";", 40 * w, h, common::kTextColour);
+        drawText(view, "n=" + platform::formatInt(numits, 0), 50 * w, h, common::kTextColour);
     }
     platform::setColour(4);
     drawText(view, "Fixpunkte:", 10 * w, 2 * h, 4);
@@ -97,7 +97,7 @@ FixedPointReport reportFixedPoints(QuadraticView& view, const Complex& c, double
     points = computeFixedPoints(c);
     crossFixedPoints(view, c, points);
     if (view.profile().report.overAxes) {
-        drawAxes(view, 7);
+        drawAxes(view, common::kTextColour);
         (void)platform::readKey();
     }
     writeReport(view, c, r, numits, points);
@@ -106,10 +106,11 @@ FixedPointReport reportFixedPoints(QuadraticView& view, const Complex& c, double
 
 void markFixedPoints(QuadraticView& view, const Complex& c, const FixedPointSet& points) {
     const common::ScreenMetrics& m = common::screenMetrics();
-    drawAxes(view, 7);
+    drawAxes(view, common::kTextColour);
     crossFixedPoints(view, c, points);
     const FormProfile& form = view.profile();
-    drawText(view, platform::screenBytes(form.gridQuestion), m.charWidth, m.maxY - 2 * m.charHeight, 7);
+    drawText(view, platform::screenBytes(form.gridQuestion), m.charWidth, m.maxY - 2 * m.charHeight,
+             common::kTextColour);
     if (common::readKeyFrom("jn") == 'j') drawGrid(view);
     if (form.clearsAnsweredQuestion) clearBottomBand();
 }

@@ -33,7 +33,8 @@ constexpr int kPointColour = 11;
 void reportEnd(QuadraticView& view, std::int32_t steps, std::string_view message) {
     const PictureLayout l = pictureLayout();
     clearWideBottomBand();
-    drawText(view, "n=" + platform::formatInt(steps, 0) + std::string(message), l.w, l.promptRow(), 7);
+    drawText(view, "n=" + platform::formatInt(steps, 0) + std::string(message), l.w, l.promptRow(),
+             common::kTextColour);
     (void)platform::readKey();
 }
 
@@ -43,19 +44,19 @@ OrbitTrace traceEscapeTime(QuadraticView& view, const Complex& c, const Complex&
     const PictureLayout l = pictureLayout();
     const int y = l.promptRow();
     clearWideBottomBand();
-    platform::setColour(7);
-    drawText(view, "Anzahl der unverdeckten Anfangs-Schritte:", l.w, y, 7);
+    platform::setColour(common::kTextColour);
+    drawText(view, "Anzahl der unverdeckten Anfangs-Schritte:", l.w, y, common::kTextColour);
     const auto visibleSteps =
         static_cast<std::int32_t>(readIntegerInPicture(view, 0, 32767, "Schrittzahl: ganze Zahl von 0 bis 32767"));
     common::clearBox(42 * l.w, y, l.maxX, l.maxY);
-    drawNumber(view, visibleSteps, 5, 0, 42 * l.w, y, 7);
+    drawNumber(view, visibleSteps, 5, 0, 42 * l.w, y, common::kTextColour);
     (void)platform::readKey();
     clearBottomBand();
     char mode = 'e';
-    drawText(view, "Kreuzfarbe:", l.w, y, 7);
+    drawText(view, "Kreuzfarbe:", l.w, y, common::kTextColour);
     const auto crossColour = static_cast<int>(readIntegerInPicture(view, 0, 15, "Farbe: ganze Zahl von 0 bis 15"));
     common::clearBox(13 * l.w, y, l.maxX, l.maxY);
-    drawNumber(view, crossColour, 2, 0, 13 * l.w, y, 7);
+    drawNumber(view, crossColour, 2, 0, 13 * l.w, y, common::kTextColour);
 
     Complex z = start;
     std::int32_t i = 0;
@@ -68,7 +69,7 @@ OrbitTrace traceEscapeTime(QuadraticView& view, const Complex& c, const Complex&
         if (i > kLimit) common::drawCentredCross(p.x, p.y, crossColour, kPointColour);
         if (mode == 'e') {
             clearBottomBand();
-            drawText(view, "Einzelschritt oder Orbit (e/o) ?", l.w, y, 7);
+            drawText(view, "Einzelschritt oder Orbit (e/o) ?", l.w, y, common::kTextColour);
             mode = common::readKeyFrom("eo");
         }
         off = l.offScreen(p);
@@ -93,7 +94,7 @@ OrbitTrace traceEscapeTime(QuadraticView& view, const Complex& c, const Complex&
 OrbitTrace traceInverse(QuadraticView& view, const Complex& c, const Complex& start) {
     const PictureLayout l = pictureLayout();
     clearBottomBand();
-    drawText(view, "Einzelschritt oder Orbit (e/o) ?", l.w, l.promptRow(), 7);
+    drawText(view, "Einzelschritt oder Orbit (e/o) ?", l.w, l.promptRow(), common::kTextColour);
     char mode = common::readKeyFrom("eo");
     Complex z = start;
     std::int32_t i = 0;
@@ -125,24 +126,24 @@ OrbitTrace traceInverse(QuadraticView& view, const Complex& c, const Complex& st
 bool enterOrbitStart(QuadraticView& view, Complex& z) {
     const PictureLayout l = pictureLayout();
     const int y = l.promptRow();
-    platform::setColour(7);
+    platform::setColour(common::kTextColour);
     const bool wanted = askYesNo(view, "Ausgabe eines Orbits?");
     clearBottomBand();
     if (!wanted) return false;
     for (;;) {
-        drawText(view, "Orbit-Anfang z:", l.w, y, 7);
-        drawText(view, "z[1] =", 16 * l.w, y, 7);
+        drawText(view, "Orbit-Anfang z:", l.w, y, common::kTextColour);
+        drawText(view, "z[1] =", 16 * l.w, y, common::kTextColour);
         z.re = readRealInPicture(view);
-        drawNumber(view, z.re, 4, 2, 23 * l.w, y, 7);
-        drawText(view, ", z[2] = ", 27 * l.w, y, 7);
+        drawNumber(view, z.re, 4, 2, 23 * l.w, y, common::kTextColour);
+        drawText(view, ", z[2] = ", 27 * l.w, y, common::kTextColour);
         z.im = readRealInPicture(view);
-        drawNumber(view, z.im, 4, 2, 36 * l.w, y, 7);
-        drawText(view, "akzeptabel?", 60 * l.w, y, 7);
+        drawNumber(view, z.im, 4, 2, 36 * l.w, y, common::kTextColour);
+        drawText(view, "akzeptabel?", 60 * l.w, y, common::kTextColour);
         blinkCrossAtPoint(view, z, 14, 9);
         const char key = common::readKeyFrom("jn");
         clearBottomBand();
         if (key == 'j') {
-            drawText(view, "z=(" + fixed(z.re, 4, 2) + ";" + fixed(z.im, 4, 2) + ")", l.w, y, 7);
+            drawText(view, "z=(" + fixed(z.re, 4, 2) + ";" + fixed(z.im, 4, 2) + ")", l.w, y, common::kTextColour);
             return true;
         }
         crossAtPoint(view, z, 1);
@@ -170,7 +171,7 @@ int findPeriodPoints(QuadraticView& view, const Complex& c, const Complex& z) {
     const int longestListed = view.profile().longestListedPeriod;
 
     clearWideBottomBand();
-    drawText(view, "Ausgabe der approximativen Perioden-Punkte (j/n) ?", 30 * l.w, y, 7);
+    drawText(view, "Ausgabe der approximativen Perioden-Punkte (j/n) ?", 30 * l.w, y, common::kTextColour);
     const char wanted = common::readKeyFrom("jn");
     clearWideBottomBand();
     if (wanted == 'n') return 0;
@@ -180,26 +181,27 @@ int findPeriodPoints(QuadraticView& view, const Complex& c, const Complex& z) {
     int listed = 0;
     if (length <= longestListed) {
         listed = length;
-        drawText(view, "Periodenlänge: "_cp + platform::formatInt(length, 0) + "; <Taste>", l.w, l.maxY - 3 * l.h, 7);
+        drawText(view, "Periodenlänge: "_cp + platform::formatInt(length, 0) + "; <Taste>", l.w, l.maxY - 3 * l.h,
+                 common::kTextColour);
         do {
             Complex point = z;
             for (int k = 1; k <= length; ++k) {
                 stepQuadratic(point, c);
                 clearBottomBand();
-                drawText(view, "i = ", l.w, y, 7);
-                drawNumber(view, k, 3, 0, 4 * l.w, y, 7);
-                drawText(view, "z = (", 8 * l.w, y, 7);
-                drawNumber(view, point.re, 8, 5, 13 * l.w, y, 7);
-                drawText(view, ",", 21 * l.w, y, 7);
-                drawNumber(view, point.im, 8, 5, 22 * l.w, y, 7);
-                drawText(view, ")", 30 * l.w, y, 7);
+                drawText(view, "i = ", l.w, y, common::kTextColour);
+                drawNumber(view, k, 3, 0, 4 * l.w, y, common::kTextColour);
+                drawText(view, "z = (", 8 * l.w, y, common::kTextColour);
+                drawNumber(view, point.re, 8, 5, 13 * l.w, y, common::kTextColour);
+                drawText(view, ",", 21 * l.w, y, common::kTextColour);
+                drawNumber(view, point.im, 8, 5, 22 * l.w, y, common::kTextColour);
+                drawText(view, ")", 30 * l.w, y, common::kTextColour);
                 blinkCrossAtPoint(view, point, 3, 12);
                 (void)platform::readKey();
             }
-            drawText(view, "Nochmals Ausgabe der Perioden-Punkte (j/n) ?", 35 * l.w, y, 7);
+            drawText(view, "Nochmals Ausgabe der Perioden-Punkte (j/n) ?", 35 * l.w, y, common::kTextColour);
         } while (common::readKeyFrom("jn") == 'j');
     } else {
-        drawText(view, "unzureichende Konvergenz - Taste", l.w, l.maxY - 3 * l.h, 7);
+        drawText(view, "unzureichende Konvergenz - Taste", l.w, l.maxY - 3 * l.h, common::kTextColour);
         (void)platform::readKey();
     }
     clearWideBottomBand();
@@ -224,29 +226,29 @@ void zeroOrbit(QuadraticView& view, double r, std::int16_t numits, const OrbitBa
         drawGrid(view);
         for (;;) {
             clearWideBottomBand();
-            drawText(view, "w=z²-c;"_cp, l.w, y, 7);
-            drawText(view, "c[1] = ", 10 * l.w, y, 7);
+            drawText(view, "w=z²-c;"_cp, l.w, y, common::kTextColour);
+            drawText(view, "c[1] = ", 10 * l.w, y, common::kTextColour);
             c.re = readRealInPicture(view);
-            drawNumber(view, c.re, 4, 2, 16 * l.w, y, 7);
-            drawText(view, platform::screenBytes(form.zeroOrbitSecondField), 20 * l.w, y, 7);
+            drawNumber(view, c.re, 4, 2, 16 * l.w, y, common::kTextColour);
+            drawText(view, platform::screenBytes(form.zeroOrbitSecondField), 20 * l.w, y, common::kTextColour);
             c.im = readRealInPicture(view);
-            drawNumber(view, c.im, 4, 2, 29 * l.w, y, 7);
-            drawText(view, "akzeptabel (j/n) ?", 60 * l.w, y, 7);
+            drawNumber(view, c.im, 4, 2, 29 * l.w, y, common::kTextColour);
+            drawText(view, "akzeptabel (j/n) ?", 60 * l.w, y, common::kTextColour);
             blinkCrossAtPoint(view, c, form.zeroOrbitBlinkA, form.zeroOrbitBlinkB);
             const char key = common::readKeyFrom("jn");
             clearWideBottomBand();
             if (key != 'j') continue;
             const std::string accepted = "c=(" + fixed(c.re, 8, 6) + ";" + fixed(c.im, 8, 6) + ")";
             if (form.zeroOrbitAcceptedInFont) {
-                platform::setColour(7);
+                platform::setColour(common::kTextColour);
                 platform::outTextXY(l.w, y, accepted);
             } else {
-                drawText(view, accepted, l.w, y, 7);
+                drawText(view, accepted, l.w, y, common::kTextColour);
             }
             break;
         }
         traceOrbit(view, c, zeroStart);
-        platform::setColour(7);
+        platform::setColour(common::kTextColour);
     } while (askYesNo(view, "neuer Orbit"));
 }
 

@@ -23,7 +23,8 @@ bool askYesNo(QuadraticView& view, platform::ScreenText question) {
     const int y = m.maxY - 2 * m.charHeight;
     const FormProfile& form = view.profile();
     common::clearBox(x, y, m.maxX, m.maxY);
-    drawText(view, std::string(question.bytes()) + " (j/n) ?", x, y, form.questionsInColour7 ? 7 : platform::colour());
+    drawText(view, std::string(question.bytes()) + " (j/n) ?", x, y,
+             form.questionsInTextColour ? common::kTextColour : platform::colour());
     const bool yes = common::readKeyFrom("jn") == 'j';
     if (form.clearsAnsweredQuestion) common::clearBox(x, y, m.maxX, m.maxY);
     return yes;
@@ -59,7 +60,7 @@ void showRefusal(QuadraticView& view, platform::ScreenText reason) {
                 view.underRefusal.push_back(static_cast<std::uint8_t>(platform::getPixel(x, y)));
     }
     common::clearBox(0, top, m.maxX, m.maxY);
-    drawText(view, reason, m.charWidth, top, 7);
+    drawText(view, reason, m.charWidth, top, common::kTextColour);
     view.refusalShown = true;
 }
 

@@ -36,7 +36,7 @@ void horizontalLine(const QuadraticView& view, double y, int colour, int rightMa
 // A value typed after a prompt and drawn width:decimals at column x.
 double readShown(QuadraticView& view, int x, int y, int width, int decimals) {
     const double value = readRealInPicture(view);
-    drawNumber(view, value, width, decimals, x, y, 7);
+    drawNumber(view, value, width, decimals, x, y, common::kTextColour);
     return value;
 }
 
@@ -45,12 +45,12 @@ void readRadiusAndCount(QuadraticView& view, double& r, std::int16_t& numits) {
     const PictureLayout l = pictureLayout();
     const int y = l.promptRow();
     clearWideBottomBand();
-    drawText(view, "Fluchtradius r = ", l.w, y, 7);
+    drawText(view, "Fluchtradius r = ", l.w, y, common::kTextColour);
     r = readEscapeRadius(view);
-    drawNumber(view, r, 2, 0, 17 * l.w, y, 7);
-    drawText(view, "; maximale Iterationszahl numits = ", 19 * l.w, y, 7);
+    drawNumber(view, r, 2, 0, 17 * l.w, y, common::kTextColour);
+    drawText(view, "; maximale Iterationszahl numits = ", 19 * l.w, y, common::kTextColour);
     numits = readIterationCount(view);
-    drawNumber(view, numits, 2, 0, 54 * l.w, y, 7);
+    drawNumber(view, numits, 2, 0, 54 * l.w, y, common::kTextColour);
 }
 
 // A vertical side at world x and a horizontal one at world y, each typed
@@ -65,14 +65,14 @@ bool readSides(QuadraticView& view, const SidePrompt& vertical, const SidePrompt
     const PictureLayout l = pictureLayout();
     const int row = l.promptRow();
     clearWideBottomBand();
-    drawText(view, vertical.text, vertical.textColumn * l.w, row, 7);
+    drawText(view, vertical.text, vertical.textColumn * l.w, row, common::kTextColour);
     x = readShown(view, vertical.valueColumn * l.w, row, width, decimals);
     verticalLine(view, x, 4);
-    platform::setColour(7);
-    drawText(view, horizontal.text, horizontal.textColumn * l.w, row, 7);
+    platform::setColour(common::kTextColour);
+    drawText(view, horizontal.text, horizontal.textColumn * l.w, row, common::kTextColour);
     y = readShown(view, horizontal.valueColumn * l.w, row, width, decimals);
     horizontalLine(view, y, 4, rightMargin);
-    platform::setColour(7);
+    platform::setColour(common::kTextColour);
     return askYesNo(view, " akzeptabel");
 }
 
@@ -82,12 +82,12 @@ void enterWindowCorners(QuadraticView& view, double& r, std::int16_t& numits) {
     const PictureLayout l = pictureLayout();
     const int y = l.promptRow();
     double lo1 = 0, lo2 = 0, ru1 = 0, ru2 = 0;
-    platform::setColour(7);
+    platform::setColour(common::kTextColour);
     for (;;) {
         if (!readSides(view, {"Eckpunkt links oben:lo[1]=", 1, 27}, {",lo[2]=", 37, 44}, 10, 7, 3, lo1, lo2)) {
             verticalLine(view, lo1, 15);
             horizontalLine(view, lo2, 15, 3);
-            platform::setColour(7);
+            platform::setColour(common::kTextColour);
             continue;
         }
         // The lower right corner keeps the 4:3 shape of the screen. The
@@ -109,24 +109,24 @@ void enterWindowCorners(QuadraticView& view, double& r, std::int16_t& numits) {
         };
         for (;;) {
             clearWideBottomBand();
-            drawText(view, "Eckpunkt rechts unten:ru[1]=", l.w, y, 7);
+            drawText(view, "Eckpunkt rechts unten:ru[1]=", l.w, y, common::kTextColour);
             for (;;) {
                 ru1 = readRealInPicture(view);
                 const std::string refusal = refusalOf(ru1);
                 if (refusal.empty()) break;
                 showRefusal(view, refusal);
             }
-            drawNumber(view, ru1, 10, 7, 29 * l.w, y, 7);
+            drawNumber(view, ru1, 10, 7, 29 * l.w, y, common::kTextColour);
             ru2 = lowerRight(ru1);
-            drawText(view, ",ru[2]=", 39 * l.w, y, 7);
-            drawNumber(view, ru2, 10, 7, 46 * l.w, y, 7);
+            drawText(view, ",ru[2]=", 39 * l.w, y, common::kTextColour);
+            drawNumber(view, ru2, 10, 7, 46 * l.w, y, common::kTextColour);
             verticalLine(view, ru1, 4);
             horizontalLine(view, ru2, 4, 3);
-            platform::setColour(7);
+            platform::setColour(common::kTextColour);
             if (askYesNo(view, " akzeptabel")) break;
             verticalLine(view, ru1, 15);
             horizontalLine(view, ru2, 15, 3);
-            platform::setColour(7);
+            platform::setColour(common::kTextColour);
         }
         clearBottomBand();
         if (askYesNo(view, " Fenster akzeptabel")) break;
@@ -140,22 +140,22 @@ void enterWindowCorners(QuadraticView& view, double& r, std::int16_t& numits) {
 void enterDetailRectangle(QuadraticView& view, double& left, double& right, double& bottom, double& top, double& r,
                           std::int16_t& numits) {
     double a = 0, d = 0, e = 0, b = 0;
-    platform::setColour(7);
+    platform::setColour(common::kTextColour);
     do {
-        // Rejected sides are drawn again in the current colour 7.
+        // Rejected sides are drawn again in the text colour.
         while (!readSides(view, {"Anfang = ", 1, 10}, {", Dach = ", 17, 26}, 8, 5, 3, a, d)) {
-            verticalLine(view, a, 7);
-            horizontalLine(view, d, 7, 3);
+            verticalLine(view, a, common::kTextColour);
+            horizontalLine(view, d, common::kTextColour, 3);
         }
         while (!readSides(view, {"Ende = ", 1, 7}, {", Boden = ", 14, 24}, 8, 5, 2, e, b)) {
-            verticalLine(view, e, 7);
-            horizontalLine(view, b, 7, 2);
+            verticalLine(view, e, common::kTextColour);
+            horizontalLine(view, b, common::kTextColour, 2);
         }
     } while (!askYesNo(view, "Fenster akzeptabel"));
-    verticalLine(view, a, 7);
-    horizontalLine(view, d, 7, 3);
-    verticalLine(view, e, 7);
-    horizontalLine(view, b, 7, 2);
+    verticalLine(view, a, common::kTextColour);
+    horizontalLine(view, d, common::kTextColour, 3);
+    verticalLine(view, e, common::kTextColour);
+    horizontalLine(view, b, common::kTextColour, 2);
     left = a;
     right = e;
     bottom = b;
@@ -168,13 +168,13 @@ void enterJuliaConstant(QuadraticView& view, Complex& c) {
     const int y = l.maxY - 3 * l.h;
     drawScale(view);
     for (;;) {
-        platform::setColour(7);
+        platform::setColour(common::kTextColour);
         clearWideBottomBand();
-        drawText(view, "c[1] = ", l.w, y, 7);
+        drawText(view, "c[1] = ", l.w, y, common::kTextColour);
         c.re = readShown(view, 8 * l.w, y, 8, 6);
-        drawText(view, "; c[2] = ", 16 * l.w, y, 7);
+        drawText(view, "; c[2] = ", 16 * l.w, y, common::kTextColour);
         c.im = readShown(view, 23 * l.w, y, 8, 6);
-        drawText(view, "akzeptabel? (j/n)", 60 * l.w, y, 7);
+        drawText(view, "akzeptabel? (j/n)", 60 * l.w, y, common::kTextColour);
         blinkCrossAtPoint(view, c, 3, 12);
         const char key = common::readKeyFrom("jn");
         clearWideBottomBand();

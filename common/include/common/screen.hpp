@@ -21,6 +21,10 @@ ScreenMetrics readScreenMetrics();
 void showGraphicsScreen();  // cleared graphics screen, background 15
 void showTextScreen();
 
+// The light grey of the texts in the pictures (prompts, numbers, reports)
+// and of the marks drawn with them.
+inline constexpr int kTextColour = 7;
+
 struct WorldWindow {
     double xmin = 0, xmax = 1, ymin = 0, ymax = 1;
 };

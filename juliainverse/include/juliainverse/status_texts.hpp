@@ -9,8 +9,6 @@
 
 namespace juliainverse {
 
-inline constexpr int kTextColour = 7;
-
 // "Fluchtradius r =" r ", Fluchzeit n =" n on the top text row.
 void showEscapeStatus(JuliaState& state, std::int16_t n, double r);
 // "Radius r = " r, and with a hole ", Innen-Radius r0 = " r0 and

@@ -37,9 +37,9 @@ struct FormProfile {
     int blinkHalfPeriodMs;  // blinkCrossAtPoint: each colour this long
     bool offersPresetF;     // the window preset 'f'
 
-    // The j/n questions of the picture: in colour 7 (else the colour set
-    // at the call) and the band cleared once answered (else left standing).
-    bool questionsInColour7;
+    // The j/n questions of the picture: in the text colour (else the colour
+    // set at the call) and the band cleared once answered (else left standing).
+    bool questionsInTextColour;
     bool clearsAnsweredQuestion;
     std::string_view gridQuestion;
 
@@ -76,7 +76,7 @@ inline constexpr FormProfile kEscapeTimeProfile{
     .stepBeforeTest = false,
     .blinkHalfPeriodMs = 600,
     .offersPresetF = true,
-    .questionsInColour7 = false,
+    .questionsInTextColour = false,
     .clearsAnsweredQuestion = false,
     .gridQuestion = "grid (j/n)?",
     .axisTicksByUnitSteps = false,
@@ -102,7 +102,7 @@ inline constexpr FormProfile kInverseProfile{
     .stepBeforeTest = true,
     .blinkHalfPeriodMs = 200,
     .offersPresetF = false,
-    .questionsInColour7 = true,
+    .questionsInTextColour = true,
     .clearsAnsweredQuestion = true,
     .gridQuestion = "grid (j/n) ?",
     .axisTicksByUnitSteps = true,
