@@ -55,12 +55,13 @@ constexpr int kTripleRefusalRow = 57;
 
 // x or y of point r at (5, row): label, value typed on the hidden line, the
 // value shown at (12, row).
-double readTripleCoordinate(CollageState& state, platform::ScreenText name, int r, int row) {
+double readTripleCoordinate(CollageState& state, platform::PointAxis axis, platform::ScreenText name, int r, int row) {
     drawCellText(state, name, 5, row, 1);
     drawCellNumber(state, r, 1, 0, 7, row, 1);
     drawCellText(state, "] =", 8, row, 1);
     double value = 0;
-    common::readRealAtCursor(value, true);
+    common::setPointerWindow(state.window);
+    common::readRealAtCursor(value, true, axis);
     drawCellNumber(state, value, 4, 2, 12, row, 1);
     return value;
 }
@@ -77,8 +78,8 @@ void enterTriple(CollageState& state, PointTriple& triple, bool preimage, int c,
                      5, 1, 1);
         for (int r = 1; r <= 3; ++r) {
             affine::Vec2& point = triple.points[static_cast<std::size_t>(r - 1)];
-            point.x = readTripleCoordinate(state, "x[", r, 4 * r + 1);
-            point.y = readTripleCoordinate(state, "y[", r, 4 * r + 3);
+            point.x = readTripleCoordinate(state, platform::PointAxis::x, "x[", r, 4 * r + 1);
+            point.y = readTripleCoordinate(state, platform::PointAxis::y, "y[", r, 4 * r + 3);
             common::drawCross(screenColumn(state, point.x), screenRow(state, point.y), c);
         }
         const Polygon triangle = polygonOf(triple);

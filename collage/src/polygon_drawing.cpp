@@ -21,14 +21,16 @@ char readYesNo(CollageState& state) {
     return state.lastKey;
 }
 
-// The x or y of vertex k, typed on the hidden text line and shown at (14, row).
-double readCoordinate(CollageState& state, int k, platform::ScreenText label, int row, int labelColour,
-                      int numberColour) {
+// The x or y of vertex k (the axis), typed on the hidden text line or
+// clicked on the grid, and shown at (14, row).
+double readCoordinate(CollageState& state, platform::PointAxis axis, int k, platform::ScreenText label, int row,
+                      int labelColour, int numberColour) {
     drawCellText(state, " P[", 3, row, labelColour);
     drawCellNumber(state, k, 1, 0, 6, row, numberColour);
     drawCellText(state, label, 7, row, labelColour);
     double value = 0.0;
-    common::readRealAtCursor(value, true);
+    common::setPointerWindow(state.window);
+    common::readRealAtCursor(value, true, axis);
     drawCellNumber(state, value, 5, 3, 14, row, labelColour);
     return value;
 }
@@ -45,8 +47,8 @@ void markVertex(CollageState& state, affine::Vec2 vertex, int k, int crossColour
 affine::Vec2 chooseVertex(CollageState& state, int k) {
     for (;;) {
         affine::Vec2 vertex;
-        vertex.x = readCoordinate(state, k, "]: x = ", 5, 3, 3);
-        vertex.y = readCoordinate(state, k, "]: y = ", 6, 3, 3);
+        vertex.x = readCoordinate(state, platform::PointAxis::x, k, "]: x = ", 5, 3, 3);
+        vertex.y = readCoordinate(state, platform::PointAxis::y, k, "]: y = ", 6, 3, 3);
         markVertex(state, vertex, k, 4, 3);
         drawCellText(state, "akzeptabel? (j/n)", 3, 8, 3);
         const char answer = readYesNo(state);
@@ -150,8 +152,8 @@ void enterPolygonByCoordinates(CollageState& state, Polygon& polygon) {
     for (int k = 1; k <= vertexCount(polygon); ++k) {
         for (;;) {
             affine::Vec2 vertex;
-            vertex.x = readCoordinate(state, k, "]: x = ", 5, 1, 7);
-            vertex.y = readCoordinate(state, k, "]: y = ", 6, 1, 1);
+            vertex.x = readCoordinate(state, platform::PointAxis::x, k, "]: x = ", 5, 1, 7);
+            vertex.y = readCoordinate(state, platform::PointAxis::y, k, "]: y = ", 6, 1, 1);
             common::drawCross(screenColumn(state, vertex.x), screenRow(state, vertex.y), 4);
             drawCellText(state, "akzeptabel? (j/n)", 3, 8, 1);
             state.lastKey = common::readKeyFrom("jn");

@@ -94,14 +94,14 @@ void readTextField(int column, int row, std::string& text) {
     platform::writeText(text);
 }
 
-void readRealAtCursor(double& value, bool top) {
+void readRealAtCursor(double& value, bool top, platform::PointAxis axis) {
     const int column = platform::cursorColumn();
     int row = platform::cursorRow();
     if (top && row > 4) row = 1;
     std::size_t failedColumns = 0;  // the longest failed line, still on the row
     for (;;) {
         platform::setCursor(column, row);
-        const std::string line = platform::readLine(kLineLength);
+        const std::string line = platform::readLine(kLineLength, axis);
         if (const auto parsed = parseReal(line)) {
             value = *parsed;
             if (failedColumns > line.size()) {

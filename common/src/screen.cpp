@@ -4,6 +4,7 @@
 
 #include "common/world_mapping.hpp"
 #include "platform/graphics.hpp"
+#include "platform/pointer.hpp"
 
 namespace common {
 
@@ -57,6 +58,10 @@ std::int16_t worldToScreenX(double xmin, double xmax, double x) {
 
 std::int16_t worldToScreenY(double ymin, double ymax, double y) {
     return AxisMapper(screenMetrics().maxY, ymin, ymax).row(y);
+}
+
+void setPointerWindow(const WorldWindow& window) {
+    platform::setPointerWindow({window.xmin, window.xmax, window.ymin, window.ymax});
 }
 
 ScreenPoint worldToScreen(const WorldWindow& window, double x, double y) {

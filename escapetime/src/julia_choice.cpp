@@ -83,10 +83,10 @@ void typeConstant(EscapeTimeState& state, quadratic::Complex& c) {
     for (;;) {
         quadratic::clearBottomBand();
         text(state, "c[1] =", 1, y);
-        c.re = quadratic::readRealInPicture(state.view);
+        c.re = quadratic::readRealInPicture(state.view, platform::PointAxis::x);
         number(state, c.re, 8, 6, 8, y);
         text(state, "; c[2] = ", 17, y);
-        c.im = quadratic::readRealInPicture(state.view);
+        c.im = quadratic::readRealInPicture(state.view, platform::PointAxis::y);
         number(state, c.im, 8, 6, 26, y);
         const bool accepted = acceptConstant(state, c);
         common::clearBox(0, 0, 24 * m.charWidth, 9 * m.charHeight);

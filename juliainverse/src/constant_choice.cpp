@@ -21,10 +21,11 @@ constexpr int kOrbitColour = 9;
 
 bool typedConstant(char letter) { return letter == 'k' || letter == 'i' || letter == 'u'; }
 
-// A real typed at (column, row) of the picture and shown there with the
-// width and decimals.
-double readShownReal(JuliaState& state, int column, int y, int width, int decimals, int colour) {
-    const double value = quadratic::readRealInPicture(state.view);
+// A real typed at (column, row) of the picture (or the clicked coordinate
+// of the axis) and shown there with the width and decimals.
+double readShownReal(JuliaState& state, platform::PointAxis axis, int column, int y, int width, int decimals,
+                     int colour) {
+    const double value = quadratic::readRealInPicture(state.view, axis);
     quadratic::drawNumber(state.view, value, width, decimals, column * state.metrics.charWidth, y, colour);
     return value;
 }
@@ -42,9 +43,9 @@ void chooseJuliaConstant(JuliaState& state, quadratic::Complex& c, char letter) 
         quadratic::drawText(state.view, "f(z) = z²-l"_cp, 3 * w, 4 * h, kDialogueColour);
         if (typedConstant(letter)) {
             quadratic::drawText(state.view, "c[1] = ", 3 * w, 5 * h, kDialogueColour);
-            c.re = readShownReal(state, 10, 5 * h, 8, 6, kDialogueColour);
+            c.re = readShownReal(state, platform::PointAxis::x, 10, 5 * h, 8, 6, kDialogueColour);
             quadratic::drawText(state.view, "c[2] = ", 3 * w, 6 * h, kDialogueColour);
-            c.im = readShownReal(state, 10, 6 * h, 8, 6, kDialogueColour);
+            c.im = readShownReal(state, platform::PointAxis::y, 10, 6 * h, 8, 6, kDialogueColour);
         } else {
             quadratic::drawText(state.view, "Nummer nr:", 3 * w, 5 * h, kDialogueColour);
             const long nr =
@@ -82,11 +83,11 @@ void askOrbitStart(JuliaState& state, quadratic::Complex& z, bool answer) {
     do {
         text("Orbit-Anfang z:", 11 * h);
         text("z[1] = ", 12 * h);
-        z.re = quadratic::readRealInPicture(state.view);
+        z.re = quadratic::readRealInPicture(state.view, platform::PointAxis::x);
         text("z[1] = ", 12 * h);
         quadratic::drawNumber(state.view, z.re, 4, 2, 18 * w, 12 * h, kOrbitColour);
         text("z[2] = ", 13 * h);
-        z.im = quadratic::readRealInPicture(state.view);
+        z.im = quadratic::readRealInPicture(state.view, platform::PointAxis::y);
         text("z[2] = ", 13 * h);
         quadratic::drawNumber(state.view, z.im, 4, 2, 18 * w, 13 * h, kOrbitColour);
         text("akzeptabel?", 15 * h);

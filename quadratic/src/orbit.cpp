@@ -133,10 +133,10 @@ bool enterOrbitStart(QuadraticView& view, Complex& z) {
     for (;;) {
         drawText(view, "Orbit-Anfang z:", l.w, y, common::kTextColour);
         drawText(view, "z[1] =", 16 * l.w, y, common::kTextColour);
-        z.re = readRealInPicture(view);
+        z.re = readRealInPicture(view, platform::PointAxis::x);
         drawNumber(view, z.re, 4, 2, 23 * l.w, y, common::kTextColour);
         drawText(view, ", z[2] = ", 27 * l.w, y, common::kTextColour);
-        z.im = readRealInPicture(view);
+        z.im = readRealInPicture(view, platform::PointAxis::y);
         drawNumber(view, z.im, 4, 2, 36 * l.w, y, common::kTextColour);
         drawText(view, "akzeptabel?", 60 * l.w, y, common::kTextColour);
         blinkCrossAtPoint(view, z, 14, 9);
@@ -228,10 +228,10 @@ void zeroOrbit(QuadraticView& view, double r, std::int16_t numits, const OrbitBa
             clearWideBottomBand();
             drawText(view, "w=z²-c;"_cp, l.w, y, common::kTextColour);
             drawText(view, "c[1] = ", 10 * l.w, y, common::kTextColour);
-            c.re = readRealInPicture(view);
+            c.re = readRealInPicture(view, platform::PointAxis::x);
             drawNumber(view, c.re, 4, 2, 16 * l.w, y, common::kTextColour);
             drawText(view, platform::screenBytes(form.zeroOrbitSecondField), 20 * l.w, y, common::kTextColour);
-            c.im = readRealInPicture(view);
+            c.im = readRealInPicture(view, platform::PointAxis::y);
             drawNumber(view, c.im, 4, 2, 29 * l.w, y, common::kTextColour);
             drawText(view, "akzeptabel (j/n) ?", 60 * l.w, y, common::kTextColour);
             blinkCrossAtPoint(view, c, form.zeroOrbitBlinkA, form.zeroOrbitBlinkB);

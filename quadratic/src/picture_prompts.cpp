@@ -88,11 +88,17 @@ long readIntegerInPicture(QuadraticView& view, long lo, long hi, platform::Scree
 }
 
 double readRealInPicture(QuadraticView& view, const std::function<bool(double)>& accept, platform::ScreenText reason) {
+    return readRealInPicture(view, platform::PointAxis::none, accept, reason);
+}
+
+double readRealInPicture(QuadraticView& view, platform::PointAxis axis, const std::function<bool(double)>& accept,
+                         platform::ScreenText reason) {
+    if (axis != platform::PointAxis::none) common::setPointerWindow(view.window);
     for (;;) {
         // The field takes only numbers the stored format can hold, so the
         // value is finite.
         double value = 0;
-        common::readRealAtCursor(value);
+        common::readRealAtCursor(value, false, axis);
         if (!accept || accept(value)) {
             clearRefusal(view);
             return value;

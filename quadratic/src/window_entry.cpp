@@ -33,9 +33,10 @@ void horizontalLine(const QuadraticView& view, double y, int colour, int rightMa
     platform::line(3 * l.w, rowOf(view, y), l.maxX - rightMargin * l.w, rowOf(view, y));
 }
 
-// A value typed after a prompt and drawn width:decimals at column x.
-double readShown(QuadraticView& view, int x, int y, int width, int decimals) {
-    const double value = readRealInPicture(view);
+// A value typed after a prompt (or the clicked coordinate of the axis) and
+// drawn width:decimals at column x.
+double readShown(QuadraticView& view, platform::PointAxis axis, int x, int y, int width, int decimals) {
+    const double value = readRealInPicture(view, axis);
     drawNumber(view, value, width, decimals, x, y, common::kTextColour);
     return value;
 }
@@ -66,11 +67,11 @@ bool readSides(QuadraticView& view, const SidePrompt& vertical, const SidePrompt
     const int row = l.promptRow();
     clearWideBottomBand();
     drawText(view, vertical.text, vertical.textColumn * l.w, row, common::kTextColour);
-    x = readShown(view, vertical.valueColumn * l.w, row, width, decimals);
+    x = readShown(view, platform::PointAxis::x, vertical.valueColumn * l.w, row, width, decimals);
     verticalLine(view, x, 4);
     platform::setColour(common::kTextColour);
     drawText(view, horizontal.text, horizontal.textColumn * l.w, row, common::kTextColour);
-    y = readShown(view, horizontal.valueColumn * l.w, row, width, decimals);
+    y = readShown(view, platform::PointAxis::y, horizontal.valueColumn * l.w, row, width, decimals);
     horizontalLine(view, y, 4, rightMargin);
     platform::setColour(common::kTextColour);
     return askYesNo(view, " akzeptabel");
@@ -111,7 +112,7 @@ void enterWindowCorners(QuadraticView& view, double& r, std::int16_t& numits) {
             clearWideBottomBand();
             drawText(view, "Eckpunkt rechts unten:ru[1]=", l.w, y, common::kTextColour);
             for (;;) {
-                ru1 = readRealInPicture(view);
+                ru1 = readRealInPicture(view, platform::PointAxis::x);
                 const std::string refusal = refusalOf(ru1);
                 if (refusal.empty()) break;
                 showRefusal(view, refusal);
@@ -171,9 +172,9 @@ void enterJuliaConstant(QuadraticView& view, Complex& c) {
         platform::setColour(common::kTextColour);
         clearWideBottomBand();
         drawText(view, "c[1] = ", l.w, y, common::kTextColour);
-        c.re = readShown(view, 8 * l.w, y, 8, 6);
+        c.re = readShown(view, platform::PointAxis::x, 8 * l.w, y, 8, 6);
         drawText(view, "; c[2] = ", 16 * l.w, y, common::kTextColour);
-        c.im = readShown(view, 23 * l.w, y, 8, 6);
+        c.im = readShown(view, platform::PointAxis::y, 23 * l.w, y, 8, 6);
         drawText(view, "akzeptabel? (j/n)", 60 * l.w, y, common::kTextColour);
         blinkCrossAtPoint(view, c, 3, 12);
         const char key = common::readKeyFrom("jn");

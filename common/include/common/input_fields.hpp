@@ -8,14 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/device.hpp"
+
 namespace common {
 
 void readRealField(int column, int row, int width, int decimals, double& value);
 void readIntField(int column, int row, int width, std::int16_t& value);
 void readTextField(int column, int row, std::string& text);  // code page 437 text
 // top: the collage form, which moves the entry to row 1 when the cursor is
-// below row 4.
-void readRealAtCursor(double& value, bool top = false);
+// below row 4. axis: the coordinate of a point of the picture the entry
+// asks for, if it does (it then also takes a click, platform/pointer.hpp).
+void readRealAtCursor(double& value, bool top = false, platform::PointAxis axis = platform::PointAxis::none);
 
 // The parsers behind the fields.
 // Real: leading blanks, optional sign, digits, optional point (or decimal

@@ -35,6 +35,9 @@ std::int16_t worldToScreenX(double xmin, double xmax, double x);
 // y > ymax gives -1, y < ymin gives maxY + 1 (NaN: -1).
 std::int16_t worldToScreenY(double ymin, double ymax, double y);
 
+// The world window a point question's click is read in: the picture's.
+void setPointerWindow(const WorldWindow& window);
+
 // A pixel position: column x, row y (row 0 at the top).
 struct ScreenPoint {
     int x = 0, y = 0;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/screen.hpp"
+#include "platform/device.hpp"
 #include "quadratic/picture_view.hpp"
 
 namespace quadratic {
@@ -40,6 +41,10 @@ long readIntegerInPicture(QuadraticView& view, long lo, long hi, platform::Scree
 // silently), asked again until accept(value) holds. With a reason, a value
 // refused by accept shows it until an entry is accepted.
 double readRealInPicture(QuadraticView& view, const std::function<bool(double)>& accept = {},
+                         platform::ScreenText reason = {});
+// The same for one coordinate of a point of the view's picture: a click on
+// the picture answers it too (platform/pointer.hpp).
+double readRealInPicture(QuadraticView& view, platform::PointAxis axis, const std::function<bool(double)>& accept = {},
                          platform::ScreenText reason = {});
 
 // The escape radius and iteration count of the dialogues: r above 10^9
