@@ -6,8 +6,12 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "collage_session.hpp"
+#include "platform/pointer.hpp"
+#include "platform/run.hpp"
 #include "testing/screen_checks.hpp"
 
 namespace collage_test {
@@ -61,6 +65,35 @@ TEST(Polygons, NameFieldStartsFromNeuesPolygon) {
     EXPECT_EQ(s.textRow(2), " Unter welchem Namen polstr soll das Polygon pol abgespeichert werden?");
     EXPECT_EQ(s.textRow(3), " neues Polygon");
     EXPECT_EQ(runCollage("5\rpc" + kTriangleKeys + "\r").fileBytes("neues Polygon.pol"), kTriangle);
+}
+
+TEST(Polygons, ThreeClickedVerticesAreThePolygonTypedAtThePixels) {
+    // A click on the grid answers x and y of a vertex; "akzeptabel" and
+    // "weitere Punktwahl" are answered as for a typed vertex. The same
+    // polygon typed: the coordinates of the clicked pixels.
+    const std::pair<double, double> targets[] = {{0, 0}, {1, 0}, {0.5, 1}};
+    const platform::PointerWindow pointer{kCollageWindow.xmin, kCollageWindow.xmax, kCollageWindow.ymin,
+                                          kCollageWindow.ymax};
+    std::string clicks = "5\rpc", typed = "5\rpc";
+    for (std::size_t k = 0; k < 3; ++k) {
+        const int column = screenX(targets[k].first), row = screenY(targets[k].second);
+        const std::string more = k < 2 ? "j" : "n";
+        clicks += platform::scriptClick(column, row) + "j" + more;
+        const std::string x = platform::clickedCoordinate(pointer, column, row, platform::PointAxis::x);
+        const std::string y = platform::clickedCoordinate(pointer, column, row, platform::PointAxis::y);
+        typed += vertex(x, y) + more;
+        EXPECT_EQ(screenX(std::stod(x)), column);
+        EXPECT_EQ(screenY(std::stod(y)), row);
+    }
+    const Session s = runCollage(clicks + "j" + "klick\r");
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_EQ(s.clicksAnswered, 3);
+    const Bytes polygon = s.fileBytes("klick.pol");
+    ASSERT_EQ(polygon.size(), kTriangle.size());
+    EXPECT_EQ(polygon[0], 3);
+    EXPECT_EQ(polygon, runCollage(typed + "j" + "klick\r").fileBytes("klick.pol"));
+    // The construction display: the outline through the clicked pixels.
+    EXPECT_TRUE(valueNear(s, 0.25, 0.5, 3));
 }
 
 TEST(Polygons, RefusedNamesAreAskedAgain) {

@@ -149,6 +149,9 @@ Session runSession(const platform::ProgramEntry& entry, std::string_view keys, c
     session.exitStatus = result.exitStatus;
     session.exhausted = result.exhausted;
     session.virtualMs = result.virtualMs;
+    session.progress = std::move(result.progress);
+    session.titles = std::move(result.titles);
+    session.clicksAnswered = result.clicksAnswered;
     session.device = std::move(result.device);
     // A source text that reached the screen without conversion to code page
     // 437 fails every test that shows it, whatever the test looks at.

@@ -34,6 +34,12 @@ public:
     int exitStatus = 0;
     bool exhausted = false;  // the program was waiting for a key when the script ended
     std::uint64_t virtualMs = 0;
+    // What the window would have shown beside the screens: the progress
+    // reports as they reached the back end, every title set, and how many
+    // scripted clicks answered a point question.
+    std::vector<platform::ProgressRecord> progress;
+    std::vector<std::string> titles;
+    int clicksAnswered = 0;
     std::filesystem::path directory;
     std::unique_ptr<platform::Device> device;
 
@@ -78,7 +84,8 @@ private:
 };
 
 // keys: UTF-8 (converted to code page 437, so "ä" types the German letter);
-// "\r" is Enter, "\b" Backspace, "\x1b" Escape.
+// "\r" is Enter, "\b" Backspace, "\x1b" Escape; platform::scriptClick(x, y)
+// clicks the pointer at a pixel.
 Session runSession(const platform::ProgramEntry& entry, std::string_view keys, const SessionOptions& options = {});
 
 // The same for code that is not a whole program: runs `body` with a headless
