@@ -69,14 +69,13 @@ void setIterationRing(benchmark::State& bench) {
 
 // Stages 1..stages of the tree of z1 = 1 (c = 0).
 void treeStages(juliainverse::JuliaState& state, int stages) {
-    const quadratic::Complex w = juliainverse::preimageBranch0({1, 0}, state.juliaConstant);
+    const std::array<quadratic::Complex, 2> first = juliainverse::preimages({1, 0}, state.juliaConstant);
     {
         common::RecordFile file(juliainverse::kOldTreeFile, quadratic::kComplexRecordSize);
         file.create();
         std::uint8_t bytes[2 * quadratic::kComplexRecordSize];
-        quadratic::putComplex(bytes, w, juliainverse::kOldTreeFile);
-        quadratic::putComplex(bytes + quadratic::kComplexRecordSize, juliainverse::negated(w),
-                              juliainverse::kOldTreeFile);
+        quadratic::putComplex(bytes, first[0], juliainverse::kOldTreeFile);
+        quadratic::putComplex(bytes + quadratic::kComplexRecordSize, first[1], juliainverse::kOldTreeFile);
         file.writeRecords(bytes, 2);
         file.close();
     }

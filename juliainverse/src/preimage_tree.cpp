@@ -84,6 +84,11 @@ Complex preimageBranch0(const Complex& z, const Complex& c) {
     return quadratic::principalSqrt({z.re + c.re, z.im + c.im});
 }
 
+std::array<Complex, 2> preimages(const Complex& z, const Complex& c) {
+    const Complex w = preimageBranch0(z, c);
+    return {w, Complex{-w.re, -w.im}};
+}
+
 bool nextTreeStageFits() {
     const std::uint64_t points = sizeOrZero(kOldTreeFile) / kComplexRecordSize;
     const std::uint64_t nextFile = 2 * points * kComplexRecordSize;
@@ -116,8 +121,7 @@ void preimageTreeStage(JuliaState& state) {
             const std::size_t first = static_cast<std::size_t>(part) * kPartPoints;
             const std::size_t last = std::min(count, first + kPartPoints);
             for (std::size_t i = first; i < last; ++i) {
-                const Complex w = preimageBranch0(quadratic::getComplex(&in[i * kComplexRecordSize]), c);
-                const Complex images[2] = {w, negated(w)};
+                const std::array<Complex, 2> images = preimages(quadratic::getComplex(&in[i * kComplexRecordSize]), c);
                 for (std::size_t k = 0; k < 2; ++k) {
                     pixels[2 * i + k] = {columns.column(images[k].re), rows.row(images[k].im), 1};
                     quadratic::putComplex(&out[(2 * i + k) * kComplexRecordSize], images[k], kNewTreeFile);
@@ -147,8 +151,8 @@ void preimageTree(JuliaState& state) {
     const auto k = static_cast<int>(quadratic::readIntegerInPicture(state.view, 1, 4, "bitte eine Zahl von 1 bis 4"));
     const Complex z = state.specialPoints.point(k);
     showFixedPointStatus(state, k);
-    const Complex w = preimageBranch0(z, state.juliaConstant);
-    writePoints(kOldTreeFile, {w, negated(w)});
+    const std::array<Complex, 2> first = preimages(z, state.juliaConstant);
+    writePoints(kOldTreeFile, {first[0], first[1]});
     char key = 0;
     if (!nextTreeStageFits()) {
         quadratic::clearBottomBand();

@@ -131,8 +131,7 @@ void setIterationStep(JuliaState& state) {
             for (int j = firstRow; j <= lastRow; ++j) {
                 if (column[static_cast<std::size_t>(j)] == 0) continue;
                 const double y = (f.y0s - j) * dy;
-                const Complex w0 = preimageBranch0({x, y}, c);
-                const Complex branches[2] = {w0, negated(w0)};
+                const std::array<Complex, 2> branches = preimages({x, y}, c);
                 for (int k = 0; k < 2; ++k) {
                     const std::int16_t px = columns.column(branches[k].re);
                     const std::int16_t py = rows.row(branches[k].im);

@@ -2,6 +2,7 @@
 // stage through the scratch files "oldjulia" and "newjulia".
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "juliainverse/julia_state.hpp"
@@ -13,9 +14,9 @@ inline constexpr const char* kOldTreeFile = "oldjulia";
 inline constexpr const char* kNewTreeFile = "newjulia";
 
 // The two preimages of z under z -> z^2 - c: branch 0 is the principal
-// root of z + c, branch 1 its negative.
+// root w of z + c, branch 1 its negative -w.
 quadratic::Complex preimageBranch0(const quadratic::Complex& z, const quadratic::Complex& c);
-inline quadratic::Complex negated(const quadratic::Complex& w) { return {-w.re, -w.im}; }
+std::array<quadratic::Complex, 2> preimages(const quadratic::Complex& z, const quadratic::Complex& c);
 
 // The whole picture for the constant of the state, after the constant has
 // been chosen and preset j applied: axes, the fixed-point report, the number
