@@ -7,9 +7,12 @@ mapfile -t FRACTAL_PROGRAMS < <(sed -n -E 's/^([a-z]+)[[:space:]].*/\1/p' "$FRAC
 
 # Packages needed to build and run the programs.
 FRACTAL_BUILD_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev libhwy-dev)
-# Packages the test suite needs on top: GoogleTest, Google Benchmark, and a
-# virtual X server with keyboard tools for the real-window test.
-FRACTAL_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-xkb-utils imagemagick)
+# Packages the test suite needs on top: GoogleTest, Google Benchmark, a
+# virtual X server with keyboard tools for the real-window test, and the
+# Debian tools that build, check and install the package (cpack's
+# dependency list comes from dpkg-shlibdeps, which needs file).
+FRACTAL_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-xkb-utils imagemagick
+                       dpkg-dev file lintian desktop-file-utils appstream man-db)
 
 fractal_missing_packages() {
     local missing=() package

@@ -1,6 +1,7 @@
 // Build step: a program's menu icon, drawn by the program itself. The
 // program runs headless from a key script in the current directory; a square
-// of the screen it leaves is reduced to each icon size of the hicolor theme.
+// of the screen it leaves is reduced to each icon size of the hicolor theme
+// (thin lines kept visible).
 //   fractal_icon PROGRAM KEYS LEFT TOP SIDE ICON_DIRECTORY ICON_NAME
 // writes ICON_DIRECTORY/NxN/apps/ICON_NAME.png for N = 48, 128 and 256.
 #include <charconv>
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
         std::error_code error;
         std::filesystem::create_directories(directory, error);
         const std::string path = (directory / (std::string(argv[7]) + ".png")).string();
-        if (!platform::writePng(path, fractal_tools::reducedSquare(screen, left, top, side, size))) {
+        if (!platform::writePng(path, fractal_tools::reducedIconSquare(screen, left, top, side, size))) {
             std::fprintf(stderr, "%s: could not write %s\n", argv[0], path.c_str());
             return 1;
         }

@@ -2,6 +2,7 @@
 #include "picture_scaling.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -41,35 +42,72 @@ long overlap(int index, int target, int side, int size) {
 
 }  // namespace
 
-platform::RgbImage reducedSquare(const platform::RgbImage& image, int left, int top, int side, int size) {
+namespace {
+
+// The square reduced; `finish` makes a target pixel from the weighted sums
+// of all its source pixels and of its non-white ones (weights in units of
+// 1 / size^2 of a source pixel, adding up to side^2).
+struct AreaSums {
+    long all[3] = {0, 0, 0};
+    long ink[3] = {0, 0, 0};
+    long inkWeight = 0;
+};
+
+template <typename Finish>
+platform::RgbImage reduced(const platform::RgbImage& image, int left, int top, int side, int size, Finish finish) {
     platform::RgbImage small;
     small.width = size;
     small.height = size;
     small.rgb.assign(static_cast<std::size_t>(size) * size * 3, 0);
-    const long area = static_cast<long>(side) * side;
     for (int ty = 0; ty < size; ++ty) {
         const int y0 = ty * side / size;
         const int y1 = std::min(side - 1, ((ty + 1) * side - 1) / size);
         for (int tx = 0; tx < size; ++tx) {
             const int x0 = tx * side / size;
             const int x1 = std::min(side - 1, ((tx + 1) * side - 1) / size);
-            long sum[3] = {0, 0, 0};
+            AreaSums sums;
             for (int y = y0; y <= y1; ++y) {
                 const long wy = overlap(y, ty, side, size);
                 for (int x = x0; x <= x1; ++x) {
                     const long w = wy * overlap(x, tx, side, size);
                     const std::uint8_t* pixel =
                         &image.rgb[(static_cast<std::size_t>(top + y) * image.width + left + x) * 3];
-                    for (int c = 0; c < 3; ++c) sum[c] += w * pixel[c];
+                    const bool white = pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255;
+                    for (int c = 0; c < 3; ++c) {
+                        sums.all[c] += w * pixel[c];
+                        if (!white) sums.ink[c] += w * pixel[c];
+                    }
+                    if (!white) sums.inkWeight += w;
                 }
             }
-            for (int c = 0; c < 3; ++c) {
-                small.rgb[(static_cast<std::size_t>(ty) * size + tx) * 3 + c] =
-                    static_cast<std::uint8_t>((sum[c] + area / 2) / area);
-            }
+            finish(sums, &small.rgb[(static_cast<std::size_t>(ty) * size + tx) * 3]);
         }
     }
     return small;
+}
+
+}  // namespace
+
+platform::RgbImage reducedSquare(const platform::RgbImage& image, int left, int top, int side, int size) {
+    const long area = static_cast<long>(side) * side;
+    return reduced(image, left, top, side, size, [area](const AreaSums& sums, std::uint8_t* pixel) {
+        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((sums.all[c] + area / 2) / area);
+    });
+}
+
+platform::RgbImage reducedIconSquare(const platform::RgbImage& image, int left, int top, int side, int size) {
+    const double area = static_cast<double>(side) * side;
+    return reduced(image, left, top, side, size, [area](const AreaSums& sums, std::uint8_t* pixel) {
+        if (sums.inkWeight == 0) {
+            pixel[0] = pixel[1] = pixel[2] = 255;
+            return;
+        }
+        const double weight = std::sqrt(static_cast<double>(sums.inkWeight) / area);
+        for (int c = 0; c < 3; ++c) {
+            const double ink = static_cast<double>(sums.ink[c]) / static_cast<double>(sums.inkWeight);
+            pixel[c] = static_cast<std::uint8_t>(std::lround(255.0 * (1.0 - weight) + ink * weight));
+        }
+    });
 }
 
 }  // namespace fractal_tools

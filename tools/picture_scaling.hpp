@@ -14,4 +14,11 @@ platform::RgbImage enlarged(const platform::RgbImage& image, int factor);
 // must not exceed side).
 platform::RgbImage reducedSquare(const platform::RgbImage& image, int left, int top, int side, int size);
 
+// Like reducedSquare, for icons of line pictures on white: in each target
+// pixel the mean of its non-white part is laid over white with the weight of
+// the square root of that part's share, so that a line a sixth of a pixel
+// wide still shows at 40 % instead of 17 %. Pictures without white come out
+// as with reducedSquare.
+platform::RgbImage reducedIconSquare(const platform::RgbImage& image, int left, int top, int side, int size);
+
 }  // namespace fractal_tools

@@ -2,8 +2,10 @@
 // for icons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "key_script.hpp"
 #include "picture_scaling.hpp"
@@ -12,6 +14,7 @@ namespace {
 
 using fractal_tools::enlarged;
 using fractal_tools::keysFromScript;
+using fractal_tools::reducedIconSquare;
 using fractal_tools::reducedSquare;
 using platform::RgbImage;
 
@@ -94,6 +97,23 @@ TEST(PictureScaling, ReducedSquareIsTheAreaMean) {
     const RgbImage same = reducedSquare(image, 2, 1, 6, 6);
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 6; ++x) EXPECT_EQ(channel(same, x, y, 0), channel(image, x + 2, y + 1, 0));
+}
+
+TEST(PictureScaling, IconReductionKeepsThinLinesVisible) {
+    // A black line one pixel wide in a white 6x6 square, reduced to one
+    // pixel: a sixth of it is ink, shown with the weight sqrt(1/6).
+    RgbImage image = numbered(6, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            for (int c = 0; c < 3; ++c) image.rgb[(static_cast<std::size_t>(y) * 6 + x) * 3 + c] = x == 2 ? 0 : 255;
+    EXPECT_EQ(channel(reducedSquare(image, 0, 0, 6, 1), 0, 0, 0), 213);      // 255 * 5/6
+    EXPECT_EQ(channel(reducedIconSquare(image, 0, 0, 6, 1), 0, 0, 0), 151);  // 255 * (1 - 0.408)
+    // All white stays white; a picture without white is the plain mean.
+    RgbImage white = image;
+    std::fill(white.rgb.begin(), white.rgb.end(), std::uint8_t{255});
+    EXPECT_EQ(reducedIconSquare(white, 0, 0, 6, 2).rgb, std::vector<std::uint8_t>(12, 255));
+    const RgbImage colourful = numbered(8, 8);
+    EXPECT_EQ(reducedIconSquare(colourful, 0, 0, 8, 4).rgb, reducedSquare(colourful, 0, 0, 8, 4).rgb);
 }
 
 }  // namespace

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The Debian package, as an administrator and a user meet it: built with
+# cpack, free of lintian errors, installed with apt into this machine, every
+# program started through its menu launcher in a real window on a private X
+# server (ended by its keys), the menu entries and the metainfo valid,
+# fraktale-bild working from /usr/bin, and after the purge nothing of it
+# left. Needs root; exit status 77 (skipped) without. Runs of this test on
+# one machine take turns through a lock file.
+#   package_test.sh BUILD_DIR SOURCE_DIR PROGRAM=KEYS...
+set -u
+BUILD="$(realpath -e -- "$1")" || exit 1
+SOURCE="$(realpath -e -- "$2")" || exit 1
+shift 2
+PACKAGE=fraktale
+MARK=/var/tmp/fraktale-package-test.installed
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: the package test installs with apt and needs root"
+    exit 77
+fi
+for tool in cpack dpkg-shlibdeps lintian desktop-file-validate appstreamcli apt-get; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup.sh installs it)" >&2; exit 1; }
+done
+
+exec 9>/tmp/fraktale-package.lock
+flock 9
+
+WORK="$(mktemp -d "${TMPDIR:-/tmp}/package-test.XXXXXX")"
+chmod 755 "$WORK"
+installed_here=0
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+apt() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q "$@"; }
+is_installed() { dpkg-query -W -f='${Status}' "$PACKAGE" 2>/dev/null | grep -q 'install ok installed'; }
+cleanup() {
+    if [ "$installed_here" -eq 1 ] && is_installed; then apt purge "$PACKAGE" >/dev/null 2>&1; fi
+    rm -f "$MARK"
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# A package left by an interrupted run of this test goes first; one
+# installed otherwise is not touched.
+if is_installed || dpkg-query -W "$PACKAGE" >/dev/null 2>&1; then
+    if [ -f "$MARK" ]; then
+        apt purge "$PACKAGE" >/dev/null || { echo "FAIL: could not purge the package of an earlier run" >&2; exit 1; }
+    else
+        echo "FAIL: $PACKAGE is installed on this machine; the test would remove it (apt-get purge $PACKAGE first)" >&2
+        exit 1
+    fi
+fi
+
+# Build.
+rm -rf "$BUILD/package"
+(cd "$BUILD" && cpack -G DEB) >"$WORK/cpack.log" 2>&1 || { cat "$WORK/cpack.log" >&2; echo "FAIL: cpack" >&2; exit 1; }
+deb="$(ls "$BUILD"/package/"$PACKAGE"_*.deb 2>/dev/null | head -n 1)"
+[ -n "$deb" ] || { echo "FAIL: cpack made no package" >&2; exit 1; }
+cp "$deb" "$WORK/" && deb="$WORK/$(basename "$deb")" && chmod 644 "$deb"
+dpkg-deb -f "$deb" Depends | grep -q libsdl2 || fail "the package does not depend on SDL2: $(dpkg-deb -f "$deb" Depends)"
+lintian --tag-display-limit 0 "$deb" >"$WORK/lintian.log" 2>&1
+if grep -q '^E:' "$WORK/lintian.log"; then fail "lintian reports errors:"; grep '^E:' "$WORK/lintian.log" >&2; fi
+
+# Install.
+touch "$MARK"
+installed_here=1
+apt install "$deb" >"$WORK/apt.log" 2>&1 || { cat "$WORK/apt.log" >&2; echo "FAIL: apt-get install" >&2; exit 1; }
+dpkg -L "$PACKAGE" | sort >"$WORK/files"
+
+# The menu entries, the metainfo, the icons and the manual pages.
+entries=0
+for program_keys in "$@"; do
+    program="${program_keys%%=*}"
+    entry="/usr/share/applications/$PACKAGE-$program.desktop"
+    entries=$((entries + 1))
+    desktop-file-validate "$entry" >"$WORK/validate.log" 2>&1 || fail "$entry: $(cat "$WORK/validate.log")"
+    grep -q "^Exec=fraktale $program$" "$entry" || fail "$entry does not start fraktale $program"
+    grep -q '^Categories=Education;Science;Math;$' "$entry" || fail "$entry: wrong categories"
+    for size in 48 128 256; do
+        [ -s "/usr/share/icons/hicolor/${size}x$size/apps/$PACKAGE-$program.png" ] || fail "no $size px icon of $program"
+    done
+    [ -s "/usr/share/man/man1/$program.1.gz" ] || fail "no manual page of $program"
+done
+[ "$(ls /usr/share/applications/"$PACKAGE"-*.desktop | wc -l)" -eq "$entries" ] ||
+    fail "the package has $(ls /usr/share/applications/"$PACKAGE"-*.desktop | wc -l) menu entries, not $entries"
+appstreamcli validate --no-net /usr/share/metainfo/*.metainfo.xml >"$WORK/appstream.log" 2>&1 ||
+    fail "the metainfo does not validate: $(cat "$WORK/appstream.log")"
+
+# Every program through its launcher, as the menu starts it, for a user
+# whose documents folder is ~/Dokumente.
+export HOME="$WORK/home"
+mkdir -p "$HOME/.config" "$HOME/Dokumente"
+printf 'XDG_DOCUMENTS_DIR="$HOME/Dokumente"\n' >"$HOME/.config/user-dirs.dirs"
+for program_keys in "$@"; do
+    program="${program_keys%%=*}"
+    PACKAGE_TEST_KEYS="${program_keys#*=}" WINDOW_TEST_TIME_LIMIT=60 \
+        "$SOURCE/tests/window/run_window_test.sh" /usr/bin/fraktale "$SOURCE/packaging/tests/package_session.sh" \
+        "$program" >"$WORK/$program.log" 2>&1 || { fail "$program through its launcher:"; cat "$WORK/$program.log" >&2; }
+done
+
+# fraktale-bild from /usr/bin remakes a README picture.
+(cd "$WORK" && fraktale-bild limitset fern.png '14\ri10\r jjjjjjjjjjjjjjjjjjj') || fail "fraktale-bild failed"
+cmp -s "$WORK/fern.png" "$SOURCE/limitset/doc/limitset.png" || fail "the installed fraktale-bild draws another fern"
+[ "$(man -w limitset 2>/dev/null)" = /usr/share/man/man1/limitset.1.gz ] || fail "man does not find limitset(1)"
+
+# Purge: no record of the package and none of its files are left.
+apt purge "$PACKAGE" >"$WORK/purge.log" 2>&1 || { cat "$WORK/purge.log" >&2; fail "apt-get purge"; }
+installed_here=0
+dpkg-query -W "$PACKAGE" >/dev/null 2>&1 && fail "dpkg still knows $PACKAGE after the purge"
+left=0
+while read -r path; do
+    [ -e "$path" ] || continue
+    if [ -d "$path" ]; then
+        # A folder stays only when it is another package's too.
+        dpkg -S "$path" >/dev/null 2>&1 || { fail "folder $path is left"; left=1; }
+    else
+        fail "file $path is left"
+        left=1
+    fi
+done <"$WORK/files"
+
+if [ "$failures" -eq 0 ]; then
+    echo "package: $(basename "$deb") built, lintian without errors, installed, $entries programs started through the launcher, purged without a trace"
+fi
+[ "$failures" -eq 0 ]
