@@ -1,5 +1,6 @@
 // Whether the disk of the current directory has room for a computation's
 // files.
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 #include <algorithm>
@@ -30,7 +31,8 @@ bool diskRoomHere(DiskRoom& room) {
 }  // namespace
 
 std::uint64_t freeSpaceMarginFor(std::uint64_t totalBytes) {
-    return std::max<std::uint64_t>(kFreeSpaceMarginBytes, totalBytes / 50);
+    const std::uint64_t share = std::clamp(totalBytes / 50, kFreeSpaceMarginMinBytes, kFreeSpaceMarginMaxBytes);
+    return std::min(share, totalBytes / 4);
 }
 
 std::uint64_t freeSpaceNeededFor(std::uint64_t bytes) {
@@ -45,6 +47,12 @@ bool enoughFreeSpaceFor(std::uint64_t bytes) {
     if (!diskRoomHere(room)) return true;
     if (bytes > room.available) return false;
     return room.available - bytes >= freeSpaceMarginFor(room.total);
+}
+
+std::uint64_t regularFileBytes(const char* name) {
+    struct stat info {};
+    if (::stat(name, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) return 0;
+    return static_cast<std::uint64_t>(info.st_size);
 }
 
 }  // namespace common

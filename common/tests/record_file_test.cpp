@@ -298,14 +298,25 @@ TEST(FileErrorReason, EveryErrorNumberHasAGermanText) {
 }
 
 // A computation may fill the disk of the current directory up to its
-// margin: 64 MiB, or 2 % of the disk when that is more. The refusal names
-// what must be free, margin included.
+// margin: 2 % of the disk, at least 1 MiB and at most 64 MiB, never more
+// than a quarter of the disk. The refusal names what must be free, margin
+// included.
 TEST(FreeSpace, AComputationLeavesTheMarginFree) {
+    constexpr std::uint64_t kKiB = std::uint64_t{1} << 10;
     constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+    constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
     const std::vector<std::pair<std::uint64_t, std::uint64_t>> margins = {
-        {0, 64 * kMiB}, {1024 * kMiB, 64 * kMiB}, {3200 * kMiB, 64 * kMiB}, {10240 * kMiB, 10240 * kMiB / 50}};
+        {0, 0},                  // unknown: the writes report a full disk
+        {64 * kKiB, 16 * kKiB},  // a quarter of a tiny disk
+        {2 * kMiB, 512 * kKiB},
+        {4 * kMiB, 1 * kMiB},  // the least margin
+        {50 * kMiB, 1 * kMiB},
+        {100 * kMiB, 100 * kMiB / 50},  // 2 %
+        {3200 * kMiB, 64 * kMiB},       // the most
+        {10 * kGiB, 64 * kMiB},
+        {std::uint64_t{1} << 62, 64 * kMiB}};
     for (const auto& [total, margin] : margins) EXPECT_EQ(freeSpaceMarginFor(total), margin) << total;
-    fractal_testing::SmallDisk disk(66 * kMiB);
+    fractal_testing::SmallDisk disk(2 * kMiB);
     if (!disk.mounted()) GTEST_SKIP() << disk.failure();
     fractal_testing::SessionOptions options;
     options.directory = disk.path();
@@ -315,15 +326,15 @@ TEST(FreeSpace, AComputationLeavesTheMarginFree) {
     std::uint64_t neededForAll = 0;
     runWithDevice(
         [&] {
-            twoFit = enoughFreeSpaceFor(2 * kMiB);
-            moreFits = enoughFreeSpaceFor(2 * kMiB + 4096);
+            twoFit = enoughFreeSpaceFor(1536 * kKiB);
+            moreFits = enoughFreeSpaceFor(1536 * kKiB + 4096);
             needed = freeSpaceNeededFor(5 * kMiB);
             neededForAll = freeSpaceNeededFor(std::numeric_limits<std::uint64_t>::max() - 1);
         },
         {}, options);
     EXPECT_TRUE(twoFit);
     EXPECT_FALSE(moreFits);
-    EXPECT_EQ(needed, 69 * kMiB);
+    EXPECT_EQ(needed, 5 * kMiB + 512 * kKiB);
     EXPECT_EQ(neededForAll, std::numeric_limits<std::uint64_t>::max());
 }
 

@@ -1,7 +1,5 @@
 #include "generator/records.hpp"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -53,12 +51,6 @@ IntervalRecord readInterval(common::RecordFile& file) {
 
 namespace {
 
-std::uint64_t fileBytes(const char* name) {
-    struct stat info {};
-    if (::stat(name, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) return 0;
-    return static_cast<std::uint64_t>(info.st_size);
-}
-
 std::uint64_t saturatingTimes(std::uint64_t a, std::uint64_t b) {
     std::uint64_t product = 0;
     return __builtin_mul_overflow(a, b, &product) ? std::numeric_limits<std::uint64_t>::max() : product;
@@ -67,11 +59,11 @@ std::uint64_t saturatingTimes(std::uint64_t a, std::uint64_t b) {
 }  // namespace
 
 std::uint64_t stageBytesNeeded(const char* oldFile, const char* newFile, std::size_t recordSize, std::uint64_t growth) {
-    const std::uint64_t oldBytes = fileBytes(oldFile);
+    const std::uint64_t oldBytes = common::regularFileBytes(oldFile);
     const std::uint64_t next =
         saturatingTimes(saturatingTimes(oldBytes / std::max<std::size_t>(recordSize, 1), growth), recordSize);
     const std::uint64_t both = saturatingTimes(next, 2);
-    const std::uint64_t held = oldBytes + fileBytes(newFile);  // overwritten in place
+    const std::uint64_t held = oldBytes + common::regularFileBytes(newFile);  // overwritten in place
     return both > held ? both - held : 0;
 }
 

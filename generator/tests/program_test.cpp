@@ -122,26 +122,26 @@ TEST(Program, WindowDialogueAnsweredNLeavesTheWindow) {
 
 // A stage whose files would not leave the disk's margin free is refused
 // before it starts: the status line says so, only n is taken, the picture
-// stays. On a 65 MiB disk with its 64 MiB margin, Koch stage 7 (16384
-// nodes) fits and stage 8 (2 x 786 kB) does not: with the margin, 66 MB must be free.
+// stays. On a 64 KiB disk, whose margin is a quarter of it, Koch stage 5
+// (1024 nodes, 2 x 12 kB) fits and stage 6 (2 x 49 kB) does not.
 TEST(Program, StageThatDoesNotFitTheDiskIsRefused) {
-    fractal_testing::SmallDisk disk(65ull << 20);
+    fractal_testing::SmallDisk disk(64u << 10);
     if (!disk.mounted()) GTEST_SKIP() << disk.failure();
     fractal_testing::SessionOptions options;
     options.directory = disk.path();
-    const std::string toStage7 = catalogueKeys(1, 2) + "jjjjjj";
-    const auto before = fractal_testing::runSession(generator::runGeneratorProgram, toStage7, options);
+    const std::string toStage5 = catalogueKeys(1, 2) + "jjjj";
+    const auto before = fractal_testing::runSession(generator::runGeneratorProgram, toStage5, options);
     ASSERT_TRUE(before.exhausted);
     const long picturePixels = before.countPixels(-1, 0, 0, 639, 440);
-    const auto refused = fractal_testing::runSession(generator::runGeneratorProgram, toStage7 + "jjj", options);
+    const auto refused = fractal_testing::runSession(generator::runGeneratorProgram, toStage5 + "jjj", options);
     ASSERT_TRUE(refused.exhausted);
     EXPECT_TRUE(refused.graphicsShown());
     EXPECT_EQ(refused.countPixels(-1, 0, 0, 639, 440), picturePixels);
-    EXPECT_EQ(readNodes(refused).size(), 16384u);  // stage 7 stays in the file
+    EXPECT_EQ(readNodes(refused).size(), 1024u);  // stage 5 stays in the file
     EXPECT_TRUE(showsPictureText(refused, " Ende (n)", 400, 463, 7, AroundLetters::cleared));
-    EXPECT_TRUE(showsPictureText(refused, "Zu wenig Platz auf dem Datenträger für die nächste Stufe (66 MB nötig)", 8,
+    EXPECT_TRUE(showsPictureText(refused, "Zu wenig Platz auf dem Datenträger für die nächste Stufe (1 MB nötig)", 8,
                                  471, 7, AroundLetters::cleared));
-    const auto back = fractal_testing::runSession(generator::runGeneratorProgram, toStage7 + "jjn", options);
+    const auto back = fractal_testing::runSession(generator::runGeneratorProgram, toStage5 + "jjn", options);
     ASSERT_TRUE(back.exhausted);
     EXPECT_FALSE(back.graphicsShown());
     EXPECT_TRUE(back.textContains(" Cantor-Menge ........................ c"));

@@ -1,9 +1,7 @@
 #include "juliainverse/preimage_tree.hpp"
 
 #include <algorithm>
-#include <filesystem>
 #include <span>
-#include <system_error>
 #include <vector>
 
 #include "common/console_dialogue.hpp"
@@ -48,12 +46,6 @@ void writePoints(const char* name, const std::vector<Complex>& points) {
 // system's copy reports a short copy as a hardware fault).
 void copyNewIntoOld() { common::copyRecordFile(kNewTreeFile, kOldTreeFile, kComplexRecordSize); }
 
-std::uint64_t sizeOrZero(const char* name) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(name, error);
-    return error ? 0 : static_cast<std::uint64_t>(size);
-}
-
 // "Stufe:" with the stage number on the last text row.
 void drawStageNumber(JuliaState& state) {
     const common::ScreenMetrics& m = state.metrics;
@@ -72,10 +64,7 @@ char askNextStage(JuliaState& state) {
         quadratic::drawText(state.view, "weiter (j/n) ?", m.maxX - 15 * m.charWidth, y, common::kTextColour);
         return common::readKeyFrom("jn");
     }
-    quadratic::drawText(state.view, "zu wenig Platz auf der Platte für die nächste Stufe"_cp, 13 * m.charWidth, y,
-                        common::kTextColour);
-    quadratic::drawText(state.view, "Ende (n) ?", m.maxX - 15 * m.charWidth, y, common::kTextColour);
-    return common::readKeyFrom("n");
+    return refuseStageForRoom(state, y);
 }
 
 }  // namespace
@@ -90,9 +79,9 @@ std::array<Complex, 2> preimages(const Complex& z, const Complex& c) {
 }
 
 bool nextTreeStageFits() {
-    const std::uint64_t points = sizeOrZero(kOldTreeFile) / kComplexRecordSize;
+    const std::uint64_t points = common::regularFileBytes(kOldTreeFile) / kComplexRecordSize;
     const std::uint64_t nextFile = 2 * points * kComplexRecordSize;
-    const std::uint64_t present = sizeOrZero(kOldTreeFile) + sizeOrZero(kNewTreeFile);
+    const std::uint64_t present = common::regularFileBytes(kOldTreeFile) + common::regularFileBytes(kNewTreeFile);
     const std::uint64_t needed = 2 * nextFile;
     return common::enoughFreeSpaceFor(needed > present ? needed - present : 0);
 }

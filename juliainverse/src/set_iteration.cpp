@@ -61,6 +61,39 @@ void reportSpecialPoints(JuliaState& state) {
     state.attractiveIndex = report.lastAttractive;
 }
 
+// The initial set: the disc of radius r around 0, less the disc of radius
+// r0 around an attractive fixed point (index 1 or 2; 0: no hole).
+struct StartSet {
+    Complex centre;
+    double r = 0, r0 = 0;
+    std::int16_t holeIndex = 0;
+    bool contains(const Complex& z) const {
+        return quadratic::modulus(z) <= r && (holeIndex == 0 || quadratic::modulus(z - centre) >= r0);
+    }
+};
+
+StartSet startSetOf(const JuliaState& state) {
+    StartSet set;
+    set.r = state.escapeRadius;
+    set.r0 = state.innerRadius;
+    if (state.attractive[0] || state.attractive[1]) {
+        set.holeIndex = static_cast<std::int16_t>(state.attractive[0] ? 1 : 2);
+        set.centre = state.specialPoints.point(set.holeIndex);
+    }
+    return set;
+}
+
+// The rows a stage scans.
+int firstScannedRow(const common::ScreenMetrics& m) { return std::max<int>(m.charHeight, 0); }
+int lastScannedRow(const common::ScreenMetrics& m) { return std::min<int>(m.maxY - 2 * m.charHeight, platform::kMaxY); }
+int lastScannedColumn(const common::ScreenMetrics& m) { return std::min<int>(m.maxX, platform::kMaxX); }
+
+bool stageFileFits(std::uint64_t records) {
+    const std::uint64_t bytes = records * common::kPixelRecordSize;
+    const std::uint64_t present = common::regularFileBytes(common::kStageFileName);
+    return common::enoughFreeSpaceFor(bytes > present ? bytes - present : 0);
+}
+
 // A radius typed on the bottom row and shown after its prompt.
 double readRadius(JuliaState& state, int shownAtColumn) {
     const double value = quadratic::readRealInPicture(state.view);
@@ -72,28 +105,43 @@ double readRadius(JuliaState& state, int shownAtColumn) {
 
 }  // namespace
 
+bool setIterationStartFits(const JuliaState& state) {
+    const common::ScreenMetrics& m = state.metrics;
+    const StartSet set = startSetOf(state);
+    std::uint64_t records = 0;
+    for (int i = 0; i <= m.maxX; ++i)
+        for (int j = 0; j <= m.maxY; ++j)
+            if (set.contains(quadratic::pixelToWorld(state.view.window, m, i, j))) ++records;
+    return stageFileFits(records);
+}
+
+bool setIterationStepFits(const JuliaState& state) {
+    const common::ScreenMetrics& m = state.metrics;
+    const int firstRow = firstScannedRow(m);
+    const int lastRow = lastScannedRow(m);
+    if (lastRow < firstRow) return stageFileFits(0);
+    std::vector<std::uint8_t> column(static_cast<std::size_t>(lastRow + 1));
+    std::uint64_t lit = 0;
+    for (int i = 0; i <= lastScannedColumn(m); ++i) {
+        platform::readColumn(i, column);
+        lit += static_cast<std::uint64_t>(
+            std::count_if(column.begin() + firstRow, column.end(), [](std::uint8_t p) { return p != 0; }));
+    }
+    return stageFileFits(2 * lit);
+}
+
 void setIterationStart(JuliaState& state) {
     const common::ScreenMetrics& m = state.metrics;
-    state.holeUsed = false;
-    state.attractiveIndex = 0;
-    Complex centre;
-    if (state.attractive[0] || state.attractive[1]) {
-        state.holeUsed = true;
-        state.attractiveIndex = state.attractive[0] ? 1 : 2;
-        centre = state.specialPoints.point(state.attractiveIndex);
-    }
-    const double r = state.escapeRadius;
-    const double r0 = state.innerRadius;
+    const StartSet set = startSetOf(state);
+    state.holeUsed = set.holeIndex != 0;
+    state.attractiveIndex = set.holeIndex;
     common::RecordFile file(common::kStageFileName, common::kPixelRecordSize);
     file.create();
     common::RecordBatch batch(file);
     std::vector<platform::PlotPixel> lit;
     for (int i = 0; i <= m.maxX; ++i) {
         for (int j = 0; j <= m.maxY; ++j) {
-            const Complex z = quadratic::pixelToWorld(state.view.window, m, i, j);
-            bool inside = quadratic::modulus(z) <= r;
-            if (state.holeUsed) inside = inside && quadratic::modulus(z - centre) >= r0;
-            if (!inside) continue;
+            if (!set.contains(quadratic::pixelToWorld(state.view.window, m, i, j))) continue;
             lit.push_back({static_cast<std::int16_t>(i), static_cast<std::int16_t>(j), 1});
             batch.add(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j), 1);
         }
@@ -112,9 +160,9 @@ void setIterationStep(JuliaState& state) {
     const Complex c = state.juliaConstant;
     const double dx = (w.xmax - w.xmin) / m.maxX;
     const double dy = (w.ymax - w.ymin) / m.maxY;
-    const int lastColumn = std::min<int>(m.maxX, platform::kMaxX);
-    const int firstRow = std::max<int>(m.charHeight, 0);
-    const int lastRow = std::min<int>(m.maxY - 2 * m.charHeight, platform::kMaxY);
+    const int lastColumn = lastScannedColumn(m);
+    const int firstRow = firstScannedRow(m);
+    const int lastRow = lastScannedRow(m);
     const auto maxX = static_cast<std::uint16_t>(m.maxX);
     const auto maxY = static_cast<std::uint16_t>(m.maxY);
     const common::AxisMapper columns(m.maxX, w.xmin, w.xmax);
@@ -187,12 +235,14 @@ void runSetIteration(JuliaState& state) {
     state.answer = quadratic::askYesNo(state.view, "weiter");
 
     platform::clearGraphics();
-    setIterationStart(state);
+    bool fits = setIterationStartFits(state);
+    if (fits) setIterationStart(state);
     do {
         ++state.stage;
         quadratic::drawText(state.view, "Stufe", m.charWidth, bottomRow, common::kTextColour);
         quadratic::drawNumber(state.view, state.stage, 3, 0, 7 * m.charWidth, bottomRow, common::kTextColour);
-        state.answer = quadratic::askYesNo(state.view, "weiter");
+        fits = fits && setIterationStepFits(state);
+        state.answer = fits ? quadratic::askYesNo(state.view, "weiter") : refuseStageForRoom(state, bottomRow) != 'n';
         if (state.answer) {
             quadratic::clearBottomBand();
             setIterationStep(state);

@@ -1,6 +1,8 @@
 #include "juliainverse/status_texts.hpp"
 
+#include "common/console_dialogue.hpp"
 #include "common/screen.hpp"
+#include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
 #include "quadratic/picture_view.hpp"
 
@@ -35,6 +37,14 @@ void showRadiusStatus(JuliaState& state, int index, double r, double r0) {
     number(state, r0, 3, 1, 67, y);
     text(state, "um Fixpunkt z", 50, 2 * y);
     number(state, index, 1, 0, 63, 2 * y);
+}
+
+char refuseStageForRoom(JuliaState& state, int y) {
+    using platform::literals::operator""_cp;
+    text(state, "zu wenig Platz auf der Platte für die nächste Stufe"_cp, 13, y);
+    quadratic::drawText(state.view, "Ende (n) ?", state.metrics.maxX - 15 * state.metrics.charWidth, y,
+                        common::kTextColour);
+    return common::readKeyFrom("n");
 }
 
 void showFixedPointStatus(JuliaState& state, int k) {

@@ -8,6 +8,7 @@
 
 #include "common/stage_engine.hpp"
 #include "julia_session.hpp"
+#include "testing/small_disk.hpp"
 
 namespace juliainverse_test {
 namespace {
@@ -57,6 +58,41 @@ TEST(SetIteration, TheRingIsWrittenColumnByColumn) {
     EXPECT_EQ(s.pixel(kJuliaWindow.column(0.2), kJuliaWindow.row(0)), 0);  // the hole around z2 = 0
     EXPECT_TRUE(showsTextAt(s, 1, kPromptRow, "Stufe   0", 7));
     EXPECT_TRUE(showsTextAt(s, 66, kPromptRow, "weiter (j/n) ?", 7));
+}
+
+// A stage whose "screen0" would not leave the disk's margin free is not
+// started: the stage line says why and takes only n. The ring's initial set
+// is about 1.3 MB, its stage 1 about 2.5 MB.
+TEST(SetIteration, AStageThatWouldNotFitOnTheDiskIsNotStarted) {
+    struct Case {
+        const char* name;
+        std::uint64_t diskBytes;
+        bool startFits;
+    };
+    const Case cases[] = {{"stage 1 does not fit", std::uint64_t{5} << 19, true},  // 2.5 MiB
+                          {"the initial set does not fit", std::uint64_t{1} << 20, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fractal_testing::SmallDisk disk(c.diskBytes);
+        if (!disk.mounted()) GTEST_SKIP() << disk.failure();
+        const Session refused = runJulia(kRing, {disk.path()});
+        ASSERT_TRUE(refused.exhausted);
+        EXPECT_TRUE(showsTextAt(refused, 1, kPromptRow, "Stufe   0", 7));
+        EXPECT_TRUE(showsTextAt(refused, 13, kPromptRow, "zu wenig Platz auf der Platte für die nächste Stufe", 7));
+        EXPECT_TRUE(showsPictureText(refused, "Ende (n) ?", 639 - 15 * 8, kPromptRow, 7));
+        EXPECT_EQ(stageRecords(refused).empty(), !c.startFits);
+        EXPECT_EQ(refused.countPixels(1, 0, kTopRow, 639, kPromptRow - 1) > 100000, c.startFits);
+
+        const Session stillRefused = runJulia(kRing + "j", {disk.path()});  // j is not taken
+        EXPECT_EQ(stageRecords(stillRefused).size(), stageRecords(refused).size());
+        EXPECT_EQ(stillRefused.countPixels(2), 0);
+        const Session ended = runJulia(kRing + "n", {disk.path()});
+        EXPECT_TRUE(showsTextAt(ended, 70, kPromptRow, "Taste", 7));
+    }
+    // With room enough the same keys reach the question of stage 1.
+    const fractal_testing::SmallDisk roomy(std::uint64_t{8} << 20);
+    if (!roomy.mounted()) GTEST_SKIP() << roomy.failure();
+    EXPECT_TRUE(showsTextAt(runJulia(kRing, {roomy.path()}), 66, kPromptRow, "weiter (j/n) ?", 7));
 }
 
 TEST(SetIteration, StageOneHasBothPreimagesOfEveryLitPixelBlueRightGreenLeft) {

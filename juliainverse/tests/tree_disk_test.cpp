@@ -13,9 +13,9 @@ namespace juliainverse_test {
 namespace {
 
 TEST(PreimageTree, StopsWithOnlyNWhenTheNextStageWouldNotFitOnTheDisk) {
-    // The margin of common is 64 MiB here; one MiB more leaves room for the
-    // stages up to about 2^15 points.
-    const fractal_testing::SmallDisk disk((std::uint64_t{65} << 20));
+    // A 2 MiB disk keeps a quarter free: room for the stages up to about
+    // 2^14 points.
+    const fractal_testing::SmallDisk disk((std::uint64_t{2} << 20));
     if (!disk.mounted()) GTEST_SKIP() << disk.failure();
     const std::string stages = "uk0\r0\rj2\r" + std::string(40, 'j');  // far more j than stages fit
     const Session refused = runJulia(stages, {disk.path()});
@@ -23,8 +23,8 @@ TEST(PreimageTree, StopsWithOnlyNWhenTheNextStageWouldNotFitOnTheDisk) {
     EXPECT_TRUE(showsTextAt(refused, 13, kLastRow, "zu wenig Platz auf der Platte für die nächste Stufe", 7));
     EXPECT_TRUE(showsPictureText(refused, "Ende (n) ?", 639 - 15 * 8, kLastRow, 7));
     const auto points = complexRecords(refused, juliainverse::kOldTreeFile).size();
-    EXPECT_GE(points, std::size_t{1} << 12);
-    EXPECT_LE(points, std::size_t{1} << 17);
+    EXPECT_GE(points, std::size_t{1} << 14) << points;
+    EXPECT_LE(points, std::size_t{1} << 16) << points;
     EXPECT_EQ(refused.countPixels(1), 1);  // the picture stays
 
     const Session ended = runJulia(stages + "ne ", {disk.path()});

@@ -106,10 +106,13 @@ void putText(std::uint8_t* at, std::size_t capacity, std::string_view text);
 std::string getText(const std::uint8_t* at, std::size_t capacity);
 
 // The room a computation must leave free on the disk of the current
-// directory, besides the files it is about to write: 64 MiB, or 2 % of the
-// file system when that is more, so the user's other work (and the next save)
-// still fits.
-inline constexpr std::uint64_t kFreeSpaceMarginBytes = std::uint64_t{64} << 20;
+// directory, besides the files it is about to write, so that the user's
+// other work and the next save still fit: 2 % of the file system, at least
+// 1 MiB and at most 64 MiB, and never more than a quarter of the file
+// system (a disk of a few MiB keeps three quarters for the stages; without
+// that cap a disk below 1 MiB would refuse every stage).
+inline constexpr std::uint64_t kFreeSpaceMarginMinBytes = std::uint64_t{1} << 20;
+inline constexpr std::uint64_t kFreeSpaceMarginMaxBytes = std::uint64_t{64} << 20;
 // That margin for a file system of `totalBytes`.
 std::uint64_t freeSpaceMarginFor(std::uint64_t totalBytes);
 // What must be free on the disk of the current directory to write `bytes`
@@ -121,5 +124,8 @@ std::uint64_t freeSpaceNeededFor(std::uint64_t bytes);
 // statvfs). A file system that cannot tell (statvfs fails) counts as having
 // room: the writes themselves then report any failure.
 bool enoughFreeSpaceFor(std::uint64_t bytes);
+// The size of a regular file in the current directory, 0 for a missing file
+// or anything else (what a stage overwrites, for the room it needs).
+std::uint64_t regularFileBytes(const char* name);
 
 }  // namespace common

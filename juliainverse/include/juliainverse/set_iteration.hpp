@@ -24,6 +24,13 @@ void setIterationStart(JuliaState& state);
 // for a key (its record is written all the same).
 void setIterationStep(JuliaState& state);
 
+// Whether the disk has room for the "screen0" of the initial set, or of the
+// next stage (two records per lit pixel of the scanned rows), beside the
+// margin of common (the file there now is replaced). A stage that does not
+// fit is not started: the stage line says why and takes only n.
+bool setIterationStartFits(const JuliaState& state);
+bool setIterationStepFits(const JuliaState& state);
+
 // In colour 4: the circle of radius r around 0 and, with a hole, the circle
 // of radius r0 around the centre.
 void drawRadiusCircles(JuliaState& state, const quadratic::Complex& centre, double r, double r0, bool holeUsed);

@@ -16,6 +16,9 @@ void showEscapeStatus(JuliaState& state, std::int16_t n, double r);
 void showRadiusStatus(JuliaState& state, int index, double r, double r0);
 // "Fixpunkt z" k on the top text row.
 void showFixedPointStatus(JuliaState& state, int k);
+// At text row y: "zu wenig Platz auf der Platte für die nächste Stufe" and
+// "Ende (n) ?"; then keys until n. For a stage whose files would not fit.
+char refuseStageForRoom(JuliaState& state, int y);
 // The pixel of the world point z in the picture window.
 void plotComplexPoint(const JuliaState& state, const quadratic::Complex& z, int colour);
 
