@@ -12,6 +12,8 @@
 #include "platform/graphics.hpp"
 #include "platform/image.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/pointer.hpp"
+#include "platform/title.hpp"
 #include "sdl_test_support.hpp"
 
 namespace {
@@ -90,6 +92,56 @@ TEST_F(SdlWindowBackend, PresentingTheInputBandLeavesTheFramebufferAlone) {
     push(textEvent("x"));
     rig.backend->waitForKey(*rig.device);
     EXPECT_EQ(rig.device->frame.pixels, frameBefore);
+}
+
+SDL_Event mouseEvent(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.button = button;
+        event.button.state = SDL_PRESSED;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    return event;
+}
+
+TEST_F(SdlWindowBackend, ALeftClickOnThePictureAnswersAPointQuestion) {
+    ASSERT_TRUE(rig.ready());
+    platform::showGraphics();
+    const platform::PointerWindow world{-2, 2, -1.5, 1.5};
+    platform::setPointerWindow(world);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(rig.window->handle(), &width, &height);
+    const auto pixel = rig.window->screenPixelAt(width * 3 / 4, height / 4);
+    ASSERT_TRUE(pixel);
+    EXPECT_NEAR(pixel->x, 480, 1);
+    EXPECT_NEAR(pixel->y, 120, 1);
+    EXPECT_FALSE(rig.window->screenPixelAt(-1, 5));
+    EXPECT_FALSE(rig.window->screenPixelAt(width, 5));
+
+    // A right click and a click outside a question do nothing; the left
+    // click answers x, and the same click y.
+    push(mouseEvent(SDL_MOUSEBUTTONDOWN, width * 3 / 4, height / 4));
+    push(textEvent("k"));
+    EXPECT_EQ(platform::readKey(), 'k');
+    push(mouseEvent(SDL_MOUSEBUTTONDOWN, width / 2, height / 2, SDL_BUTTON_RIGHT));
+    push(mouseEvent(SDL_MOUSEBUTTONDOWN, width * 3 / 4, height / 4));
+    EXPECT_EQ(platform::readLine(255, platform::PointAxis::x),
+              platform::clickedCoordinate(world, pixel->x, pixel->y, platform::PointAxis::x));
+    EXPECT_EQ(platform::readLine(255, platform::PointAxis::y),
+              platform::clickedCoordinate(world, pixel->x, pixel->y, platform::PointAxis::y));
+}
+
+TEST_F(SdlWindowBackend, TheTitleNamesTheProgramAndWhatIsShown) {
+    ASSERT_TRUE(rig.ready());
+    platform::setTitle("Apfelm\x84nnchen, Detail 2");
+    EXPECT_EQ(std::string(SDL_GetWindowTitle(rig.window->handle())), "sdltest — Apfelmännchen, Detail 2");
+    platform::setTitle("");
+    EXPECT_EQ(std::string(SDL_GetWindowTitle(rig.window->handle())), "sdltest");
 }
 
 TEST_F(SdlWindowBackend, F11SwitchesFullScreenOnAndOff) {

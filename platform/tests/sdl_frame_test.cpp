@@ -165,6 +165,78 @@ TEST_F(SdlFrame, LongInputShowsItsEnd) {
     EXPECT_NE(compose({}), endsInTwo);
 }
 
+// Rows of the composed frame that differ from the picture.
+std::vector<int> changedRows(const std::vector<std::pair<int, int>>& changed) {
+    std::vector<int> rows;
+    for (const auto& [x, y] : changed)
+        if (rows.empty() || rows.back() != y) rows.push_back(y);
+    return rows;
+}
+
+TEST_F(SdlFrame, TheBandShowsProgressTheKeyHintAndTheWorldUnderThePointer) {
+    device.shown = ScreenKind::graphics;
+    const auto frameBefore = device.frame.pixels;
+    const RgbImage picture = platform::renderShown(device);
+    const auto onlyInTheBand = [&](const std::vector<std::uint32_t>& pixels) {
+        const auto changed = differences(pixels, picture);
+        const std::vector<int> rows = changedRows(changed);
+        return !changed.empty() && rows.front() >= platform::sdl::kOverlayTop;
+    };
+
+    // Progress: only once the back end says it is due, the bar grows with
+    // the fraction, and the label shows.
+    device.progress.active = true;
+    device.progress.fraction = 0.25;
+    device.progress.label = "Stufe 25";
+    EXPECT_TRUE(differences(compose({}), picture).empty());
+    FrameExtras progress;
+    progress.progress = true;
+    const auto quarter = compose(progress);
+    EXPECT_TRUE(onlyInTheBand(quarter));
+    device.progress.fraction = 0.75;
+    const auto threeQuarters = compose(progress);
+    const auto inkInBand = [&](const std::vector<std::uint32_t>& pixels) {
+        const std::uint32_t ink = platform::sdl::toArgb(platform::kPalette[14]);
+        int count = 0;
+        for (int y = platform::sdl::kOverlayTop; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x) count += at(pixels, x, y) == ink ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(inkInBand(threeQuarters), inkInBand(quarter) + 1000);
+    device.progress.label = "Stufe 26";
+    EXPECT_NE(compose(progress), threeQuarters);
+    device.progress.active = false;  // the work ended
+    EXPECT_TRUE(differences(compose(progress), picture).empty());
+
+    // The key hint.
+    FrameExtras hint;
+    hint.keyHint = true;
+    EXPECT_TRUE(onlyInTheBand(compose(hint)));
+
+    // A point question: the world coordinates under the pointer at the
+    // right end of the band, beside the typed text.
+    device.lineEdit.active = true;
+    device.lineEdit.text = "0.5";
+    const auto typedOnly = compose({});
+    device.lineEdit.axis = platform::PointAxis::x;
+    device.pointer.window = platform::PointerWindow{-2, 2, -1.5, 1.5};
+    device.pointer.over = platform::ScreenPixel{480, 120};
+    const auto withReadout = compose({});
+    EXPECT_TRUE(onlyInTheBand(withReadout));
+    std::vector<std::pair<int, int>> readoutPixels;
+    for (int y = platform::sdl::kOverlayTop; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+            if (at(withReadout, x, y) != at(typedOnly, x, y)) readoutPixels.emplace_back(x, y);
+    ASSERT_FALSE(readoutPixels.empty());
+    for (const auto& [x, y] : readoutPixels) EXPECT_GE(x, kScreenWidth / 2) << x << "," << y;
+    device.pointer.over = platform::ScreenPixel{100, 120};
+    EXPECT_NE(compose({}), withReadout);
+    device.pointer.over.reset();
+    EXPECT_EQ(compose({}), typedOnly);
+
+    EXPECT_EQ(device.frame.pixels, frameBefore);
+}
+
 struct ScaleCase {
     int usableWidth, usableHeight, scale;
 };

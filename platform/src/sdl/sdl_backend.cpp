@@ -7,6 +7,9 @@
 
 #include "platform/cp437.hpp"
 #include "platform/image.hpp"
+#include "platform/keyboard.hpp"
+#include "platform/pointer.hpp"
+#include "platform/progress.hpp"
 
 namespace platform::sdl {
 
@@ -22,11 +25,13 @@ int timeoutMs(std::chrono::steady_clock::duration timeout) {
 SdlBackend::SdlBackend(Window& window, std::string programName)
     : window_(window), programName_(std::move(programName)) {}
 
-FrameExtras SdlBackend::extras(bool cursorOn) const {
+FrameExtras SdlBackend::extras(const Device& device, bool cursorOn) const {
     FrameExtras result;
     result.textCursor = cursorOn;
     result.overlayCursor = cursorOn;
     result.forceText = fatalMessageShown_;
+    result.progress = device.progress.active && Clock::now() - device.progress.started >= kProgressDelay;
+    result.keyHint = keyHintShown_;
     return result;
 }
 
@@ -37,7 +42,35 @@ void SdlBackend::present(Device& device, const FrameExtras& frameExtras) {
     lastPresentEnd_ = Clock::now();
 }
 
+void SdlBackend::handlePointer(Device& device, const SDL_Event& event) {
+    const bool readoutShown = !pointerReadout(device).empty();
+    if (event.type == SDL_MOUSEMOTION) {
+        if (const auto pixel = window_.screenPixelAt(event.motion.x, event.motion.y)) {
+            pointerMoved(device, pixel->x, pixel->y);
+        } else {
+            pointerLeft(device);
+        }
+    } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        if (const auto pixel = window_.screenPixelAt(event.button.x, event.button.y)) {
+            pointerMoved(device, pixel->x, pixel->y);
+            pointerClicked(device, pixel->x, pixel->y);
+        }
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
+        pointerLeft(device);
+    }
+    // Only the band changes: the readout under the moving pointer.
+    if (readoutShown || !pointerReadout(device).empty()) {
+        window_.presentChanges(device, lastExtras_);
+        lastPresentEnd_ = Clock::now();
+    }
+}
+
 void SdlBackend::handleEvent(Device& device, const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE)) {
+        handlePointer(device, event);
+        return;
+    }
     switch (translateEvent(event, SDL_GetModState(), device.keys)) {
         case EventEffect::quit: throw ProgramExit{0};
         case EventEffect::toggleFullScreen:
@@ -87,6 +120,32 @@ std::string SdlBackend::fullTitle() const {
     return shownTitle_.empty() ? programName_ : programName_ + " — " + shownTitle_;
 }
 
+void SdlBackend::progressChanged(Device& device) {
+    // Work that draws nothing for a while still keeps the window alive and
+    // shows how far it is; the drawing's own refreshes show the band too.
+    pumpEvents(device);
+    const FrameExtras now = extras(device, false);
+    if (now.progress == lastExtras_.progress && !now.progress) return;
+    if (now.progress && now.progress == lastExtras_.progress && Clock::now() - lastPresentEnd_ < kProgressInterval)
+        return;
+    present(device, now);
+}
+
+void SdlBackend::pointQuestionChanged(Device& device) {
+    const bool asking = device.lineEdit.axis != PointAxis::none && device.pointer.window.has_value();
+    window_.followPointer(asking);
+    if (!asking) return;
+    // The readout starts where the pointer already is.
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    const auto pixel = SDL_GetMouseFocus() == window_.handle() ? window_.screenPixelAt(x, y) : std::nullopt;
+    if (pixel) {
+        pointerMoved(device, pixel->x, pixel->y);
+    } else {
+        pointerLeft(device);
+    }
+}
+
 void SdlBackend::titleChanged(Device& device) {
     shownTitle_ = fromCp437(device.title);
     // A screenshot notice stays for its time; the new title follows it.
@@ -100,19 +159,32 @@ void SdlBackend::waitForKey(Device& device) {
     // the cells the blink changes: a picture without a cursor is shown once
     // and then costs nothing until a key or a window event arrives.
     const bool blinking =
-        device.shown == ScreenKind::text || fatalMessageShown_ || overlayVisible(device, extras(true));
+        device.shown == ScreenKind::text || fatalMessageShown_ || overlayVisible(device, extras(device, true));
     // The cursor is on as the wait begins, so typing shows it steadily.
     const auto start = Clock::now();
     Clock::rep phase = 0;
-    present(device, extras(blinking));
+    // Any key awaited in graphics without a prompt of the picture's own:
+    // the hint comes after a while.
+    const bool hintWanted =
+        device.shown == ScreenKind::graphics && device.keyWait.anyKey && !device.keyWait.promptShown;
+    const auto hintAt = start + std::chrono::milliseconds(kKeyHintDelayMs);
+    keyHintShown_ = false;
+    present(device, extras(device, blinking));
     while (device.keys.empty()) {
         const auto now = Clock::now();
+        if (hintWanted && !keyHintShown_ && now >= hintAt) {
+            keyHintShown_ = true;
+            lastExtras_ = extras(device, blinking && phase % 2 == 0);
+            window_.presentChanges(device, lastExtras_);
+            lastPresentEnd_ = Clock::now();
+        }
         Clock::time_point wakeAt = now + std::chrono::seconds(1);
+        if (hintWanted && !keyHintShown_) wakeAt = std::min(wakeAt, hintAt);
         if (blinking) {
             const Clock::rep currentPhase = (now - start) / kCursorBlink;
             if (currentPhase != phase) {
                 phase = currentPhase;
-                lastExtras_ = extras(phase % 2 == 0);
+                lastExtras_ = extras(device, phase % 2 == 0);
                 window_.presentChanges(device, lastExtras_);
                 lastPresentEnd_ = Clock::now();
             }
@@ -121,12 +193,16 @@ void SdlBackend::waitForKey(Device& device) {
         if (titleRestoreAt_) wakeAt = std::min(wakeAt, *titleRestoreAt_);
         waitForEvents(device, wakeAt - now);
     }
+    if (keyHintShown_) {
+        keyHintShown_ = false;
+        present(device, extras(device, false));
+    }
 }
 
 bool SdlBackend::keyWaiting(Device& device) {
     pumpEvents(device);
     // A loop that only polls for a key still sees its pictures appear.
-    if (Clock::now() - lastPresentEnd_ >= std::chrono::milliseconds(30)) present(device, extras(false));
+    if (Clock::now() - lastPresentEnd_ >= std::chrono::milliseconds(30)) present(device, extras(device, false));
     return !device.keys.empty();
 }
 
@@ -138,12 +214,12 @@ void SdlBackend::refresh(Device& device) {
     // and the waits present anyway.
     const auto sinceLast = Clock::now() - lastPresentEnd_;
     if (device.shown == presentedScreen_ && sinceLast < 2 * window_.lastPresentCost()) return;
-    present(device, extras(false));
+    present(device, extras(device, false));
 }
 
 void SdlBackend::sleepMs(Device& device, int ms) {
     pumpEvents(device);
-    present(device, extras(false));
+    present(device, extras(device, false));
     const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(ms, 0));
     for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
         waitForEvents(device, std::min<Clock::duration>(deadline - now, kSleepSlice));

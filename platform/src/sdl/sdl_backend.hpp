@@ -33,6 +33,8 @@ public:
     void acknowledgeFatalMessage(Device& device) override;
     bool takeEscape(Device& device) override;
     void titleChanged(Device& device) override;
+    void progressChanged(Device& device) override;
+    void pointQuestionChanged(Device& device) override;
 
     // Handles every pending event. Throws ProgramExit{0} when the window
     // was closed.
@@ -43,7 +45,9 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    FrameExtras extras(bool cursorOn) const;
+    FrameExtras extras(const Device& device, bool cursorOn) const;
+    // A mouse event: the pointer's pixel for the point questions.
+    void handlePointer(Device& device, const SDL_Event& event);
     void present(Device& device, const FrameExtras& extras);
     void saveScreenshot(Device& device);
     void restoreTitleWhenDue();
@@ -60,6 +64,7 @@ private:
     std::optional<Clock::time_point> titleRestoreAt_;
     std::string shownTitle_;  // what the program last said it shows (UTF-8)
     bool fatalMessageShown_ = false;
+    bool keyHintShown_ = false;  // "weiter mit einer Taste" is due in the running wait
 };
 
 }  // namespace platform::sdl

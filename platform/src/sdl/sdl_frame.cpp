@@ -4,9 +4,12 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/font.hpp"
 #include "platform/image.hpp"
+#include "platform/keyboard.hpp"
+#include "platform/pointer.hpp"
 
 namespace platform::sdl {
 
@@ -18,6 +21,7 @@ constexpr int kBandTextTop = kOverlayTop + 4;
 constexpr int kBandLeft = 4;
 constexpr int kBandColumns = (kScreenWidth - kBandLeft) / kCellWidth;
 constexpr Rgb kBandColour{16, 16, 40};
+constexpr int kProgressLabelCells = 24;
 
 std::uint32_t* row(std::uint32_t* pixels, int pitch, int y) { return pixels + static_cast<std::ptrdiff_t>(y) * pitch; }
 
@@ -78,23 +82,63 @@ void drawBandChar(unsigned char code, int cell, std::uint32_t ink, std::uint32_t
     }
 }
 
-void composeOverlay(const Device& device, bool cursor, std::uint32_t* pixels, int pitch) {
+void drawBandText(std::string_view text, int cell, std::uint32_t ink, std::uint32_t* pixels, int pitch) {
+    for (const char code : text) drawBandChar(static_cast<unsigned char>(code), cell++, ink, pixels, pitch);
+}
+
+// "> ", the typed text and the cursor cell; a long line shows its end. The
+// world coordinates under the pointer stand at the right end.
+void composeLine(const Device& device, bool cursor, std::uint32_t ink, std::uint32_t* pixels, int pitch) {
+    const std::string readout = pointerReadout(device);
+    const int readoutCells = readout.empty() ? 0 : static_cast<int>(readout.size()) + 2;
+    const std::string& typed = device.lineEdit.text;
+    const std::size_t room = static_cast<std::size_t>(std::max(kBandColumns - 3 - readoutCells, 1));
+    const std::size_t first = typed.size() > room ? typed.size() - room : 0;
+    std::string shown = "> ";
+    shown.append(typed, first, std::string::npos);
+    drawBandText(shown, 0, ink, pixels, pitch);
+    if (!readout.empty()) drawBandText(readout, kBandColumns - static_cast<int>(readout.size()), ink, pixels, pitch);
+    if (!cursor) return;
+    const int cell = static_cast<int>(shown.size());
+    for (int y = kBandTextTop + 9; y < kBandTextTop + 11; ++y)
+        std::fill_n(row(pixels, pitch, y) + kBandLeft + cell * kCellWidth, kCellWidth, ink);
+}
+
+// The label, then a bar over the rest of the band filled to the fraction.
+void composeProgress(const ProgressState& progress, std::uint32_t ink, std::uint32_t* pixels, int pitch) {
+    const std::string_view label = std::string_view(progress.label).substr(0, kProgressLabelCells);
+    drawBandText(label, 0, ink, pixels, pitch);
+    const int left = kBandLeft + (kProgressLabelCells + 1) * kCellWidth;
+    const int right = kScreenWidth - kBandLeft - 1;
+    const int top = kBandTextTop;
+    const int bottom = kBandTextTop + 7;
+    const double fraction = std::clamp(progress.fraction, 0.0, 1.0);
+    const int filled = left + static_cast<int>(fraction * (right - left));
+    for (int y = top; y <= bottom; ++y) {
+        std::uint32_t* out = row(pixels, pitch, y);
+        if (y == top || y == bottom) {
+            std::fill(out + left, out + right + 1, ink);
+        } else {
+            out[left] = ink;
+            out[right] = ink;
+            std::fill(out + left, out + filled + 1, ink);
+        }
+    }
+}
+
+void composeBand(const Device& device, const FrameExtras& extras, std::uint32_t* pixels, int pitch) {
     for (int y = kOverlayTop; y < kScreenHeight; ++y) {
         std::uint32_t* out = row(pixels, pitch, y);
         for (int x = 0; x < kScreenWidth; ++x) out[x] = darken(out[x]);
     }
     const std::uint32_t ink = toArgb(kPalette[14]);
-    const std::string& typed = device.lineEdit.text;
-    // "> ", the text and the cursor cell; a long line shows its end.
-    const std::size_t room = static_cast<std::size_t>(kBandColumns - 3);
-    const std::size_t first = typed.size() > room ? typed.size() - room : 0;
-    std::string shown = "> ";
-    shown.append(typed, first, std::string::npos);
-    int cell = 0;
-    for (const char code : shown) drawBandChar(static_cast<unsigned char>(code), cell++, ink, pixels, pitch);
-    if (!cursor) return;
-    for (int y = kBandTextTop + 9; y < kBandTextTop + 11; ++y)
-        std::fill_n(row(pixels, pitch, y) + kBandLeft + cell * kCellWidth, kCellWidth, ink);
+    if (device.lineEdit.active) {
+        composeLine(device, extras.overlayCursor, ink, pixels, pitch);
+    } else if (extras.progress && device.progress.active) {
+        composeProgress(device.progress, ink, pixels, pitch);
+    } else if (extras.keyHint) {
+        drawBandText(kKeyHint, 0, ink, pixels, pitch);
+    }
 }
 
 }  // namespace
@@ -103,13 +147,18 @@ bool overlayVisible(const Device& device, const FrameExtras& extras) {
     return device.lineEdit.active && device.shown == ScreenKind::graphics && !extras.forceText;
 }
 
+bool bandVisible(const Device& device, const FrameExtras& extras) {
+    if (device.shown != ScreenKind::graphics || extras.forceText) return false;
+    return device.lineEdit.active || (extras.progress && device.progress.active) || extras.keyHint;
+}
+
 void composeFrame(const Device& device, const FrameExtras& extras, std::uint32_t* pixels, int pitch) {
     if (extras.forceText || device.shown == ScreenKind::text) {
         composeText(device, extras.textCursor, pixels, pitch);
         return;
     }
     composeGraphics(device, pixels, pitch);
-    if (overlayVisible(device, extras)) composeOverlay(device, extras.overlayCursor, pixels, pitch);
+    if (bandVisible(device, extras)) composeBand(device, extras, pixels, pitch);
 }
 
 }  // namespace platform::sdl

@@ -14,15 +14,21 @@ struct FrameExtras {
     bool textCursor = false;     // underline at the console cursor (text screen only)
     bool overlayCursor = false;  // cursor behind the text in the input band
     bool forceText = false;      // show the console even while graphics is shown
+    bool progress = false;       // the bar and label of long work (device.progress) in the band
+    bool keyHint = false;        // "weiter mit einer Taste" in the band
 };
 
-// The input band: the bottom rows of the window while a line is read with
-// the graphics screen shown.
+// The band: the bottom rows of the window while the graphics screen is
+// shown and a line is read (the typed text, and beside it the world
+// coordinates under the pointer during a point question), long work runs,
+// or any key has long been awaited.
 inline constexpr int kOverlayHeight = 16;
 inline constexpr int kOverlayTop = kScreenHeight - kOverlayHeight;
 
-// Whether the band is drawn for this device and these extras.
+// Whether the band shows a line being read (and so the blinking cursor).
 bool overlayVisible(const Device& device, const FrameExtras& extras);
+// Whether the band is drawn at all.
+bool bandVisible(const Device& device, const FrameExtras& extras);
 
 // pitch: pixels per row of `pixels` (at least 640).
 void composeFrame(const Device& device, const FrameExtras& extras, std::uint32_t* pixels, int pitch);

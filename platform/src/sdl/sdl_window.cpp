@@ -57,16 +57,19 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& erro
         return nullptr;
     }
     SDL_SetTextureScaleMode(window->texture_, SDL_ScaleModeNearest);
-    // Only the keyboard and the window matter; mouse motion would only wake
-    // the waits for nothing.
-    for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_FINGERMOTION,
-                              SDL_FINGERDOWN, SDL_FINGERUP, SDL_TEXTEDITING})
+    // The keyboard, the window and left clicks matter; mouse motion only
+    // while a point question waits (followPointer), or it would wake the
+    // waits for nothing.
+    for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_FINGERMOTION, SDL_FINGERDOWN,
+                              SDL_FINGERUP, SDL_TEXTEDITING})
         SDL_EventState(type, SDL_IGNORE);
+    window->crosshair_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
     SDL_StartTextInput();
     return window;
 }
 
 Window::~Window() {
+    if (crosshair_ != nullptr) SDL_FreeCursor(crosshair_);
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -146,6 +149,31 @@ void Window::presentChanges(const Device& device, const FrameExtras& extras) {
         draw(&part, target, false);
     }
     lastPresentCost_ = std::chrono::steady_clock::now() - start;
+}
+
+std::optional<ScreenPixel> Window::screenPixelAt(int windowX, int windowY) const {
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    int outputWidth = windowWidth, outputHeight = windowHeight;
+    if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0) {
+        outputWidth = windowWidth;
+        outputHeight = windowHeight;
+    }
+    if (windowWidth <= 0 || windowHeight <= 0) return std::nullopt;
+    // High-density displays have more output pixels than window points.
+    const long outputX = static_cast<long>(windowX) * outputWidth / windowWidth;
+    const long outputY = static_cast<long>(windowY) * outputHeight / windowHeight;
+    const SDL_Rect picture = letterboxRect(outputWidth, outputHeight);
+    if (picture.w <= 0 || picture.h <= 0 || outputX < picture.x || outputY < picture.y ||
+        outputX >= picture.x + picture.w || outputY >= picture.y + picture.h)
+        return std::nullopt;
+    return ScreenPixel{static_cast<int>((outputX - picture.x) * kScreenWidth / picture.w),
+                       static_cast<int>((outputY - picture.y) * kScreenHeight / picture.h)};
+}
+
+void Window::followPointer(bool on) {
+    SDL_EventState(SDL_MOUSEMOTION, on ? SDL_ENABLE : SDL_IGNORE);
+    SDL_SetCursor(on && crosshair_ != nullptr ? crosshair_ : SDL_GetDefaultCursor());
 }
 
 void Window::toggleFullScreen() {

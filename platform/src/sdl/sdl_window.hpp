@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,12 @@ public:
     void presentChanges(const Device& device, const FrameExtras& extras);
     void toggleFullScreen();
     void setTitle(const std::string& title);
+    // The screen pixel under a point of the window (window coordinates, as
+    // the mouse events give them), if the picture is there.
+    std::optional<ScreenPixel> screenPixelAt(int windowX, int windowY) const;
+    // Mouse motion is only wanted while a point question waits; the pointer
+    // is then a crosshair.
+    void followPointer(bool on);
     SDL_Window* handle() const { return window_; }
     // How long the last present took, for callers that pace themselves.
     std::chrono::steady_clock::duration lastPresentCost() const { return lastPresentCost_; }
@@ -63,6 +70,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    SDL_Cursor* crosshair_ = nullptr;
     std::chrono::steady_clock::duration lastPresentCost_{};
     std::vector<std::uint32_t> shown_;     // the picture last presented, 640 x 480
     std::vector<std::uint32_t> composed_;  // the picture being composed
