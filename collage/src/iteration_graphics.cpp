@@ -39,22 +39,19 @@ void drawAxesIn(CollageState& state, int colour) {
 int bottomRow(const CollageState& state) { return state.metrics.maxY - state.metrics.charHeight; }
 int rowAboveBottom(const CollageState& state) { return state.metrics.maxY - 2 * state.metrics.charHeight; }
 
+// The key line under the stage picture (the stage number at column 6).
+constexpr common::ColumnText kKeyTexts[] = {
+    {0, "Stufe"},     {9, "Achsen:'a'"}, {20, "Fixpunkte:'f'"},    {34, "Polygon:'p'"},
+    {46, "Grid:'g'"}, {55, "Menu:'m'"},  {64, "Programmende:'e'"},
+};
+
 void drawKeyTexts(CollageState& state) {
     const int cw = state.metrics.charWidth;
     const int y = bottomRow(state);
-    const auto text = [&](platform::ScreenText bytes, int column, int row) {
-        common::drawGlyphText(bytes, column * cw, row, common::kTextColour, state.glyphs);
-    };
     common::clearBox(0, y, state.metrics.maxX, state.metrics.maxY);
-    text("Stufe", 0, y);
+    common::drawGlyphTexts(kKeyTexts, y, common::kTextColour, state.glyphs);
     common::drawGlyphNumber(state.stage, 2, 0, 6 * cw, y, common::kTextColour, state.glyphs);
-    text("Achsen:'a'", 9, y);
-    text("Fixpunkte:'f'", 20, y);
-    text("Polygon:'p'", 34, y);
-    text("Grid:'g'", 46, y);
-    text("Menu:'m'", 55, y);
-    text("Programmende:'e'", 64, y);
-    text("nächste Stufe:'j'"_cp, 55, rowAboveBottom(state));
+    common::drawGlyphText("nächste Stufe:'j'"_cp, 55 * cw, rowAboveBottom(state), common::kTextColour, state.glyphs);
 }
 
 // A cross at the fixed point of every map k in colours[k]; none for a map

@@ -33,8 +33,8 @@ TEST(IterationGraphics, FarnStagesFromTheFullSquare) {
         EXPECT_EQ(records[i].colour, static_cast<std::int16_t>(i % 4 + 1)) << "record " << i;
     // Map 1 squeezes the square onto the stem x = 0.5, 0 <= y <= 0.16.
     EXPECT_EQ(coloursIn(stage1, screenX(0.5), screenY(0.1), screenX(0.5), screenY(0.1)), std::set<int>{1});
-    EXPECT_TRUE(glyphCellShows(stage1, 48, 471, ' ', 7));
-    EXPECT_TRUE(glyphCellShows(stage1, 56, 471, '1', 7));
+    EXPECT_TRUE(showsPictureText(stage1, " ", 48, 471, 7));
+    EXPECT_TRUE(showsPictureText(stage1, "1", 56, 471, 7));
     EXPECT_EQ(coloursIn(stage1, 0, 471, 39, 478), std::set<int>{7});     // "Stufe"
     EXPECT_EQ(coloursIn(stage1, 512, 471, 639, 478), std::set<int>{7});  // "Programmende:'e'"
     EXPECT_EQ(coloursIn(stage1, 440, 463, 575, 470), std::set<int>{7});  // "nächste Stufe:'j'"
@@ -43,8 +43,8 @@ TEST(IterationGraphics, FarnStagesFromTheFullSquare) {
     const Session stage2 = runCollage(firstStage(1, 2) + "j");
     EXPECT_EQ(static_cast<long>(stageRecords(stage2).size()), 4 * litInPicture(stage1));
     const Session stage5 = runCollage(firstStage(1, 2) + "jjjj");
-    EXPECT_TRUE(glyphCellShows(stage5, 48, 471, ' ', 7));
-    EXPECT_TRUE(glyphCellShows(stage5, 56, 471, '5', 7));
+    EXPECT_TRUE(showsPictureText(stage5, " ", 48, 471, 7));
+    EXPECT_TRUE(showsPictureText(stage5, "5", 56, 471, 7));
 }
 
 TEST(IterationGraphics, KeysOfTheStageLoop) {
@@ -52,7 +52,7 @@ TEST(IterationGraphics, KeysOfTheStageLoop) {
     // Keys outside a, e, f, g, j, m, p change nothing.
     const Session ignored = runCollage(stage + "xqz1 ");
     EXPECT_TRUE(ignored.graphicsShown());
-    EXPECT_TRUE(glyphCellShows(ignored, 56, 471, '1', 7));
+    EXPECT_TRUE(showsPictureText(ignored, "1", 56, 471, 7));
     EXPECT_EQ(changeBetween(runCollage(stage), ignored).cleared, 0);
 
     const Session menu = runCollage(stage + "m");
@@ -102,11 +102,11 @@ TEST(IterationGraphics, OverlaysRemoveTheirPixelsFromTheNextStage) {
         // The closing key only closes, even when it is j or the same letter.
         for (const char closing : {'j', overlay.key}) {
             const Session closed = runCollage(stage + key + closing);
-            EXPECT_TRUE(glyphCellShows(closed, 56, 471, '1', 7));
+            EXPECT_TRUE(showsPictureText(closed, "1", 56, 471, 7));
             EXPECT_EQ(changeBetween(erased, closed).cleared + changeBetween(closed, erased).cleared, 0);
         }
         const Session next = runCollage(stage + key + " j");
-        EXPECT_TRUE(glyphCellShows(next, 56, 471, '2', 7));
+        EXPECT_TRUE(showsPictureText(next, "2", 56, 471, 7));
         EXPECT_EQ(static_cast<long>(stageRecords(next).size()), 4 * litInPicture(erased));
         EXPECT_LT(litInPicture(erased), litInPicture(base));
     }
@@ -161,7 +161,7 @@ TEST(IterationGraphics, NoCrossForAMapWithoutFixedPoint) {
     const std::string stage = entry + "  jn\ri2\r ";
     const Session before = runCollage(stage);
     ASSERT_TRUE(before.graphicsShown());
-    ASSERT_TRUE(glyphCellShows(before, 56, 471, '1', 7));
+    ASSERT_TRUE(showsPictureText(before, "1", 56, 471, 7));
     const Session withF = runCollage(stage + "f");
     const PictureChange change = changeBetween(before, withF);
     EXPECT_EQ(change.cleared, 0);

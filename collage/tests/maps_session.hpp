@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "collage_session.hpp"
-#include "common/glyph_text.hpp"
 #include "common/record_file.hpp"
 #include "common/stage_engine.hpp"
+#include "testing/picture_text.hpp"
 #include "testing/screen_checks.hpp"
 #include "testing/session.hpp"
 
@@ -23,8 +23,8 @@ using collage_test::Fixture;
 using collage_test::runCollage;
 using fractal_testing::Session;
 
-// The program's window is -0.6..1.2 x -0.2..1.2 on 640 x 480.
-inline constexpr common::WorldWindow kCollageWindow{-0.6, 1.2, -0.2, 1.2};
+// The program's window on 640 x 480.
+inline constexpr common::WorldWindow kCollageWindow = fractal_testing::kUnitWindow;
 inline int screenX(double x) { return fractal_testing::screenX(kCollageWindow, x); }
 inline int screenY(double y) { return fractal_testing::screenY(kCollageWindow, y); }
 
@@ -38,17 +38,7 @@ inline std::string firstStage(int g, int am) { return std::to_string(g) + "\ri" 
 using fractal_testing::coloursIn;
 using fractal_testing::stageRecords;
 
-// Whether the 8x8 cell at (x, y) shows the glyph of the character: its
-// shape in the colour, the rest of the cell 0.
-inline bool glyphCellShows(const Session& session, int x, int y, char character, int colour) {
-    const auto& shape = common::glyphShape(character);
-    for (int row = 0; row < 8; ++row)
-        for (int column = 0; column < 8; ++column) {
-            const bool set = (shape[static_cast<std::size_t>(row)] & (0x80 >> column)) != 0;
-            if (session.pixel(x + column, y + row) != (set ? colour : 0)) return false;
-        }
-    return true;
-}
+using fractal_testing::showsPictureText;
 
 // Lit pixels that `after` no longer has, and pixels `after` has lit that
 // `before` had not.

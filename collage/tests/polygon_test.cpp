@@ -17,17 +17,14 @@
 namespace collage_test {
 namespace {
 
-// The program's window is -0.6..1.2 x -0.2..1.2 on 640 x 480.
-const common::WorldWindow kCollageWindow{-0.6, 1.2, -0.2, 1.2};
+// The program's window on 640 x 480.
+constexpr common::WorldWindow kCollageWindow = fractal_testing::kUnitWindow;
 int screenX(double x) { return fractal_testing::screenX(kCollageWindow, x); }
 int screenY(double y) { return fractal_testing::screenY(kCollageWindow, y); }
 
 // Whether a pixel within one step of the world point has the value.
-bool valueNear(const Session& s, double x, double y, int value) {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (s.pixel(screenX(x) + dx, screenY(y) + dy) == value) return true;
-    return false;
+bool valueNearPoint(const Session& s, double x, double y, int value) {
+    return fractal_testing::valueNear(s, screenX(x), screenY(y), value);
 }
 
 // One vertex typed and accepted.
@@ -46,9 +43,9 @@ TEST(Polygons, ConstructStoreAndShowTheConstruction) {
 
     // The construction display: the grid, the polygon over the axes.
     EXPECT_TRUE(s.graphicsShown());
-    EXPECT_TRUE(valueNear(s, 0.5, 0.5, 3));
-    EXPECT_TRUE(valueNear(s, 0.3, 0.85, 7));
-    EXPECT_TRUE(valueNear(s, 1.1, 0, 7));  // the x axis beyond the grid
+    EXPECT_TRUE(valueNearPoint(s, 0.5, 0.5, 3));
+    EXPECT_TRUE(valueNearPoint(s, 0.3, 0.85, 7));
+    EXPECT_TRUE(valueNearPoint(s, 1.1, 0, 7));  // the x axis beyond the grid
 
     // A second polygon under the same name: registered again, file overwritten.
     const Session again = dir.run("5\rpc" + vertex("0.5", "0.5") + "nj" + "dreieck\r");
@@ -93,7 +90,7 @@ TEST(Polygons, ThreeClickedVerticesAreThePolygonTypedAtThePixels) {
     EXPECT_EQ(polygon[0], 3);
     EXPECT_EQ(polygon, runCollage(typed + "j" + "klick\r").fileBytes("klick.pol"));
     // The construction display: the outline through the clicked pixels.
-    EXPECT_TRUE(valueNear(s, 0.25, 0.5, 3));
+    EXPECT_TRUE(valueNearPoint(s, 0.25, 0.5, 3));
 }
 
 TEST(Polygons, RefusedNamesAreAskedAgain) {
@@ -192,7 +189,7 @@ TEST_F(StoredPolygons, LoadListsThemAndTheVertices) {
     // After a key the construction display; the polygon then counts as loaded.
     const Session shown = dir.run("5\rpr\rx");
     EXPECT_TRUE(shown.graphicsShown());
-    EXPECT_TRUE(valueNear(shown, 0.75, 0.5, 3));
+    EXPECT_TRUE(valueNearPoint(shown, 0.75, 0.5, 3));
     EXPECT_TRUE(dir.run("5\rpr\rxx5\ri").textContains(" ein Ausgangs-Polygon ist bereits gespeichert"));
     EXPECT_FALSE(dir.run("5\ri").textContains(" ein Ausgangs-Polygon ist bereits gespeichert"));
 }
@@ -216,7 +213,7 @@ TEST_F(StoredPolygons, EntryConstructionAndTransferEmptyThePolygonButKeepItLoade
     ASSERT_TRUE(s.graphicsShown());
     EXPECT_EQ(s.countPixels(3), 0);
     EXPECT_EQ(s.countPixels(4), 0);
-    EXPECT_TRUE(valueNear(s, 0.5, 0.85, 7));  // the grid
+    EXPECT_TRUE(valueNearPoint(s, 0.5, 0.85, 7));  // the grid
 }
 
 TEST(Polygons, TheConstructionDisplayShowsTheImagesOfThePolygon) {
@@ -226,10 +223,10 @@ TEST(Polygons, TheConstructionDisplayShowsTheImagesOfThePolygon) {
     dir.write("zwei.pol", kTriangle);
     const Session s = dir.run("5\rr0\r5\rpl");
     ASSERT_TRUE(s.graphicsShown());
-    EXPECT_TRUE(valueNear(s, 0.5, 0.5, 3));    // the polygon's long side
-    EXPECT_TRUE(valueNear(s, 0.25, 0.25, 4));  // its image under map 1
-    EXPECT_TRUE(valueNear(s, 0.75, 0.25, 4));  // and under map 2
-    EXPECT_FALSE(valueNear(s, 0.4, 0.35, 4));
+    EXPECT_TRUE(valueNearPoint(s, 0.5, 0.5, 3));    // the polygon's long side
+    EXPECT_TRUE(valueNearPoint(s, 0.25, 0.25, 4));  // its image under map 1
+    EXPECT_TRUE(valueNearPoint(s, 0.75, 0.25, 4));  // and under map 2
+    EXPECT_FALSE(valueNearPoint(s, 0.4, 0.35, 4));
     // Every polygon is drawn over the axes drawn again: on the x axis the
     // last image's side stays, the earlier ones are covered by the axis.
     EXPECT_EQ(s.pixel(screenX(0.25), screenY(0)), 7);
@@ -242,7 +239,7 @@ TEST(Polygons, CoordinateEntry) {
     const Session empty = runCollage("1\rb11\r0\r");
     ASSERT_TRUE(empty.graphicsShown());
     EXPECT_EQ(empty.countPixels(1), 0);
-    EXPECT_TRUE(valueNear(empty, 0.5, 0.85, 7));
+    EXPECT_TRUE(valueNearPoint(empty, 0.5, 0.85, 7));
 
     // A rejected vertex: its cross is drawn over in white (15), then typed again.
     const Session rejected = runCollage("1\rb1\r0.25\r0.75\rn");
@@ -250,7 +247,7 @@ TEST(Polygons, CoordinateEntry) {
     EXPECT_EQ(rejected.countPixels(4), 0);
     const Session accepted = runCollage("1\rb2\r0.25\r0.75\rj1\r1\rj");
     // The polygon is drawn (in colour 3, and over it by the dialogue in 1).
-    EXPECT_TRUE(valueNear(accepted, 0.625, 0.875, 3) || valueNear(accepted, 0.625, 0.875, 1));
+    EXPECT_TRUE(valueNearPoint(accepted, 0.625, 0.875, 3) || valueNearPoint(accepted, 0.625, 0.875, 1));
 }
 
 }  // namespace

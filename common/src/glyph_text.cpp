@@ -108,6 +108,11 @@ void drawGlyphText(platform::ScreenText text, int x, int y, int colour, GlyphTab
     platform::setColour(saved);
 }
 
+void drawGlyphTexts(std::span<const ColumnText> texts, int y, int colour, GlyphTable& table) {
+    const int charWidth = screenMetrics().charWidth;
+    for (const ColumnText& t : texts) drawGlyphText(t.text, t.column * charWidth, y, colour, table);
+}
+
 void drawGlyphNumber(double value, int width, int decimals, int x, int y, int colour, GlyphTable& table) {
     const int saved = platform::colour();
     platform::setColour(colour);

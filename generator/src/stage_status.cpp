@@ -7,28 +7,36 @@
 
 namespace generator {
 
-void drawStageStatus(GeneratorState& state, int numberColumn, platform::ScreenText prompt, platform::ScreenText extra) {
+namespace {
+
+// Wipes the bottom of the screen and shows "Stufe", the stage number at
+// numberColumn and the prompt at column 50 on the status row; returns that
+// row.
+int drawStageLine(GeneratorState& state, int numberColumn, platform::ScreenText prompt) {
     const common::ScreenMetrics& metrics = common::screenMetrics();
     common::clearBox(0, metrics.maxY - 3 * metrics.charHeight, metrics.maxX, metrics.maxY);
-    platform::setColour(7);
+    platform::setColour(common::kTextColour);
     const int row = metrics.maxY - 2 * metrics.charHeight;
-    common::drawGlyphText("Stufe", metrics.charWidth, row, 7, state.glyphs);
-    common::drawGlyphNumber(state.stage, 2, 0, numberColumn, row, 7, state.glyphs);
-    common::drawGlyphText(prompt, 50 * metrics.charWidth, row, 7, state.glyphs);
-    if (!extra.empty()) common::drawGlyphText(extra, 9 * metrics.charWidth, row, 7, state.glyphs);
+    common::drawGlyphText("Stufe", metrics.charWidth, row, common::kTextColour, state.glyphs);
+    common::drawGlyphNumber(state.stage, 2, 0, numberColumn, row, common::kTextColour, state.glyphs);
+    common::drawGlyphText(prompt, 50 * metrics.charWidth, row, common::kTextColour, state.glyphs);
+    return row;
+}
+
+}  // namespace
+
+void drawStageStatus(GeneratorState& state, int numberColumn, platform::ScreenText prompt, platform::ScreenText extra) {
+    const int row = drawStageLine(state, numberColumn, prompt);
+    if (!extra.empty())
+        common::drawGlyphText(extra, 9 * common::screenMetrics().charWidth, row, common::kTextColour, state.glyphs);
     platform::setColour(1);
     state.stageAnswer = common::readKeyFrom("jn");
 }
 
 void refuseNextStage(GeneratorState& state, int numberColumn, platform::ScreenText reason) {
-    const common::ScreenMetrics& metrics = common::screenMetrics();
-    common::clearBox(0, metrics.maxY - 3 * metrics.charHeight, metrics.maxX, metrics.maxY);
-    platform::setColour(7);
-    const int row = metrics.maxY - 2 * metrics.charHeight;
-    common::drawGlyphText("Stufe", metrics.charWidth, row, 7, state.glyphs);
-    common::drawGlyphNumber(state.stage, 2, 0, numberColumn, row, 7, state.glyphs);
-    common::drawGlyphText(" Ende (n)", 50 * metrics.charWidth, row, 7, state.glyphs);
-    common::drawGlyphText(reason, metrics.charWidth, row + metrics.charHeight, 7, state.glyphs);
+    const int row = drawStageLine(state, numberColumn, " Ende (n)");
+    common::drawGlyphText(reason, common::screenMetrics().charWidth, row + common::screenMetrics().charHeight,
+                          common::kTextColour, state.glyphs);
     platform::setColour(1);
     state.stageAnswer = common::readKeyFrom("n");
 }

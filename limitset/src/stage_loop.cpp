@@ -51,22 +51,21 @@ void awaitFirstStage(LimitSetState& state) {
 
 void clearKeyLines(const common::ScreenMetrics& m) { common::clearBox(0, m.maxY - 2 * m.charHeight, m.maxX, m.maxY); }
 
+// The lower key line (the stage number from column 6, over the colon).
+constexpr common::ColumnText kKeyTexts[] = {
+    {1, "Stufe:"},           {11, "Achsen:'a'"}, {23, "Fixpunkte:'f'"},
+    {37, "Farbwechsel:'w'"}, {54, "Menu:'m'"},   {63, "Programm-Ende:'e'"},
+};
+
 void drawKeyLines(LimitSetState& state) {
     const auto& m = state.metrics;
     const int cw = m.charWidth;
-    auto text = [&](platform::ScreenText bytes, int column, int y) {
-        common::drawGlyphText(bytes, column * cw, y, common::kTextColour, state.glyphs);
-    };
     clearKeyLines(m);
-    text("Nächste Stufe:'j'"_cp, 54, m.maxY - 2 * m.charHeight);
+    common::drawGlyphText("Nächste Stufe:'j'"_cp, 54 * cw, m.maxY - 2 * m.charHeight, common::kTextColour,
+                          state.glyphs);
     const int y = m.maxY - m.charHeight;
-    text("Stufe:", 1, y);
+    common::drawGlyphTexts(kKeyTexts, y, common::kTextColour, state.glyphs);
     common::drawGlyphNumber(state.density, 3, 0, 6 * cw, y, common::kTextColour, state.glyphs);
-    text("Achsen:'a'", 11, y);
-    text("Fixpunkte:'f'", 23, y);
-    text("Farbwechsel:'w'", 37, y);
-    text("Menu:'m'", 54, y);
-    text("Programm-Ende:'e'", 63, y);
 }
 
 // The crosses until a key, then erased: drawn again in colour 0.

@@ -32,7 +32,7 @@ using fractal_testing::AroundLetters;
 using fractal_testing::showsPictureText;
 
 // The program's window on 640 x 480.
-inline constexpr common::WorldWindow kWindow{-0.6, 1.2, -0.2, 1.2};
+inline constexpr common::WorldWindow kWindow = fractal_testing::kUnitWindow;
 inline int screenX(double x) { return fractal_testing::screenX(kWindow, x); }
 inline int screenY(double y) { return fractal_testing::screenY(kWindow, y); }
 
@@ -42,14 +42,6 @@ inline constexpr int kPictureBottom = 479 - 2 * 8 - 1;
 using fractal_testing::coloursIn;
 using fractal_testing::stageRecords;
 
-// Whether a pixel within one step of (x, y) has the value.
-inline bool valueNear(const Session& session, int x, int y, int value) {
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (session.pixel(x + dx, y + dy) == value) return true;
-        }
-    }
-    return false;
-}
+using fractal_testing::valueNear;
 
 }  // namespace limitset_test

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "platform/screen_text.hpp"
@@ -24,6 +25,15 @@ void fillGlyphTable(int colour, GlyphTable& table);
 void drawGlyphText(platform::ScreenText text, int x, int y, int colour, GlyphTable& table,
                    GlyphBackground background = GlyphBackground::setWhite);
 void drawGlyphNumber(double value, int width, int decimals, int x, int y, int colour, GlyphTable& table);
+
+// A glyph text at a character column, for rows of texts such as the key
+// lines under a stage picture.
+struct ColumnText {
+    int column;
+    platform::ScreenText text;
+};
+// Each text at x = column * charWidth on pixel row y, in the colour.
+void drawGlyphTexts(std::span<const ColumnText> texts, int y, int colour, GlyphTable& table);
 
 // The shape of a glyph cell of the table (codes 32..64), bit 7 = column 0.
 const std::array<std::uint8_t, 8>& glyphShape(int code);

@@ -1,5 +1,6 @@
 // Checks on the graphics screen of a session that the program tests share:
-// where a world point lands, the colours in a rectangle, and the records of
+// where a world point lands, the values near a pixel and the colours in a
+// rectangle, and the records of
 // the stage file the stage pictures are replotted from (texts in pictures:
 // testing/picture_text.hpp).
 // Header only: it uses the common library, which every program test links.
@@ -26,6 +27,18 @@ inline int screenX(const common::WorldWindow& w, double x) {
 }
 inline int screenY(const common::WorldWindow& w, double y) {
     return static_cast<int>(std::lround(479.0 * (w.ymax - y) / (w.ymax - w.ymin)));
+}
+
+// The window of limitset and collage on 640 x 480: the unit frame's
+// -0.6..1.2 x -0.2..1.2.
+inline constexpr common::WorldWindow kUnitWindow{-0.6, 1.2, -0.2, 1.2};
+
+// Whether a pixel within one step of (x, y) has the value.
+inline bool valueNear(const Session& session, int x, int y, int value) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (session.pixel(x + dx, y + dy) == value) return true;
+    return false;
 }
 
 // The values of the lit pixels in the rectangle (corners included).
