@@ -67,6 +67,14 @@ std::optional<std::string> nameRefusal(std::string_view name, NameKind kind) {
     return std::nullopt;
 }
 
+std::optional<std::string> typedNameRefusal(std::string_view name, NameKind kind) {
+    if (!name.empty() && name.find_first_not_of(' ') == std::string_view::npos)
+        return " Ein Name nur aus Leerzeichen stünde in der Liste als leere Zeile."_cp;
+    if (!name.empty() && name.back() == ' ')
+        return " Ein Name darf nicht auf ein Leerzeichen enden (in der Liste nicht zu sehen)."_cp;
+    return nameRefusal(name, kind);
+}
+
 std::string readFileName(platform::ScreenText prompt, NameKind kind) {
     const int row = platform::cursorRow();
     int reasonRow = row + 1;  // below the typed name, which may take more than one row
@@ -76,7 +84,7 @@ std::string readFileName(platform::ScreenText prompt, NameKind kind) {
         platform::writeText(prompt);
         platform::discardTypedAhead();
         std::string name = platform::readLine(255);
-        const std::optional<std::string> reason = nameRefusal(name, kind);
+        const std::optional<std::string> reason = typedNameRefusal(name, kind);
         const int end = platform::cursorRow();
         for (int r = std::max(reasonRow, end); r > end; --r) clearRow(r);
         reasonRow = end;
@@ -86,10 +94,16 @@ std::string readFileName(platform::ScreenText prompt, NameKind kind) {
 }
 
 std::string editFileName(int column, int row, std::string text, NameKind kind) {
+    int reasonRow = row + 1;
     for (;;) {
         common::readTextField(column, row, text);
-        const std::optional<std::string> reason = nameRefusal(text, kind);
-        showRefusal(row + 1, reason);
+        const std::optional<std::string> reason = typedNameRefusal(text, kind);
+        // Below the name, which may take more than one row (and is shown
+        // again there when the field is asked again).
+        const int end = std::min(platform::cursorRow() + 1, platform::kTextRows);
+        if (end != reasonRow) clearRow(reasonRow);
+        reasonRow = end;
+        showRefusal(reasonRow, reason);
         if (!reason) {
             platform::setCursor(1, row + 1);
             return text;

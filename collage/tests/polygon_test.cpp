@@ -64,6 +64,33 @@ TEST(Polygons, NameFieldStartsFromNeuesPolygon) {
     EXPECT_EQ(runCollage("5\rpc" + kTriangleKeys + "\r").fileBytes("neues Polygon.pol"), kTriangle);
 }
 
+// A refused polygon name says why below the name, however many rows the
+// name takes, and the field is asked again.
+TEST(Polygons, RefusedNamesSayWhyBelowTheName) {
+    struct Case {
+        const char* name;
+        std::string typed;
+        int reasonRow;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"too long", std::string(252, 'x'), 7, " Der Name ist zu lang (höchstens 251 Zeichen)."},
+        {"blanks only", "   ", 4, " Ein Name nur aus Leerzeichen stünde in der Liste als leere Zeile."},
+        {"a blank at the end", "drei ", 4,
+         " Ein Name darf nicht auf ein Leerzeichen enden (in der Liste nicht zu sehen)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Session s = runCollage("5\rpc" + kTriangleKeys + c.typed + "\r");
+        ASSERT_TRUE(s.exhausted);
+        EXPECT_EQ(s.textRow(c.reasonRow), c.reason) << s.screenText();
+        EXPECT_FALSE(s.fileExists(c.typed + ".pol"));
+        const Session taken = runCollage("5\rpc" + kTriangleKeys + c.typed + "\rdrei\r");
+        EXPECT_EQ(taken.fileBytes("drei.pol"), kTriangle);
+        EXPECT_FALSE(taken.textContains(c.reason)) << taken.screenText();
+    }
+}
+
 TEST(Polygons, ThreeClickedVerticesAreThePolygonTypedAtThePixels) {
     // A click on the grid answers x and y of a vertex; "akzeptabel" and
     // "weitere Punktwahl" are answered as for a typed vertex. The same

@@ -261,6 +261,10 @@ INSTANTIATE_TEST_SUITE_P(
     Collage, RefusedCollageNames,
     testing::Values(
         RefusalCase{"Empty", "", " Der Name darf nicht leer sein."},
+        // Names the inventory listing would show as an empty line, or cut.
+        RefusalCase{"Blanks", "   ", " Ein Name nur aus Leerzeichen stünde in der Liste als leere Zeile."},
+        RefusalCase{"TrailingBlank", "gut ",
+                    " Ein Name darf nicht auf ein Leerzeichen enden (in der Liste nicht zu sehen)."},
         RefusalCase{"Dot", ".", " Die Namen \".\" und \"..\" bezeichnen Verzeichnisse."},
         RefusalCase{"DotDot", "..", " Die Namen \".\" und \"..\" bezeichnen Verzeichnisse."},
         RefusalCase{"Slash", "a/b", " Ein Name darf kein \"/\" enthalten."},

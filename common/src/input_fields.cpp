@@ -37,8 +37,12 @@ std::string readEntry(char firstKey) {
 // longer than the field) is wiped before the value is shown again and at
 // the end, so the row never shows a number the value does not hold: "-1e39"
 // over a field that then shows "0.0" would otherwise leave "0.039".
+// With `tooLarge`, an entry it holds ends the field with the value as it
+// was; returns false then.
 template <class Value, class Format, class Parse>
-void editNumber(int column, int row, Value& value, Format format, Parse parse, std::optional<std::size_t> wiped) {
+bool editNumber(int column, int row, Value& value, Format format, Parse parse, std::optional<std::size_t> wiped,
+                bool (*tooLarge)(std::string_view) = nullptr) {
+    bool taken = true;
     std::size_t used = 0;  // columns written from (column, row) and not yet wiped
     const auto wipeUsed = [&] {
         platform::setCursor(column, row);
@@ -62,11 +66,16 @@ void editNumber(int column, int row, Value& value, Format format, Parse parse, s
             value = *parsed;
             break;
         }
+        if (tooLarge != nullptr && tooLarge(entry)) {
+            taken = false;
+            break;
+        }
         value = 0;
     }
     wipeUsed();
     platform::setCursor(column, row);
     platform::writeText(format(value));
+    return taken;
 }
 
 }  // namespace
@@ -79,6 +88,17 @@ void readRealField(int column, int row, int width, int decimals, double& value) 
 void readIntField(int column, int row, int width, std::int16_t& value) {
     const auto format = [&](std::int16_t v) { return platform::formatInt(v, width); };
     editNumber(column, row, value, format, parseInt16, static_cast<std::size_t>(std::max(width, 0)));
+}
+
+bool readRealFieldUnlessTooLarge(int column, int row, int width, int decimals, double& value) {
+    const auto format = [&](double v) { return platform::formatReal(v, width, decimals); };
+    return editNumber(column, row, value, format, parseReal, std::nullopt, isRealTooLarge);
+}
+
+bool readIntFieldUnlessTooLarge(int column, int row, int width, std::int16_t& value) {
+    const auto format = [&](std::int16_t v) { return platform::formatInt(v, width); };
+    return editNumber(column, row, value, format, parseInt16, static_cast<std::size_t>(std::max(width, 0)),
+                      isIntegerTooLarge);
 }
 
 void readTextField(int column, int row, std::string& text) {

@@ -1,4 +1,5 @@
 // The number syntax of the input fields.
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <locale.h>
@@ -36,9 +37,9 @@ double convertDecimal(const std::string& text) {
     return strtod_l(text.c_str(), nullptr, cLocale);
 }
 
-}  // namespace
-
-std::optional<double> parseReal(std::string_view text) {
+// The real of the text in the C syntax (the decimal comma made a point), or
+// nothing when the text is no number.
+std::optional<std::string> realInCSyntax(std::string_view text) {
     std::size_t i = skipBlanks(text);
     const std::size_t start = i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
@@ -62,34 +63,62 @@ std::optional<double> parseReal(std::string_view text) {
     if (i != text.size()) return std::nullopt;
     std::string number(text.substr(start));
     if (point != std::string_view::npos) number[point - start] = '.';
-    const double value = convertDecimal(number);
-    // A number the stored format cannot hold is not accepted.
-    if (!tryEncodeReal48(value)) return std::nullopt;
-    return value;
+    return number;
 }
 
-std::optional<std::int16_t> parseInt16(std::string_view text) {
-    std::size_t i = skipBlanks(text);
+// The magnitude of an integer of the field syntax, capped at 32769, and its
+// sign; nothing when the text is no integer.
+struct Magnitude {
+    long value = 0;
     bool negative = false;
+};
+std::optional<Magnitude> integerMagnitude(std::string_view text) {
+    std::size_t i = skipBlanks(text);
+    Magnitude m;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
+        m.negative = text[i] == '-';
         ++i;
     }
     const bool hex = i < text.size() && text[i] == '$';
     if (hex) ++i;
     const int base = hex ? 16 : 10;
     const std::size_t digitsStart = i;
-    long magnitude = 0;
     for (; i < text.size(); ++i) {
         const int digit = hex ? hexDigitValue(text[i]) : (isDigit(text[i]) ? text[i] - '0' : -1);
         if (digit < 0) return std::nullopt;
-        magnitude = magnitude * base + digit;
-        if (magnitude > 32768) return std::nullopt;  // does not fit 16 bits
+        m.value = std::min<long>(m.value * base + digit, 32769);
     }
     if (i == digitsStart) return std::nullopt;
-    const long value = negative ? -magnitude : magnitude;
-    if (value > 32767) return std::nullopt;
+    return m;
+}
+
+}  // namespace
+
+std::optional<double> parseReal(std::string_view text) {
+    const std::optional<std::string> number = realInCSyntax(text);
+    if (!number) return std::nullopt;
+    const double value = convertDecimal(*number);
+    // A number the stored format cannot hold is not accepted.
+    if (!tryEncodeReal48(value)) return std::nullopt;
+    return value;
+}
+
+bool isRealTooLarge(std::string_view text) {
+    const std::optional<std::string> number = realInCSyntax(text);
+    return number && !tryEncodeReal48(convertDecimal(*number));
+}
+
+std::optional<std::int16_t> parseInt16(std::string_view text) {
+    const std::optional<Magnitude> m = integerMagnitude(text);
+    if (!m) return std::nullopt;
+    const long value = m->negative ? -m->value : m->value;
+    if (value < -32768 || value > 32767) return std::nullopt;  // does not fit 16 bits
     return static_cast<std::int16_t>(value);
+}
+
+bool isIntegerTooLarge(std::string_view text) {
+    const std::optional<Magnitude> m = integerMagnitude(text);
+    return m && !m->negative && m->value > 32767;
 }
 
 }  // namespace common

@@ -252,6 +252,12 @@ TEST(NumberSyntax, RealsAndIntegers) {
         {"99999999999", std::nullopt},
     };
     for (const auto& [text, expected] : ints) EXPECT_EQ(parseInt16(text), expected) << '"' << text << '"';
+
+    // Numbers refused only for their size, for the fields that say so.
+    for (const char* text : {"1e39", "-2e38", "1,7e39", "  99999e99"}) EXPECT_TRUE(isRealTooLarge(text)) << text;
+    for (const char* text : {"1e38", "x", "1e", "1,5,0", ""}) EXPECT_FALSE(isRealTooLarge(text)) << text;
+    for (const char* text : {"32768", "99999999999", "$8000", " +40000"}) EXPECT_TRUE(isIntegerTooLarge(text)) << text;
+    for (const char* text : {"32767", "-40000", "1.0", "x", ""}) EXPECT_FALSE(isIntegerTooLarge(text)) << text;
 }
 
 }  // namespace

@@ -55,8 +55,9 @@ void readWithRefusal(Read read, Accept accept, platform::ScreenText refusal) {
 void readRadius(EscapeTimeState& state) {
     platform::writeText(" Wahl der Fluchtgrenze: r = ");
     double& r = state.escapeRadius;
-    readWithRefusal([&](int column, int row) { common::readRealField(column, row, 3, 1, r); },
-                    [&] { return r <= quadratic::kMaxEscapeRadius && r >= -quadratic::kMaxEscapeRadius; },
+    bool taken = true;  // false: a number beyond the stored reals, refused as too large
+    readWithRefusal([&](int column, int row) { taken = common::readRealFieldUnlessTooLarge(column, row, 3, 1, r); },
+                    [&] { return taken && r <= quadratic::kMaxEscapeRadius && r >= -quadratic::kMaxEscapeRadius; },
                     "Zu groß: r darf höchstens 1000000000 sein."_cp);
     platform::lineEnd();
 }
@@ -64,8 +65,9 @@ void readRadius(EscapeTimeState& state) {
 void readIterations(EscapeTimeState& state) {
     platform::writeText(" Wahl der maximalen Iterations-Anzahl: numits = ");
     std::int16_t& numits = state.maxIterations;
-    readWithRefusal([&](int column, int row) { common::readIntField(column, row, 2, numits); },
-                    [&] { return numits <= quadratic::kMaxIterations; },
+    bool taken = true;  // false: 32768 or more, refused as too large
+    readWithRefusal([&](int column, int row) { taken = common::readIntFieldUnlessTooLarge(column, row, 2, numits); },
+                    [&] { return taken && numits <= quadratic::kMaxIterations; },
                     "Zu groß: numits darf höchstens 32766 sein."_cp);
     platform::lineEnd();
 }

@@ -53,6 +53,31 @@ TEST(EscapeTimeMenu, RadiusAndIterationFields) {
     EXPECT_EQ(countTaken.textRow(13), " Wahl der maximalen Iterations-Anzahl: numits = 50");
     EXPECT_EQ(countTaken.textRow(14), " Fluchtzeitfarben ? (j/n) n");
 
+    // Numbers beyond what the fields can hold get the same reasons, and the
+    // value stays as it was; text that is no number is asked again silently.
+    struct TooLarge {
+        std::string keys;
+        int fieldRow;
+        std::string field, reason;
+    };
+    const TooLarge tooLarge[] = {
+        {"a1e39\r", 12, " Wahl der Fluchtgrenze: r = 2.0", " Zu groß: r darf höchstens 1000000000 sein."},
+        {"a-1e39\r", 12, " Wahl der Fluchtgrenze: r = 2.0", " Zu groß: r darf höchstens 1000000000 sein."},
+        {"a\r32768\r", 13, " Wahl der maximalen Iterations-Anzahl: numits = 100",
+         " Zu groß: numits darf höchstens 32766 sein."},
+        {"a\r99999999\r", 13, " Wahl der maximalen Iterations-Anzahl: numits = 100",
+         " Zu groß: numits darf höchstens 32766 sein."},
+    };
+    for (const TooLarge& c : tooLarge) {
+        const Session s = runEscapeTime(c.keys);
+        EXPECT_EQ(s.textRow(c.fieldRow), c.field) << c.keys;
+        EXPECT_EQ(s.textRow(c.fieldRow + 1), c.reason) << c.keys;
+    }
+    const Session thenTaken = runEscapeTime("a1e39\r3\r");
+    EXPECT_EQ(thenTaken.textRow(12), " Wahl der Fluchtgrenze: r = 3.0");
+    EXPECT_EQ(thenTaken.textRow(13), " Wahl der maximalen Iterations-Anzahl: numits = 100");
+    EXPECT_EQ(runEscapeTime("a\rx\r").textRow(14), "");
+
     // The values carry over to the next letter.
     const Session next = runEscapeTime("f3\r30\r m");
     EXPECT_EQ(next.textRow(12), " Wahl der Fluchtgrenze: r = 3.0");

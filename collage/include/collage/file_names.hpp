@@ -3,10 +3,11 @@
 // files; a refused name is asked again with the reason in one line.
 #pragma once
 
-#include "platform/screen_text.hpp"
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/screen_text.hpp"
 
 namespace collage {
 
@@ -21,6 +22,11 @@ inline constexpr std::size_t kMaxNameLength = 251;
 // Why the name (code page 437) cannot be used, as one German line (code
 // page 437, with its leading blank); empty when it can.
 std::optional<std::string> nameRefusal(std::string_view name, NameKind kind);
+// The same for a name the user types for a new file; besides, a name of
+// blanks only or ending in a blank is refused (an inventory listing would
+// show it as an empty line, or hide its end). Names already in an inventory
+// are read under nameRefusal alone.
+std::optional<std::string> typedNameRefusal(std::string_view name, NameKind kind);
 
 // The line at the cursor's row: the prompt (code page 437) and a line read,
 // again with the reason on the row below while the name is refused.
