@@ -8,12 +8,7 @@
 
 #include "collage/builtin_collages.hpp"
 #include "collage/collage_state.hpp"
-#include "common/screen.hpp"
 #include "common/stage_engine.hpp"
-#include "common/unit_frame.hpp"
-#include "platform/device.hpp"
-#include "platform/run.hpp"
-#include "scratch_directory.hpp"
 #include "stage_timing.hpp"
 
 namespace {
@@ -25,26 +20,12 @@ std::vector<common::StageMap> stageMapsOf(const collage::CollageState& state, in
     return maps;
 }
 
-// Runs stagesBefore stages once, then times the next one, each iteration
-// starting again from the same picture.
+// Runs stagesBefore stages once from the full square, then times the next
+// one, each iteration starting again from the same picture.
 void stageOfCollage(benchmark::State& state, int g, int stagesBefore) {
-    bench_support::ScratchDirectory scratch("bench-collage");
-    platform::runHeadless(
-        [&] {
-            common::startGraphics();
-            common::showGraphicsScreen();
-            const common::UnitWindow unit = common::setUnitWindow(1.0);
-            const collage::CollageState collageState;
-            const std::vector<common::StageMap> maps = stageMapsOf(collageState, g);
-            const int count = static_cast<int>(maps.size());
-            common::drawInitialSet(common::InitialShape::fullSquare, 1, unit.window, unit.frame);
-            for (int i = 0; i < stagesBefore; ++i) {
-                common::stageStep(maps.data(), count, collageState.stageColours, unit.window, unit.frame);
-            }
-            bench_support::timeStageStep(state, maps, collageState.stageColours, unit);
-            return 0;
-        },
-        "");
+    const collage::CollageState collageState;
+    bench_support::timeStageFromTheFullSquare(state, "bench-collage", stageMapsOf(collageState, g),
+                                              collageState.stageColours, stagesBefore);
 }
 
 void farnStageOne(benchmark::State& state) { stageOfCollage(state, 1, 0); }

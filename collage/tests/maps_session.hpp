@@ -23,13 +23,12 @@ using collage_test::Fixture;
 using collage_test::runCollage;
 using fractal_testing::Session;
 
-// The program's window on 640 x 480.
+// The program's window on 640 x 480, world to screen in it, and the rows
+// of the stage picture above the two text rows.
 inline constexpr common::WorldWindow kCollageWindow = fractal_testing::kUnitWindow;
-inline int screenX(double x) { return fractal_testing::screenX(kCollageWindow, x); }
-inline int screenY(double y) { return fractal_testing::screenY(kCollageWindow, y); }
-
-// Rows above the two text rows at the bottom of the stage picture.
-inline constexpr int kPictureBottom = 479 - 2 * 8 - 1;
+using fractal_testing::screenX;
+using fractal_testing::screenY;
+inline constexpr int kPictureBottom = fractal_testing::kStagePictureBottom;
 
 // Keys from the start to the first stage of built-in collage g (1..3) from
 // initial set am: selection, "i", the set, a key at "Taste".

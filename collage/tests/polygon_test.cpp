@@ -17,10 +17,10 @@
 namespace collage_test {
 namespace {
 
-// The program's window on 640 x 480.
+// The program's window on 640 x 480, and world to screen in it.
 constexpr common::WorldWindow kCollageWindow = fractal_testing::kUnitWindow;
-int screenX(double x) { return fractal_testing::screenX(kCollageWindow, x); }
-int screenY(double y) { return fractal_testing::screenY(kCollageWindow, y); }
+using fractal_testing::screenX;
+using fractal_testing::screenY;
 
 // Whether a pixel within one step of the world point has the value.
 bool valueNearPoint(const Session& s, double x, double y, int value) {

@@ -31,13 +31,12 @@ inline std::string firstStage(int g, int am) { return std::to_string(g) + "\ri" 
 using fractal_testing::AroundLetters;
 using fractal_testing::showsPictureText;
 
-// The program's window on 640 x 480.
+// The program's window on 640 x 480, world to screen in it, and the rows
+// of the stage picture above the key lines.
 inline constexpr common::WorldWindow kWindow = fractal_testing::kUnitWindow;
-inline int screenX(double x) { return fractal_testing::screenX(kWindow, x); }
-inline int screenY(double y) { return fractal_testing::screenY(kWindow, y); }
-
-// Rows above the two key lines at the bottom of the stage picture.
-inline constexpr int kPictureBottom = 479 - 2 * 8 - 1;
+using fractal_testing::screenX;
+using fractal_testing::screenY;
+inline constexpr int kPictureBottom = fractal_testing::kStagePictureBottom;
 
 using fractal_testing::coloursIn;
 using fractal_testing::stageRecords;

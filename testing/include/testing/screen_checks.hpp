@@ -30,8 +30,12 @@ inline int screenY(const common::WorldWindow& w, double y) {
 }
 
 // The window of limitset and collage on 640 x 480: the unit frame's
-// -0.6..1.2 x -0.2..1.2.
+// -0.6..1.2 x -0.2..1.2; world to screen in it; the rows of their stage
+// pictures above the two key lines at the bottom.
 inline constexpr common::WorldWindow kUnitWindow{-0.6, 1.2, -0.2, 1.2};
+inline int screenX(double x) { return screenX(kUnitWindow, x); }
+inline int screenY(double y) { return screenY(kUnitWindow, y); }
+inline constexpr int kStagePictureBottom = 479 - 2 * 8 - 1;
 
 // Whether a pixel within one step of (x, y) has the value.
 inline bool valueNear(const Session& session, int x, int y, int value) {
