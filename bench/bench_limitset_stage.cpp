@@ -23,7 +23,7 @@ std::vector<common::StageMap> stageMapsOf(int g) {
 // Runs stagesBefore stages once from the full square, then times the next
 // one, each iteration starting again from the same picture.
 void stageOfSystem(benchmark::State& state, int g, int stagesBefore) {
-    bench_support::timeStageFromTheFullSquare(state, "bench-limitset", stageMapsOf(g), limitset::initialStageColours(),
+    bench_support::timeStageFromTheFullSquare(state, "bench-limitset", stageMapsOf(g), common::mapOwnColours(),
                                               stagesBefore);
 }
 

@@ -158,7 +158,7 @@ void toggleStageColours(common::StageColours& colours) {
     if (colours[0] == 0) {
         colours.fill(1);
     } else {
-        colours = initialStageColours();
+        colours = common::mapOwnColours();
     }
 }
 

@@ -21,13 +21,6 @@ namespace collage {
 inline constexpr int kUserCollage = 5;
 inline constexpr int kCollageCount = 5;
 
-// Entry i = i: map k is drawn in colour k.
-inline common::StageColours initialStageColours() {
-    common::StageColours colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = static_cast<std::uint8_t>(i);
-    return colours;
-}
-
 struct CollageState {
     std::int16_t g = 1;   // current collage 1..5; 0 ends the program
     std::int16_t hg = 0;  // number of maps of the user collage, 0..5
@@ -50,7 +43,7 @@ struct CollageState {
     Polygon polygon;                          // the loaded initiator polygon
     bool polygonLoaded = false;
     bool askCollage = true;  // show the collage selection screen at the next menu pass
-    common::StageColours stageColours = initialStageColours();
+    common::StageColours stageColours = common::mapOwnColours();
     char menuLetter = 0;         // letter chosen in the processing menu
     char polygonLetter = 0;      // letter chosen in the polygon sub-menu (c, r, l)
     char modeKey = 0;            // entry mode m/p/k; also the key that closes an overlay

@@ -51,6 +51,13 @@ void drawInitialSet(InitialShape shape, int n, const WorldWindow& window, const 
 // colours[9]).
 using StageColours = std::array<std::uint8_t, 10>;
 
+// Entry i = i: map k is drawn in colour k.
+constexpr StageColours mapOwnColours() {
+    StageColours colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = static_cast<std::uint8_t>(i);
+    return colours;
+}
+
 // A system of maps as the stage engine needs it: map k (1-based) sends the
 // world point (x, y) to (xOut, yOut). A concrete class, so the hot loop
 // makes no indirect calls.

@@ -20,13 +20,6 @@ namespace limitset {
 // catalogue's largest has 8).
 inline constexpr int kMaxMaps = 9;
 
-// Entry i = i: map k is drawn in colour k.
-inline common::StageColours initialStageColours() {
-    common::StageColours colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = static_cast<std::uint8_t>(i);
-    return colours;
-}
-
 struct LimitSetState {
     std::int16_t systemNumber = 1;      // g: 1..17, 0 ends the program
     std::int16_t initialSetNumber = 1;  // am: 1..10
@@ -42,7 +35,7 @@ struct LimitSetState {
     // Fixed point of map k at index k (1..mapCount), filled when an iteration
     // starts; empty for a map without one.
     std::array<std::optional<affine::Vec2>, kMaxMaps + 1> fixedPoints{};
-    common::StageColours stageColours = initialStageColours();
+    common::StageColours stageColours = common::mapOwnColours();
     common::WorldWindow window{-0.6, 1.2, -0.2, 1.2};
     common::UnitFrame frame;
     common::ScreenMetrics metrics;
