@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +19,7 @@
 
 #include "file_calls.hpp"
 #include "platform/file_store.hpp"
+#include "testing/temporary_directory.hpp"
 
 namespace {
 
@@ -33,18 +33,7 @@ Bytes bytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
 // A fresh working directory for the test's length.
 class StoreDirectory : public ::testing::Test {
 protected:
-    StoreDirectory() : previous_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "file-store-XXXXXX").string();
-        EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
-        path_ = pattern;
-        fs::current_path(path_);
-    }
-    ~StoreDirectory() override {
-        detail::fileCalls() = detail::systemFileCalls();
-        std::error_code ignored;
-        fs::current_path(previous_, ignored);
-        fs::remove_all(path_, ignored);
-    }
+    ~StoreDirectory() override { detail::fileCalls() = detail::systemFileCalls(); }
 
     static void write(const std::string& name, std::string_view text) { std::ofstream(name, std::ios::binary) << text; }
     static std::string read(const std::string& name) {
@@ -53,12 +42,11 @@ protected:
     }
     std::set<std::string> names() const {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(path_)) names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(directory_.path())) names.insert(entry.path().filename().string());
         return names;
     }
 
-    fs::path previous_;
-    fs::path path_;
+    fractal_testing::InTemporaryDirectory directory_{"file-store"};
 };
 
 // The calls of a store as they happen, by the file they concern ("write a",
@@ -194,7 +182,7 @@ TEST_F(StoreDirectory, NeverOverwritingStoresNothingWhenOneNameIsTaken) {
 }
 
 TEST_F(StoreDirectory, ALinkAtTheNameIsReplacedAndItsTargetKept) {
-    const fs::path outside = path_ / "sub";
+    const fs::path outside = directory_ / "sub";
     fs::create_directory(outside);
     write("sub/target", "outside");
     fs::create_symlink("sub/target", "name");
