@@ -10,6 +10,7 @@
 #include "collage/records.hpp"
 #include "collage/shell_dialogues.hpp"
 #include "common/console_dialogue.hpp"
+#include "common/fatal_error.hpp"
 #include "common/file_store.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
@@ -23,13 +24,27 @@ using common::writeLine;
 
 std::string quoted(const std::string& name) { return "'" + name + "'"; }
 
-// The inventory's names, or a message and a key wait when it has none.
+// The inventory's names, or a message and a key wait when it has none or
+// cannot be read.
 std::optional<std::vector<std::string>> inventoryToChooseFrom(CollageState& state) {
-    std::vector<std::string> names = readInventory(kCollageInventory);
-    if (!names.empty()) return names;
+    InventoryNames inventory = readInventory(kCollageInventory);
+    if (!inventory.failure.empty()) {
+        common::writeReportLine(inventory.failure);
+        waitForKey(state);
+        return std::nullopt;
+    }
+    if (!inventory.names.empty()) return std::move(inventory.names);
     writeLine(" Es ist noch keine Collage gespeichert (keine Einträge in 'Collagen')."_cp);
     waitForKey(state);
     return std::nullopt;
+}
+
+// The failure of a store (nothing of it done) told, with a key wait.
+bool stored(CollageState& state, const std::optional<std::string>& failure) {
+    if (!failure) return true;
+    common::writeReportLine(*failure);
+    waitForKey(state);
+    return false;
 }
 
 // The maps of a complete collage file into the state; the lines that tell
@@ -66,12 +81,16 @@ void takeMapRecords(CollageState& state, const std::string& name, const std::vec
 // told) when it is missing or not one polygon record.
 bool takePolygon(CollageState& state, const std::string& name, std::vector<std::string>& problems) {
     const std::string file = name + kPolygonSuffix;
-    const std::optional<std::vector<std::uint8_t>> bytes = common::readWholeFile(file);
-    if (!bytes) {
+    const common::WholeFileRead read = common::readWholeFile(file);
+    if (read.missing) {
         problems.push_back(" Die Polygon-Datei " + quoted(file) + " fehlt (Polygon unverändert)."_cp);
         return false;
     }
-    const std::optional<Polygon> polygon = polygonFromFile(*bytes);
+    if (!read.failure.empty()) {
+        problems.push_back(read.failure);
+        return false;
+    }
+    const std::optional<Polygon> polygon = polygonFromFile(read.bytes);
     if (!polygon) {
         problems.push_back(" Die Polygon-Datei " + quoted(file) +
                            " ist kein Polygon-Datensatz (Polygon unverändert)."_cp);
@@ -114,14 +133,23 @@ void saveCollage(CollageState& state) {
         const MapRecordBytes raw = encodeMapRecord(record, name.c_str());
         bytes.insert(bytes.end(), raw.begin(), raw.end());
     }
-    common::storeFile(name, bytes);
     const std::string polygonFile = name + kPolygonSuffix;
-    common::storeFile(polygonFile, encodePolygon(state.polygon, polygonFile.c_str()));
-    if (askYesNo(state, " Solle die Inventardatei 'Collagen' neu eingerichtet werden (j/n)?")) {
-        writeInventory(kCollageInventory, {name});
-    } else {
-        appendToInventory(kCollageInventory, name);
+    const PolygonRecordBytes polygon = encodePolygon(state.polygon, polygonFile.c_str());
+    // The question before any file is written: the collage, its polygon and
+    // its entry are stored as one, so a failure leaves none of them.
+    std::vector<NameRecordBytes> inventory;
+    if (!askYesNo(state, " Solle die Inventardatei 'Collagen' neu eingerichtet werden (j/n)?")) {
+        InventoryRecords read = readInventoryRecords(kCollageInventory);
+        if (!read.failure.empty()) {
+            stored(state, read.failure);
+            return;
+        }
+        inventory = std::move(read.records);
     }
+    inventory.push_back(encodeNameRecord(name));
+    const std::vector<std::uint8_t> inventoryFile = inventoryBytes(inventory);
+    const common::NamedBytes files[] = {{name, bytes}, {polygonFile, polygon}, {kCollageInventory, inventoryFile}};
+    stored(state, common::storeFiles(files));
 }
 
 bool loadCollage(CollageState& state) {
@@ -141,17 +169,19 @@ bool loadCollage(CollageState& state) {
     bool polygonRead = false;
     if (nameRefusal(name, NameKind::collage)) {
         problems.push_back(" Der Eintrag " + quoted(name) + " in 'Collagen' ist kein zulässiger Dateiname."_cp);
-    } else if (const std::optional<std::vector<std::uint8_t>> bytes = common::readWholeFile(name); !bytes) {
+    } else if (const common::WholeFileRead read = common::readWholeFile(name); read.missing) {
         problems.push_back(" Die Collage-Datei " + quoted(name) + " fehlt."_cp);
-    } else if (bytes->size() % kMapRecordSize != 0) {
+    } else if (!read.failure.empty()) {
+        problems.push_back(read.failure);
+    } else if (read.bytes.size() % kMapRecordSize != 0) {
         problems.push_back(" Die Collage-Datei " + quoted(name) +
                            " ist unvollständig (Länge kein Vielfaches von 40)."_cp);
     } else {
-        takeMapRecords(state, name, *bytes, problems);
+        takeMapRecords(state, name, read.bytes, problems);
         polygonRead = takePolygon(state, name, problems);
     }
     if (!problems.empty()) {
-        for (const std::string& line : problems) writeLine(line);
+        for (const std::string& line : problems) common::writeReportLine(line);
         waitForKey(state);
     }
     return polygonRead;
@@ -167,10 +197,16 @@ void deleteCollage(CollageState& state) {
     platform::lineEnd();
     const std::int16_t k = chooseInventoryEntry(" Gelöscht wird die Collage Nummer k ="_cp, 0, names->size());
     platform::lineEnd();
-    std::vector<NameRecordBytes> records = readInventoryRecords(kCollageInventory);
+    InventoryRecords read = readInventoryRecords(kCollageInventory);
+    if (!read.failure.empty()) {
+        stored(state, read.failure);
+        return;
+    }
+    std::vector<NameRecordBytes>& records = read.records;
     if (static_cast<std::size_t>(k) < records.size()) records.erase(records.begin() + k);
-    writeInventoryRecords(kCancelFile, records);
-    writeInventoryRecords(kCollageInventory, records);
+    const std::vector<std::uint8_t> bytes = inventoryBytes(records);
+    const common::NamedBytes files[] = {{kCancelFile, bytes}, {kCollageInventory, bytes}};
+    stored(state, common::storeFiles(files));
 }
 
 }  // namespace collage

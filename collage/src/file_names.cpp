@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "collage/inventory.hpp"
 #include "collage/records.hpp"
 #include "common/input_fields.hpp"
 #include "common/stage_engine.hpp"
@@ -35,6 +36,20 @@ void clearRow(int row) {
 void showRefusal(int row, const std::optional<std::string>& reason) {
     clearRow(row);
     if (reason) platform::writeText(*reason);
+}
+
+// A collage and a stored polygon must not share the file name + ".pol". A
+// collage saved again keeps its own polygon file (it is in "Collagen", not
+// in "Polygone"); so does a polygon stored again.
+std::optional<std::string> sharedPolygonFile(std::string_view name, NameKind kind) {
+    const std::string typed(name);
+    if (kind == NameKind::collage && inventoryNames(kPolygonInventory, typed)) {
+        return " Name + \".pol\" ist die Datei eines gespeicherten Polygons (in 'Polygone')."_cp;
+    }
+    if (kind == NameKind::polygon && inventoryNames(kCollageInventory, typed)) {
+        return " Eine Collage in 'Collagen' heißt so; Name + \".pol\" ist ihre Polygon-Datei."_cp;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -72,7 +87,8 @@ std::optional<std::string> typedNameRefusal(std::string_view name, NameKind kind
         return " Ein Name nur aus Leerzeichen stünde in der Liste als leere Zeile."_cp;
     if (!name.empty() && name.back() == ' ')
         return " Ein Name darf nicht auf ein Leerzeichen enden (in der Liste nicht zu sehen)."_cp;
-    return nameRefusal(name, kind);
+    if (std::optional<std::string> reason = nameRefusal(name, kind)) return reason;
+    return sharedPolygonFile(name, kind);
 }
 
 std::string readFileName(platform::ScreenText prompt, NameKind kind) {

@@ -10,40 +10,36 @@
 
 namespace collage {
 
-std::vector<NameRecordBytes> readInventoryRecords(const char* file) {
-    std::vector<NameRecordBytes> records;
-    const std::optional<std::vector<std::uint8_t>> bytes = common::readWholeFile(file);
-    if (!bytes) return records;
-    for (std::size_t at = 0; at + kNameRecordSize <= bytes->size(); at += kNameRecordSize) {
-        NameRecordBytes& record = records.emplace_back();
-        std::copy_n(bytes->begin() + static_cast<std::ptrdiff_t>(at), kNameRecordSize, record.begin());
+InventoryRecords readInventoryRecords(const char* file) {
+    InventoryRecords result;
+    const common::WholeFileRead read = common::readWholeFile(file);
+    result.failure = read.failure;
+    const std::vector<std::uint8_t>& bytes = read.bytes;
+    for (std::size_t at = 0; at + kNameRecordSize <= bytes.size(); at += kNameRecordSize) {
+        NameRecordBytes& record = result.records.emplace_back();
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), kNameRecordSize, record.begin());
     }
-    return records;
+    return result;
 }
 
-void writeInventoryRecords(const char* file, const std::vector<NameRecordBytes>& records) {
+std::vector<std::uint8_t> inventoryBytes(const std::vector<NameRecordBytes>& records) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(records.size() * kNameRecordSize);
     for (const NameRecordBytes& record : records) bytes.insert(bytes.end(), record.begin(), record.end());
-    common::storeFile(file, bytes);
+    return bytes;
 }
 
-std::vector<std::string> readInventory(const char* file) {
-    std::vector<std::string> names;
-    for (const NameRecordBytes& record : readInventoryRecords(file)) names.push_back(decodeNameRecord(record));
-    return names;
+InventoryNames readInventory(const char* file) {
+    InventoryRecords read = readInventoryRecords(file);
+    InventoryNames result;
+    result.failure = std::move(read.failure);
+    for (const NameRecordBytes& record : read.records) result.names.push_back(decodeNameRecord(record));
+    return result;
 }
 
-void writeInventory(const char* file, const std::vector<std::string>& names) {
-    std::vector<NameRecordBytes> records;
-    for (const std::string& name : names) records.push_back(encodeNameRecord(name));
-    writeInventoryRecords(file, records);
-}
-
-void appendToInventory(const char* file, const std::string& name) {
-    std::vector<NameRecordBytes> records = readInventoryRecords(file);
-    records.push_back(encodeNameRecord(name));
-    writeInventoryRecords(file, records);
+bool inventoryNames(const char* file, std::string_view name) {
+    const std::vector<std::string> names = readInventory(file).names;
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 void listInventory(const std::vector<std::string>& names) {

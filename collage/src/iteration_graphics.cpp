@@ -11,10 +11,12 @@
 #include "collage/polygon_drawing.hpp"
 #include "collage/polygon_store.hpp"
 #include "common/console_dialogue.hpp"
+#include "common/fatal_error.hpp"
 #include "common/glyph_text.hpp"
 #include "common/screen.hpp"
 #include "common/stage_engine.hpp"
 #include "common/unit_frame.hpp"
+#include "platform/console.hpp"
 #include "platform/cp437.hpp"
 #include "platform/keyboard.hpp"
 
@@ -127,15 +129,29 @@ void runIterationGraphics(CollageState& state) {
     // there ends the program after this pass, as after any key wait).
     if (state.am == kPolygonSet && noPolygon && !loadStoredPolygon(state)) return;
     const std::vector<common::StageMap> maps = stageMaps(state);
-    drawStartingPicture(state);
-    state.stage = 0;
-    do {
-        ++state.stage;
-        common::stageStep(maps.data(), static_cast<int>(maps.size()), state.stageColours, state.window, state.frame);
-        drawKeyTexts(state);
-        runStageKeys(state);
-        common::clearBox(0, rowAboveBottom(state), state.metrics.maxX, state.metrics.maxY);
-    } while (state.lastKey == 'j');
+    // A stage file that cannot be written (a full disk) ends the stages, not
+    // the program: the collage stays for the processing menu.
+    try {
+        const common::SurvivableFileFaults survivable;
+        drawStartingPicture(state);
+        state.stage = 0;
+        do {
+            ++state.stage;
+            common::stageStep(maps.data(), static_cast<int>(maps.size()), state.stageColours, state.window,
+                              state.frame);
+            drawKeyTexts(state);
+            runStageKeys(state);
+            common::clearBox(0, rowAboveBottom(state), state.metrics.maxX, state.metrics.maxY);
+        } while (state.lastKey == 'j');
+    } catch (const common::FileFault& fault) {
+        common::showTextScreen();
+        platform::clearText();
+        platform::lineEnd();
+        common::writeReportLine(fault.message);
+        common::writeLine(" Die Stufen sind beendet; die Collage bleibt erhalten. Taste"_cp);
+        state.lastKey = platform::readKey();
+        return;
+    }
     common::showTextScreen();
 }
 

@@ -12,6 +12,7 @@
 #include "collage/records.hpp"
 #include "collage/shell_dialogues.hpp"
 #include "common/console_dialogue.hpp"
+#include "common/fatal_error.hpp"
 #include "common/file_store.hpp"
 #include "common/screen.hpp"
 #include "platform/console.hpp"
@@ -31,12 +32,16 @@ std::optional<Polygon> readPolygonFile(const std::string& name) {
         writeLine(" Der Eintrag '" + name + "' in 'Polygone' ist kein zulässiger Dateiname."_cp);
         return std::nullopt;
     }
-    const std::optional<std::vector<std::uint8_t>> bytes = common::readWholeFile(file);
-    if (!bytes) {
+    const common::WholeFileRead read = common::readWholeFile(file);
+    if (read.missing) {
         writeLine(" Die Polygon-Datei '" + file + "' fehlt.");
         return std::nullopt;
     }
-    std::optional<Polygon> polygon = polygonFromFile(*bytes);
+    if (!read.failure.empty()) {
+        common::writeReportLine(read.failure);
+        return std::nullopt;
+    }
+    std::optional<Polygon> polygon = polygonFromFile(read.bytes);
     if (!polygon) writeLine(" Die Polygon-Datei '" + file + "' ist kein Polygon-Datensatz.");
     return polygon;
 }
@@ -60,16 +65,35 @@ void constructAndStorePolygon(CollageState& state) {
         waitForKey(state);
         return;
     }
-    // The file first: an inventory entry always names a complete file.
+    // The file and its entry as one: an entry always names a complete file.
     const std::string file = name + kPolygonSuffix;
-    common::storeFile(file, encodePolygon(state.polygon, file.c_str()));
-    appendToInventory(kPolygonInventory, name);
+    const PolygonRecordBytes polygon = encodePolygon(state.polygon, file.c_str());
+    InventoryRecords inventory = readInventoryRecords(kPolygonInventory);
+    std::optional<std::string> failure;
+    if (!inventory.failure.empty()) {
+        failure = inventory.failure;
+    } else {
+        inventory.records.push_back(encodeNameRecord(name));
+        const std::vector<std::uint8_t> inventoryFile = inventoryBytes(inventory.records);
+        const common::NamedBytes files[] = {{file, polygon}, {kPolygonInventory, inventoryFile}};
+        failure = common::storeFiles(files);
+    }
+    if (failure) {
+        common::writeReportLine(*failure);
+        waitForKey(state);
+    }
 }
 
 bool loadStoredPolygon(CollageState& state) {
     platform::clearText();
     platform::lineEnd();
-    const std::vector<std::string> names = readInventory(kPolygonInventory);
+    const InventoryNames inventory = readInventory(kPolygonInventory);
+    const std::vector<std::string>& names = inventory.names;
+    if (!inventory.failure.empty()) {
+        common::writeReportLine(inventory.failure);
+        waitForKey(state);
+        return false;
+    }
     if (names.empty()) {
         writeLine(" Es ist noch kein Polygon gespeichert (keine Einträge in 'Polygone')."_cp);
         waitForKey(state);

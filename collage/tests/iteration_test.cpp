@@ -1,8 +1,11 @@
 // Whole runs through the iteration graphics: the initial sets, the stages,
 // the overlays between stages and the keys that leave the loop.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 
@@ -67,6 +70,36 @@ TEST(IterationGraphics, KeysOfTheStageLoop) {
     const Session ended = runCollage(stage + "e ");
     EXPECT_FALSE(ended.exhausted);
     EXPECT_EQ(ended.exitStatus, 0);
+}
+
+// A stage file that cannot be written (here beyond a file-size limit, as on
+// a full disk) ends the stages with the reason, not the program: after a
+// key the closing question follows, the collage kept, and nothing of the
+// stage file is left filling the disk.
+TEST(IterationGraphics, AStageFileThatCannotBeWrittenEndsTheStagesOnly) {
+    const fractal_testing::TemporaryDirectory directory("collage-iteration");
+    const auto runLimited = [&](const std::string& keys) {
+        rlimit previous{};
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+        rlimit limited = previous;
+        limited.rlim_cur = std::min<rlim_t>(64 * 1024, previous.rlim_max);
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        Session s = runCollage(keys, directory.path());
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &previous), 0);
+        return s;
+    };
+    const Session failed = runLimited(firstStage(1, 2));
+    ASSERT_TRUE(failed.exhausted);
+    EXPECT_FALSE(failed.graphicsShown());
+    EXPECT_TRUE(failed.textContains(" Ein-/Ausgabefehler beim Schreiben der Datei \"screen0\": Die Datei ist zu groß"))
+        << failed.screenText();
+    EXPECT_TRUE(failed.textContains(" Die Stufen sind beendet; die Collage bleibt erhalten. Taste"));
+    EXPECT_EQ(std::filesystem::file_size(directory / "screen0"), 0u);
+
+    const Session after = runLimited(firstStage(1, 2) + " ");
+    ASSERT_TRUE(after.exhausted);
+    EXPECT_TRUE(after.textContains(" Soll an Stelle der vorliegenden eine neue Collage geladen werden (j/n)?"))
+        << after.screenText();
 }
 
 // Every overlay shows until the next key and is then drawn in colour 0: the

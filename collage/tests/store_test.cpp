@@ -251,7 +251,7 @@ TEST_P(RefusedCollageNames, AreAskedAgainWithTheReason) {
     EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"ordner", "mappe.pol"}));
 
     // The next name is taken, and the reason is gone.
-    const Session saved = dir.run("5\rs" + c.typed + "\rgut\r");
+    const Session saved = dir.run("5\rs" + c.typed + "\rgut\rn");
     EXPECT_EQ(saved.textRow(1), " Name der Collage: gut");
     EXPECT_EQ(saved.textRow(2), " Solle die Inventardatei 'Collagen' neu eingerichtet werden (j/n)?");
     EXPECT_TRUE(saved.fileExists("gut.pol"));
@@ -305,7 +305,7 @@ TEST(CollageStore, InventoryEntriesThatAreNoFileNamesAreNotOpened) {
 // A file of the program that is a device or a pipe (a symbolic link to
 // /dev/null, a FIFO) ends the program with the German report naming it: it
 // is not read as an empty file, and a FIFO is not waited on for a writer.
-TEST(CollageStore, FilesThatAreNotRegularFilesAreReported) {
+TEST(CollageStore, FilesThatAreNotRegularFilesAreRefusedAndTheProgramGoesOn) {
     struct Case {
         const char* name;
         std::string keys;
@@ -313,13 +313,15 @@ TEST(CollageStore, FilesThatAreNotRegularFilesAreReported) {
         bool fifo;  // else a symbolic link to /dev/null
     };
     const Case cases[] = {
-        {"inventory to /dev/null", load(0), "Collagen", false},
+        {"inventory to /dev/null", "5\rr", "Collagen", false},
         {"collage file to /dev/null", load(0), "a", false},
         {"polygon file to /dev/null", load(0), "a.pol", false},
         {"polygon inventory to /dev/null", "5\rpr", "Polygone", false},
-        {"inventory a FIFO", load(0), "Collagen", true},
+        {"inventory a FIFO", "5\rr", "Collagen", true},
         {"collage file a FIFO", load(0), "a", true},
         {"polygon inventory a FIFO, on a store", "5\rpc" + vertex("0.5", "0.5") + "nj" + "p\r", "Polygone", true},
+        {"inventory a FIFO, on a save", saveAs("neu").substr(0, saveAs("neu").size() - 1), "Collagen", true},
+        {"inventory a FIFO, on a delete", "5\rl", "Collagen", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -333,12 +335,40 @@ TEST(CollageStore, FilesThatAreNotRegularFilesAreReported) {
             ASSERT_EQ(::mkfifo((dir.path() / c.file).c_str(), 0666), 0);
         else
             fs::create_symlink("/dev/null", dir.path() / c.file);
+        // The reason, then a key wait: the program goes on.
         const Session s = dir.run(c.keys);
-        EXPECT_FALSE(s.exhausted);
-        EXPECT_EQ(s.exitStatus, common::kIoErrorStatus);
-        EXPECT_TRUE(s.textContains("der Datei \"" + std::string(c.file) + "\": Keine gewöhnliche Datei"))
+        EXPECT_TRUE(s.exhausted) << s.screenText();
+        EXPECT_TRUE(s.textContains(" Ein-/Ausgabefehler beim Öffnen der Datei \"" + std::string(c.file) +
+                                   "\": Keine gewöhnliche Datei"))
             << s.screenText();
+        // Nothing was written: no new file, no temporary.
+        EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"Collagen", "a", "a.pol", "Polygone"}));
     }
+}
+
+// The collage in memory stays when a save fails: here the inventory is a
+// link to a device, so the first save (answer n: append to it) cannot read
+// it and stores nothing; after the reason and a key the program is back in
+// its processing menu, and the second save (answer j: a new inventory)
+// replaces the link and stores the same maps.
+TEST(CollageStore, AFailedSaveKeepsTheCollageForTheNextSave) {
+    Fixture dir;
+    fs::create_symlink("/dev/null", dir.path() / "Collagen");
+    const std::string typed = "5\re1\rm\r0.5\r0\r0\r0.5\r0\r0\r  jn";  // one map typed by its matrix
+    const std::string failed = typed + "5\rsneu\rn";
+    const Session refused = dir.run(failed);
+    ASSERT_TRUE(refused.exhausted);
+    EXPECT_TRUE(refused.textContains(" Ein-/Ausgabefehler beim Öffnen der Datei \"Collagen\": Keine gewöhnliche Datei"))
+        << refused.screenText();
+    EXPECT_TRUE(refused.textContains(" (ein Gerät, eine Pipe oder ein Socket)")) << refused.screenText();
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"Collagen"}));
+
+    const Session saved = dir.run(failed + " n" + "sneu\rj");
+    ASSERT_TRUE(saved.exhausted);
+    EXPECT_EQ(saved.fileBytes("neu"), mapRecord(1, 1, 0.5, 0, 0, 0.5, 0, 0));
+    EXPECT_TRUE(saved.fileExists("neu.pol"));
+    EXPECT_FALSE(fs::is_symlink(dir.path() / "Collagen"));
+    EXPECT_EQ(saved.fileBytes("Collagen"), inventory({"neu"}));
 }
 
 TEST(CollageStore, StoresReplaceFilesInsteadOfRewritingThem) {
@@ -364,17 +394,52 @@ TEST(CollageStore, StoresReplaceFilesInsteadOfRewritingThem) {
     EXPECT_EQ(s.fileBytes("Polygone.alt"), inventory({"p"}));
 }
 
-TEST(CollageStore, AFailedStoreLeavesNoTemporaryFile) {
-    // An inventory that is a directory cannot be replaced: the program ends
-    // with the error report, the directory and the collage file stay, and
-    // the temporary inventory is removed.
+// A collage keeps its polygon in name + ".pol", as a stored polygon does:
+// a collage named like a stored polygon, or a polygon named like a stored
+// collage, would replace the other's file, and is refused with the reason.
+// A collage saved again over its own files is not refused.
+TEST(CollageStore, CollagesAndPolygonsDoNotShareAFile) {
+    Fixture dir;
+    dir.write("Polygone", inventory({"quadrat"}));
+    dir.write("quadrat.pol", kTriangle);
+    dir.write("Collagen", inventory({"zwei"}));
+    dir.write("zwei", concat({kHalf1, kHalf2}));
+    dir.write("zwei.pol", kTriangle);
+
+    const Session collage = dir.run("5\rsquadrat\r");
+    ASSERT_TRUE(collage.exhausted);
+    EXPECT_EQ(collage.textRow(2), " Name + \".pol\" ist die Datei eines gespeicherten Polygons (in 'Polygone').");
+    const Session polygon = dir.run("5\rpc" + vertex("0.5", "0.5") + "nj" + "zwei\r");
+    ASSERT_TRUE(polygon.exhausted);
+    EXPECT_TRUE(polygon.textContains(" Eine Collage in 'Collagen' heißt so; Name + \".pol\" ist ihre Polygon-Datei."))
+        << polygon.screenText();
+    EXPECT_EQ(polygon.fileBytes("quadrat.pol"), kTriangle);
+    EXPECT_EQ(polygon.fileBytes("zwei.pol"), kTriangle);
+    EXPECT_EQ(polygon.fileBytes("Polygone"), inventory({"quadrat"}));
+
+    // Saved again under its own name: the collage's files are replaced.
+    const Session again = dir.run(load(0) + saveAs("zwei"));
+    ASSERT_TRUE(again.exhausted);
+    EXPECT_EQ(again.fileBytes("Collagen"), inventory({"zwei", "zwei"}));
+    EXPECT_EQ(again.fileBytes("zwei"), concat({kHalf1, kHalf2}));
+}
+
+TEST(CollageStore, AFailedSaveStoresNothingAndTheProgramGoesOn) {
+    // An inventory that is a directory cannot be replaced: the reason is
+    // told, and none of the three files is stored (no collage file without
+    // its polygon and its entry), no temporary is left; after a key the
+    // closing question follows as after every save.
     Fixture dir;
     fs::create_directories(dir.path() / "Collagen" / "inhalt");
-    const Session s = dir.run(saveAs("neu", 'j'));
-    EXPECT_NE(s.exitStatus, 0);
-    EXPECT_TRUE(s.textContains("Collagen")) << s.screenText();
-    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"Collagen", "neu", "neu.pol"}));
+    const Session s = dir.run(saveAs("neu", 'j').substr(0, saveAs("neu", 'j').size() - 1));
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_TRUE(s.textContains(" Ein-/Ausgabefehler beim Schreiben der Datei \"Collagen\": Ist ein Verzeichnis"))
+        << s.screenText();
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"Collagen"}));
     EXPECT_TRUE(fs::is_directory(dir.path() / "Collagen" / "inhalt"));
+    const Session after = dir.run(saveAs("neu", 'j').substr(0, saveAs("neu", 'j').size() - 1) + " ");
+    EXPECT_TRUE(after.textContains(" Soll an Stelle der vorliegenden eine neue Collage geladen werden (j/n)?"))
+        << after.screenText();
 }
 
 }  // namespace

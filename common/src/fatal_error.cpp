@@ -18,9 +18,44 @@ namespace common {
 
 namespace {
 
-// Writes the message from column 1, breaking lines between words; every
-// continuation line starts with a blank like the first.
-void writeWrapped(const std::string& bytes) {
+[[noreturn]] void endWithMessage(const std::string& utf8Message) {
+    platform::showText();
+    if (platform::cursorColumn() != 1) platform::lineEnd();
+    writeReportLine(platform::toCp437(utf8Message));
+    std::cerr << utf8Message << std::endl;
+    platform::acknowledgeFatalMessage();
+    throw platform::ProgramExit{kIoErrorStatus};
+}
+
+thread_local int survivableDepth = 0;
+
+// message: the failure and its operation (" Ein-/Ausgabefehler beim Lesen");
+// the file and the reason (if any) follow. File names are held as code page
+// 437 bytes, like every program text. UTF-8.
+std::string fileMessage(std::string message, std::string_view fileName, std::string_view reason) {
+    message += " der Datei \"";
+    message += platform::fromCp437(fileName);
+    message += "\"";
+    if (!reason.empty()) {
+        message += ": ";
+        message += reason;
+    }
+    return message;
+}
+
+[[noreturn]] void endWithFileMessage(const std::string& utf8Message) {
+    if (survivableDepth > 0) throw FileFault{platform::toCp437(utf8Message)};
+    endWithMessage(utf8Message);
+}
+
+std::string ioErrorText(std::string_view operation, std::string_view fileName, int errnum) {
+    return fileMessage(" Ein-/Ausgabefehler beim " + std::string(operation), fileName,
+                       platform::fileErrorReason(errnum));
+}
+
+}  // namespace
+
+void writeReportLine(std::string_view bytes) {
     std::size_t column = 0;
     std::size_t at = 0;
     while (at < bytes.size()) {
@@ -38,43 +73,24 @@ void writeWrapped(const std::string& bytes) {
     platform::lineEnd();
 }
 
-[[noreturn]] void endWithMessage(const std::string& utf8Message) {
-    platform::showText();
-    if (platform::cursorColumn() != 1) platform::lineEnd();
-    writeWrapped(platform::toCp437(utf8Message));
-    std::cerr << utf8Message << std::endl;
-    platform::acknowledgeFatalMessage();
-    throw platform::ProgramExit{kIoErrorStatus};
-}
+SurvivableFileFaults::SurvivableFileFaults() { ++survivableDepth; }
+SurvivableFileFaults::~SurvivableFileFaults() { --survivableDepth; }
 
-// message: the failure and its operation (" Ein-/Ausgabefehler beim Lesen");
-// the file and the reason (if any) follow. File names are held as code page
-// 437 bytes, like every program text.
-[[noreturn]] void endWithFileMessage(std::string message, std::string_view fileName, std::string_view reason) {
-    message += " der Datei \"";
-    message += platform::fromCp437(fileName);
-    message += "\"";
-    if (!reason.empty()) {
-        message += ": ";
-        message += reason;
-    }
-    endWithMessage(message);
+std::string ioErrorMessage(std::string_view operation, std::string_view fileName, int errnum) {
+    return platform::toCp437(ioErrorText(operation, fileName, errnum));
 }
-
-}  // namespace
 
 [[noreturn]] void reportIoError(std::string_view operation, std::string_view fileName, int errnum) {
-    endWithFileMessage(" Ein-/Ausgabefehler beim " + std::string(operation), fileName,
-                       platform::fileErrorReason(errnum));
+    endWithFileMessage(ioErrorText(operation, fileName, errnum));
 }
 
 [[noreturn]] void reportReadPastEnd(std::string_view fileName) {
-    endWithFileMessage(" Ein-/Ausgabefehler beim Lesen", fileName, "Lesen hinter dem Dateiende");
+    endWithFileMessage(fileMessage(" Ein-/Ausgabefehler beim Lesen", fileName, "Lesen hinter dem Dateiende"));
 }
 
 [[noreturn]] void reportRealOverflow(std::string_view fileName) {
-    endWithFileMessage(" Zahlenüberlauf beim Schreiben", fileName,
-                       "die Zahl ist für das 6-Byte-Zahlenformat zu groß oder keine Zahl");
+    endWithFileMessage(fileMessage(" Zahlenüberlauf beim Schreiben", fileName,
+                                   "die Zahl ist für das 6-Byte-Zahlenformat zu groß oder keine Zahl"));
 }
 
 }  // namespace common

@@ -6,24 +6,32 @@
 
 namespace common {
 
-void storeFile(const std::string& name, std::span<const std::uint8_t> bytes) {
+std::optional<std::string> storeFile(const std::string& name, std::span<const std::uint8_t> bytes) {
     const NamedBytes file{name, bytes};
-    storeFiles(std::span(&file, 1));
+    return storeFiles(std::span(&file, 1));
 }
 
-void storeFiles(std::span<const NamedBytes> files) {
+std::optional<std::string> storeFiles(std::span<const NamedBytes> files) {
     std::vector<platform::FileToStore> onDisk;
     onDisk.reserve(files.size());
     for (const NamedBytes& file : files) onDisk.push_back({platform::fromCp437(file.name), file.bytes});
     const platform::StoreResult result = platform::storeFiles(onDisk);
-    if (!result.stored()) reportIoError("Schreiben", files[result.file].name, result.error);
+    if (result.stored()) return std::nullopt;
+    return ioErrorMessage("Schreiben", files[result.file].name, result.error);
 }
 
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& name) {
-    platform::WholeFile file = platform::readWholeFile(platform::fromCp437(name));
-    if (file.missing()) return std::nullopt;
-    if (file.error != 0) reportIoError(file.opened ? "Lesen" : "Öffnen", name, file.error);
-    return std::move(file.bytes);
+WholeFileRead readWholeFile(const std::string& name, std::uint64_t maxBytes) {
+    platform::WholeFile file = platform::readWholeFile(platform::fromCp437(name), maxBytes);
+    WholeFileRead result;
+    result.size = file.size;
+    result.missing = file.missing();
+    result.tooLong = file.error == EFBIG && file.opened;
+    if (file.error != 0 && !result.missing && !result.tooLong) {
+        result.failure = ioErrorMessage(file.opened ? "Lesen" : "Öffnen", name, file.error);
+        result.error = file.error;
+    }
+    result.bytes = std::move(file.bytes);
+    return result;
 }
 
 }  // namespace common

@@ -112,8 +112,12 @@ void RecordFile::resetState(std::int64_t records) {
 std::int64_t RecordFile::openChecked(int flags, const char* operation) {
     int error = 0;
     std::uint64_t size = 0;
-    fd_ = platform::openRegularFile(name_, flags, error, &size);
-    if (fd_ < 0 && (error == EACCES || error == EROFS) && (flags & O_CREAT) == 0)
+    // Never written through a symbolic link: a new file takes a link's
+    // place, an existing one behind a link is only read.
+    fd_ = platform::openRegularFile(name_, flags | O_NOFOLLOW, error, &size);
+    if (fd_ < 0 && error == ELOOP && (flags & O_CREAT) != 0 && ::unlink(name_.c_str()) == 0)
+        fd_ = platform::openRegularFile(name_, flags | O_NOFOLLOW, error, &size);
+    if (fd_ < 0 && (error == EACCES || error == EROFS || error == ELOOP) && (flags & O_CREAT) == 0)
         fd_ = platform::openRegularFile(name_, O_RDONLY, error, &size);
     if (fd_ < 0) reportIoError(operation, name_, error);
     return static_cast<std::int64_t>(size);
@@ -171,6 +175,12 @@ void RecordFile::writeThrough(const std::uint8_t* bytes, std::size_t count) {
     if (writeAll(bytes, count, error)) return;
     bufferUsed_ = 0;
     mode_ = Mode::idle;
+    // What was written goes: a file cut short by a full disk would keep the
+    // disk full (and hold a stage nobody can use).
+    if (::ftruncate(fd_, 0) == 0) {
+        writtenEnd_ = 0;
+        cutOnClose_ = false;
+    }
     reportIoError("Schreiben", name_, error);
 }
 

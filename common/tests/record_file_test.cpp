@@ -183,6 +183,7 @@ struct FileFault {
     const char* reported;                                       // words of the console
     std::uint64_t smallDisk = 0;                                // bytes of a tmpfs to run on (0: none)
     rlim_t fileSizeLimit = RLIM_INFINITY;
+    const char* emptied = nullptr;  // a file whose partly written records must be gone afterwards
 };
 
 void writeRecords(const char* name, std::size_t count) {
@@ -208,12 +209,15 @@ TEST(RecordFile, EveryFileFaultEndsWithItsGermanReport) {
          [] { writeRecords("gross", 100000); },
          "Schreiben der Datei \"gross\": Die Datei ist zu groß",
          0,
-         64 * 1024},
+         64 * 1024,
+         "gross"},
         {"full disk",
          {},
          [] { writeRecords("voll", 200000); },
          "Schreiben der Datei \"voll\": Kein Platz auf dem Gerät",
-         256 * 1024},
+         256 * 1024,
+         RLIM_INFINITY,
+         "voll"},
         {"copy onto a full disk",
          {},
          [] {
@@ -228,9 +232,13 @@ TEST(RecordFile, EveryFileFaultEndsWithItsGermanReport) {
              ADD_FAILURE() << "the copy returned";
          },
          "Schreiben der Datei \"alt\": Kein Platz auf dem Gerät",
-         1u << 20},
+         1u << 20,
+         RLIM_INFINITY,
+         "alt"},
+        // A link is read through (and refused when it leads to a device),
+        // never written through: create() replaces it (see below).
         {"symbolic link to /dev/null", [](const fs::path& d) { fs::create_symlink("/dev/null", d / "null"); },
-         [] { writeRecords("null", 10); }, "Anlegen der Datei \"null\": Keine gewöhnliche Datei"},
+         [] { openRecords("null"); }, "Öffnen der Datei \"null\": Keine gewöhnliche Datei"},
         {"FIFO", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "fifo").c_str(), 0666), 0); },
          [] { openRecords("fifo"); }, "Öffnen der Datei \"fifo\": Keine gewöhnliche Datei"},
         {"FIFO to create", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "fifo").c_str(), 0666), 0); },
@@ -270,7 +278,33 @@ TEST(RecordFile, EveryFileFaultEndsWithItsGermanReport) {
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previous), 0);
         EXPECT_EQ(session.exitStatus, 2);
         EXPECT_NE(consoleWords(session).find(fault.reported), std::string::npos) << session.screenText();
+        if (fault.emptied) {
+            std::error_code error;
+            const auto size = fs::file_size(options.directory / fault.emptied, error);
+            EXPECT_TRUE(error || size == 0) << fault.emptied << " keeps " << size << " bytes";
+        }
     }
+}
+
+TEST(RecordFile, CreateReplacesALinkInsteadOfWritingThroughIt) {
+    namespace fs = std::filesystem;
+    const fractal_testing::TemporaryDirectory outside("record-outside");
+    const fractal_testing::InTemporaryDirectory here("record-link");
+    std::ofstream(outside / "ziel") << "fremd";
+    fs::create_symlink(outside / "ziel", "screen0");
+    fs::create_symlink(outside / "fehlt", "newnodes");  // a dangling link: create() would make its target
+    for (const char* name : {"screen0", "newnodes"}) {
+        RecordFile file(name, 6);
+        file.create();
+        const std::array<std::uint8_t, 6> r{1, 2, 3, 4, 5, 6};
+        file.write(r.data());
+        file.close();
+        EXPECT_FALSE(fs::is_symlink(name)) << name;
+        EXPECT_EQ(fs::file_size(name), 6u) << name;
+    }
+    std::ifstream in(outside / "ziel");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "fremd");
+    EXPECT_FALSE(fs::exists(outside / "fehlt"));
 }
 
 TEST(FileErrorReason, EveryErrorNumberHasAGermanText) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/console_dialogue.hpp"
+#include "common/fatal_error.hpp"
 #include "common/input_fields.hpp"
 #include "common/screen.hpp"
 #include "escapetime/apfel_explorer.hpp"
@@ -191,12 +192,16 @@ void runViewer(EscapeTimeState& state, int n) {
 
 void browseGallery(EscapeTimeState& state) {
     state.colourMode = false;
-    const Gallery gallery = readGallery();
+    const GalleryIndex index = readGalleryIndex();
+    const Gallery& gallery = index.entries;
     if (gallery.empty()) {
         platform::clearText();
         platform::lineEnd();
-        writeLine(galleryExists() ? " Die Datei apar enthält noch keine Einträge: es ist kein Bild gespeichert."_cp
-                                  : " Die Datei apar fehlt: es ist noch kein Bild gespeichert."_cp);
+        if (!index.failure.empty())
+            common::writeReportLine(index.failure);
+        else
+            writeLine(index.exists ? " Die Datei apar enthält noch keine Einträge: es ist kein Bild gespeichert."_cp
+                                   : " Die Datei apar fehlt: es ist noch kein Bild gespeichert."_cp);
         writeLine(" Bilder speichert die Taste s im Apfelmännchen (Menupunkt a). Taste"_cp);
         (void)platform::readKey();
         return;

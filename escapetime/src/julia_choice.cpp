@@ -162,10 +162,8 @@ void juliaGallery(EscapeTimeState& state, bool retrieve, bool store) {
     } else {
         quadratic::applyWindowPreset(state.view, 'a');
         apfelExplorer(state, state.colourMode);
-        if (store) {
-            saveOverview(kOverviewName, state.view.window);
+        if (store && saveOverview(state, kOverviewName, state.view.window))
             text(state, "Bild abgespeichert unter \"apfel\"", 1, state.metrics.charHeight);
-        }
     }
     markGalleryConstants(state);
     const quadratic::Complex c = quadratic::galleryConstant(chooseGalleryNumber(state, note));

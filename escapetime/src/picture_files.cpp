@@ -1,7 +1,5 @@
 #include "escapetime/picture_files.hpp"
 
-#include <cerrno>
-#include <limits>
 #include <memory>
 
 #include "common/fatal_error.hpp"
@@ -9,7 +7,7 @@
 #include "common/record_file.hpp"
 #include "platform/bulk_pixels.hpp"
 #include "platform/cp437.hpp"
-#include "platform/file_store.hpp"
+#include "platform/file_error_reason.hpp"
 
 namespace escapetime {
 namespace {
@@ -22,20 +20,17 @@ constexpr std::size_t kWindowAt = 257;
 constexpr std::size_t kRadiusAt = 281;
 constexpr std::size_t kIterationsAt = 287;
 constexpr std::size_t kStartAt = 289;
-constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
-
-// The bytes of a regular file, at most `limit` of them (a longer file is
-// reported by its size alone); nothing when there is no regular file by that
-// name. Other failures end the program with the input/output error report.
-std::optional<platform::WholeFile> readRegularFile(const std::string& fileName, std::uint64_t limit) {
-    platform::WholeFile file = platform::readWholeFile(platform::fromCp437(fileName), limit);
-    if (file.missing() || file.error == platform::kNotARegularFile || file.error == EISDIR) return std::nullopt;
-    if (file.error != 0 && file.error != EFBIG)
-        common::reportIoError(file.opened ? "Lesen" : "Öffnen", fileName, file.error);
-    return file;
-}
 
 std::string missingFile(const std::string& fileName) { return "Die Datei "_cp + fileName + " fehlt."_cp; }
+
+// The refusal of a file that is missing or cannot be read; empty when it was
+// read (a file longer than asked for is told by its size).
+std::string unreadable(const common::WholeFileRead& file, const std::string& fileName) {
+    if (file.missing) return missingFile(fileName);
+    // The reason alone, to fit the bottom band.
+    if (!file.failure.empty()) return fileName + ": " + platform::toCp437(platform::fileErrorReason(file.error)) + ".";
+    return {};
+}
 
 }  // namespace
 
@@ -102,23 +97,17 @@ bool isPlainFileName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
-void writePictureFile(const std::string& fileName, const PictureBytes& picture) {
-    common::storeFile(fileName, picture);
-}
-
 FileRead<PictureBytes> readPictureFile(const std::string& fileName) {
     FileRead<PictureBytes> result;
-    std::optional<platform::WholeFile> file = readRegularFile(fileName, kPictureBytes);
-    if (!file) {
-        result.refusal = missingFile(fileName);
-        return result;
-    }
-    if (file->size != kPictureBytes) {
-        result.refusal = "Die Datei "_cp + fileName + " hat "_cp + std::to_string(file->size) + " statt "_cp +
+    common::WholeFileRead file = common::readWholeFile(fileName, kPictureBytes);
+    result.refusal = unreadable(file, fileName);
+    if (!result.refusal.empty()) return result;
+    if (file.size != kPictureBytes) {
+        result.refusal = "Die Datei "_cp + fileName + " hat "_cp + std::to_string(file.size) + " statt "_cp +
                          std::to_string(kPictureBytes) + " Bytes."_cp;
         return result;
     }
-    PictureBytes picture = std::move(file->bytes);
+    PictureBytes picture = std::move(file.bytes);
     for (std::size_t at = 0; at < picture.size(); at += 2) {
         if (picture[at] > 15 || picture[at + 1] != 0) {
             result.refusal = "Die Datei "_cp + fileName + " enthält Werte über 15."_cp;
@@ -129,28 +118,26 @@ FileRead<PictureBytes> readPictureFile(const std::string& fileName) {
     return result;
 }
 
-void writeWindowFile(const std::string& fileName, const common::WorldWindow& window) {
-    std::uint8_t bytes[kWindowFileBytes];
+std::vector<std::uint8_t> windowFileBytes(const common::WorldWindow& window, const std::string& fileName) {
+    std::vector<std::uint8_t> bytes(kWindowFileBytes);
     const char* name = fileName.c_str();
-    common::putReal(bytes, window.xmin, name);
-    common::putReal(bytes + 6, window.xmax, name);
-    common::putReal(bytes + 12, window.ymin, name);
-    common::putReal(bytes + 18, window.ymax, name);
-    common::storeFile(fileName, bytes);
+    common::putReal(bytes.data(), window.xmin, name);
+    common::putReal(bytes.data() + 6, window.xmax, name);
+    common::putReal(bytes.data() + 12, window.ymin, name);
+    common::putReal(bytes.data() + 18, window.ymax, name);
+    return bytes;
 }
 
 FileRead<common::WorldWindow> readWindowFile(const std::string& fileName) {
     FileRead<common::WorldWindow> result;
-    const std::optional<platform::WholeFile> file = readRegularFile(fileName, kWindowFileBytes);
-    if (!file) {
-        result.refusal = missingFile(fileName);
+    const common::WholeFileRead file = common::readWholeFile(fileName, kWindowFileBytes);
+    result.refusal = unreadable(file, fileName);
+    if (!result.refusal.empty()) return result;
+    if (file.size != kWindowFileBytes) {
+        result.refusal = "Die Datei "_cp + fileName + " hat "_cp + std::to_string(file.size) + " statt 24 Bytes."_cp;
         return result;
     }
-    if (file->size != kWindowFileBytes) {
-        result.refusal = "Die Datei "_cp + fileName + " hat "_cp + std::to_string(file->size) + " statt 24 Bytes."_cp;
-        return result;
-    }
-    const std::vector<std::uint8_t>& bytes = file->bytes;
+    const std::vector<std::uint8_t>& bytes = file.bytes;
     const common::WorldWindow window{common::getReal(bytes.data()), common::getReal(bytes.data() + 6),
                                      common::getReal(bytes.data() + 12), common::getReal(bytes.data() + 18)};
     if (!(window.xmin < window.xmax) || !(window.ymin < window.ymax)) {
@@ -161,34 +148,40 @@ FileRead<common::WorldWindow> readWindowFile(const std::string& fileName) {
     return result;
 }
 
-namespace {
-
-// The whole records of "apar"; empty when there is no such regular file.
-std::vector<std::uint8_t> readGalleryBytes() {
-    std::optional<platform::WholeFile> file = readRegularFile(kGalleryFileName, kNoLimit);
-    if (!file) return {};
-    file->bytes.resize(file->bytes.size() / kGalleryEntrySize * kGalleryEntrySize);
-    return std::move(file->bytes);
+GalleryIndex readGalleryIndex() {
+    GalleryIndex index;
+    const common::WholeFileRead file = common::readWholeFile(kGalleryFileName);
+    index.exists = !file.missing;
+    index.failure = file.failure;
+    index.cutShort = file.bytes.size() % kGalleryEntrySize != 0;
+    const std::size_t count = file.bytes.size() / kGalleryEntrySize;
+    for (std::size_t k = 0; k < count; ++k)
+        index.entries.push_back(decodeGalleryEntry(file.bytes.data() + k * kGalleryEntrySize));
+    return index;
 }
 
-}  // namespace
+std::vector<GalleryEntry> readGallery() { return readGalleryIndex().entries; }
 
-bool galleryExists() { return readRegularFile(kGalleryFileName, 0).has_value(); }
-
-std::vector<GalleryEntry> readGallery() {
-    std::vector<GalleryEntry> entries;
-    const std::vector<std::uint8_t> bytes = readGalleryBytes();
-    const std::size_t count = bytes.size() / kGalleryEntrySize;
-    for (std::size_t k = 0; k < count; ++k) entries.push_back(decodeGalleryEntry(bytes.data() + k * kGalleryEntrySize));
-    return entries;
-}
-
-void writeGalleryEntry(int k, const GalleryEntry& entry) {
-    std::vector<std::uint8_t> bytes = readGalleryBytes();
+std::optional<std::string> storeGalleryPicture(int k, const GalleryEntry& entry, const PictureBytes& picture) {
+    // The other entries stay as they are, byte for byte; a cut-off entry at
+    // the end goes.
+    common::WholeFileRead index = common::readWholeFile(kGalleryFileName);
+    if (!index.failure.empty()) return index.failure;
+    std::vector<std::uint8_t>& bytes = index.bytes;
+    bytes.resize(bytes.size() / kGalleryEntrySize * kGalleryEntrySize);
     const std::size_t at = static_cast<std::size_t>(k < 0 ? 0 : k) * kGalleryEntrySize;
     if (bytes.size() < at + kGalleryEntrySize) bytes.resize(at + kGalleryEntrySize);
     encodeGalleryEntry(entry, bytes.data() + at);
-    common::storeFile(kGalleryFileName, bytes);
+    const common::NamedBytes files[] = {{entry.name + "dat", picture}, {kGalleryFileName, bytes}};
+    return common::storeFiles(files);
+}
+
+std::optional<std::string> storeOverviewFiles(const std::string& name, const PictureBytes& picture,
+                                              const common::WorldWindow& window) {
+    const std::string windowFile = name + "par";
+    const std::vector<std::uint8_t> bytes = windowFileBytes(window, windowFile);
+    const common::NamedBytes files[] = {{name + "dat", picture}, {windowFile, bytes}};
+    return common::storeFiles(files);
 }
 
 }  // namespace escapetime

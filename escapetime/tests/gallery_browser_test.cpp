@@ -2,6 +2,7 @@
 // the outline of the next detail, the place view, and the refusals of
 // missing or broken files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -190,11 +191,15 @@ TEST(GalleryBrowser, BrokenPictureFilesAreRefusedAndKept) {
         {"short", std::vector<std::uint8_t>(1000, 1), "Die Datei apf0dat hat 1000 statt 614400 Bytes."},
         {"too high", tooHigh, "Die Datei apf0dat enthält Werte über 15."},
         {"missing", {}, "Die Datei apf0dat fehlt."},
+        {"a FIFO", {}, "apf0dat: Keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket)."},
     };
     for (const Case& c : cases) {
         TemporaryDirectory directory;
         writeGallery(directory, {entry(0, kApfelWindow)});
         if (!c.bytes.empty()) writeBytes(directory / "apf0dat", c.bytes);
+        if (std::string_view(c.what) == "a FIFO") {
+            ASSERT_EQ(::mkfifo((directory / "apf0dat").c_str(), 0666), 0);
+        }
         const Session s = runEscapeTimeIn(directory, "ss");
         ASSERT_TRUE(s.exhausted) << c.what;
         EXPECT_TRUE(showsPictureText(s, c.reason, 8, kNoteRow, 7)) << c.what;

@@ -128,25 +128,97 @@ TEST(PictureStore, StoresReplaceTheirFilesWhole) {
                                                          "apfeldat.old", "apfelpar", "apfelpar.old"}));
 }
 
-// A store that does not fit the disk ends the program with the report of
-// the full disk, and leaves the directory as it was: the index keeps its
-// entries (the new one would name a picture that was never written), and
-// no picture file, complete or partial, is left behind.
+// A store that does not fit the disk says why in the bottom band (the
+// report's words), and leaves the directory as it was: the index keeps its
+// entries, and no picture file, complete or partial, is left behind. That
+// holds too when the picture fits and the index after it does not (the
+// picture and its entry are stored as one: a new picture never stands
+// beside an entry that does not describe it). After a key the explorer goes
+// on with its picture.
 TEST(PictureStore, AStoreThatDoesNotFitLeavesTheDirectoryAsItWas) {
-    fractal_testing::SmallDisk disk(400u << 10);  // room for the index, not for a picture file
-    if (!disk.mounted()) GTEST_SKIP() << disk.failure();
-    std::vector<std::uint8_t> apar(escapetime::kGalleryEntrySize);
-    escapetime::encodeGalleryEntry(entry(0, kApfelWindow), apar.data());
-    writeBytes(disk.path() / "apar", apar);
-    fractal_testing::SessionOptions options;
-    options.directory = disk.path();
-    const Session s = fractal_testing::runSession(escapetime::runEscapeTimeProgram, kApfel + " sj", options);
-    EXPECT_EQ(s.exitStatus, common::kIoErrorStatus);
-    EXPECT_TRUE(s.textContains("Kein Platz")) << s.screenText();
-    EXPECT_TRUE(s.fileBytes("apar") == apar);
-    std::set<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(disk.path())) names.insert(file.path().filename());
-    EXPECT_EQ(names, std::set<std::string>{"apar"});
+    struct Case {
+        std::uint64_t disk;
+        const char* failing;
+    };
+    const Case cases[] = {
+        {400u << 10, "apf1dat"},  // room for the index, not for a picture file
+        {151u * 4096u, "apar"},   // the old index's page and the new picture's 150 pages
+    };
+    const Session shown = runEscapeTime(kApfel);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing);
+        fractal_testing::SmallDisk disk(c.disk);
+        if (!disk.mounted()) GTEST_SKIP() << disk.failure();
+        std::vector<std::uint8_t> apar(escapetime::kGalleryEntrySize);
+        escapetime::encodeGalleryEntry(entry(0, kApfelWindow), apar.data());
+        writeBytes(disk.path() / "apar", apar);
+        fractal_testing::SessionOptions options;
+        options.directory = disk.path();
+        const Session s = fractal_testing::runSession(escapetime::runEscapeTimeProgram, kApfel + " sj", options);
+        ASSERT_TRUE(s.exhausted);
+        EXPECT_TRUE(showsPictureText(
+            s,
+            "Ein-/Ausgabefehler beim Schreiben der Datei \"" + std::string(c.failing) + "\": Kein Platz auf dem Gerät",
+            8, kNoteRow, 7));
+        EXPECT_TRUE(s.fileBytes("apar") == apar);
+        std::set<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator(disk.path())) names.insert(file.path().filename());
+        EXPECT_EQ(names, std::set<std::string>{"apar"});
+
+        const Session after = fractal_testing::runSession(escapetime::runEscapeTimeProgram, kApfel + " sj ", options);
+        ASSERT_TRUE(after.exhausted);
+        EXPECT_TRUE(showsPictureText(after, "Detail d,Apfel a", 24, kPromptRow, 7));
+        EXPECT_EQ(after.countPixels(-1, 0, 0, 639, 455), shown.countPixels(-1, 0, 0, 639, 455));
+    }
+}
+
+// The overview and its window are stored as one: when the window cannot be
+// stored (here a directory in its place), the picture is not either, and
+// the program goes on without saying it stored anything.
+TEST(PictureStore, TheOverviewIsStoredWithItsWindowOrNotAtAll) {
+    TemporaryDirectory directory;
+    std::filesystem::create_directory(directory / "apfelpar");
+    const Session s = runEscapeTimeIn(directory, "gnn\r20\rjn m");
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_TRUE(showsPictureText(s, "Ein-/Ausgabefehler beim Schreiben der Datei \"apfelpar\": Ist ein Verzeichnis", 8,
+                                 kNoteRow, 7));
+    EXPECT_EQ(filesIn(directory), (std::set<std::string>{"apfelpar"}));
+    const Session after = runEscapeTimeIn(directory, "gnn\r20\rjn m ");
+    EXPECT_TRUE(showsPictureText(after, "Wahl von c nr.:", 8, kPromptRow, 7));
+    EXPECT_FALSE(showsPictureText(after, "Bild abgespeichert unter \"apfel\"", 8, 8, 7));
+}
+
+// A picture file that no intact entry of "apar" names (the index missing,
+// cut short or naming other files) is replaced only when the user says so;
+// n goes back to the number.
+TEST(PictureStore, APictureFileNoEntryNamesIsReplacedOnlyWhenAsked) {
+    const std::vector<std::uint8_t> earlier = uniformPicture(3);
+    const std::string question = "apf0dat gibt es schon, kein Eintrag in apar nennt es. Ersetzen (j/n)?";
+    std::vector<std::uint8_t> cutShort(escapetime::kGalleryEntrySize - 1, 0);
+    const std::vector<std::pair<const char*, const std::vector<std::uint8_t>*>> indexes = {
+        {"no index", nullptr}, {"an index cut short", &cutShort}};
+    for (const auto& [what, index] : indexes) {
+        TemporaryDirectory directory;
+        writeBytes(directory / "apf0dat", earlier);
+        if (index) writeBytes(directory / "apar", *index);
+        const Session asked = runEscapeTimeIn(directory, kApfel + " sj");
+        ASSERT_TRUE(asked.exhausted) << what;
+        EXPECT_TRUE(showsPictureText(asked, question, 8, kPromptRow, 7)) << what;
+        const Session back = runEscapeTimeIn(directory, kApfel + " sjn");
+        EXPECT_TRUE(showsPictureText(back, "Eingabe der Dateinummer:", 8, kPromptRow, 7)) << what;
+        EXPECT_TRUE(back.fileBytes("apf0dat") == earlier) << what;
+        const Session replaced = runEscapeTimeIn(directory, kApfel + " sjj");
+        ASSERT_TRUE(replaced.exhausted) << what;
+        EXPECT_FALSE(replaced.fileBytes("apf0dat") == earlier) << what;
+        EXPECT_EQ(replaced.fileBytes("apar").size(), 301u) << what;
+    }
+    // An entry that names the file: replaced by number without a question.
+    TemporaryDirectory named;
+    writeGallery(named, {entry(0, kApfelWindow)});
+    writeBytes(named / "apf0dat", earlier);
+    const Session s = runEscapeTimeIn(named, kApfel + " sn0\rj");
+    EXPECT_FALSE(showsPictureText(s, question, 8, kPromptRow, 7));
+    EXPECT_FALSE(s.fileBytes("apf0dat") == earlier);
 }
 
 // A new window (key f) is taken only as the entry's stored reals can hold

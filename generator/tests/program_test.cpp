@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -192,6 +193,28 @@ TEST(Program, CopyOnAFullDiskReportsNoSpace) {
 // A scratch file that is a device or a pipe (a symbolic link to /dev/null,
 // a FIFO) ends the stage at once with the German report naming it, instead
 // of an empty picture or a wait for a writer.
+// A symbolic link where a scratch file goes is replaced by the file: the
+// stage records never reach the link's target outside the directory.
+TEST(Program, ScratchFileLinksAreReplacedNotWrittenThrough) {
+    namespace fs = std::filesystem;
+    const fractal_testing::TemporaryDirectory outside("generator-outside");
+    const fractal_testing::TemporaryDirectory scratch("generator-scratch");
+    for (const char* file : {"oldnodes", "newnodes"}) {
+        std::ofstream(outside / file) << "fremd";
+        fs::create_symlink(outside / file, scratch / file);
+    }
+    fractal_testing::SessionOptions options;
+    options.directory = scratch.path();
+    const auto s = fractal_testing::runSession(generator::runGeneratorProgram, catalogueKeys(1, 2) + "jj", options);
+    EXPECT_TRUE(s.exhausted) << s.screenText();
+    for (const char* file : {"oldnodes", "newnodes"}) {
+        EXPECT_FALSE(fs::is_symlink(scratch / file)) << file;
+        EXPECT_GT(fs::file_size(scratch / file), 0u) << file;
+        std::ifstream in(outside / file);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "fremd") << file;
+    }
+}
+
 TEST(Program, ScratchFileThatIsNotARegularFileIsRefused) {
     namespace fs = std::filesystem;
     struct Case {
@@ -202,7 +225,7 @@ TEST(Program, ScratchFileThatIsNotARegularFileIsRefused) {
         const char* reported;
     };
     const Case cases[] = {
-        {"Koch nodes to /dev/null", catalogueKeys(1, 2), "newnodes", false,
+        {"Koch nodes a FIFO", catalogueKeys(1, 2), "newnodes", true,
          "Anlegen der Datei \"newnodes\": Keine gewöhnliche Datei"},
         {"Cantor intervals a FIFO", "c\r\r\r\r\rj", "newints", true,
          "Anlegen der Datei \"newints\": Keine gewöhnliche Datei"},

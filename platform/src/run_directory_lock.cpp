@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,7 +12,9 @@
 
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
+#include "platform/file_store.hpp"
 #include "platform/graphics.hpp"
+#include "platform/keyboard.hpp"
 
 namespace platform {
 
@@ -28,6 +31,55 @@ std::string readHolder(int fd) {
     return name;
 }
 
+// The lock file, opened without following a link: a symbolic link (or
+// anything else that is no plain file) in its place is replaced by a plain
+// file, so that every program locks the same file.
+int openLockFile() {
+    constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int fd = ::open(kDirectoryLockFile, O_RDWR | O_CREAT | flags, 0666);
+        if (fd < 0 && errno != ELOOP) fd = ::open(kDirectoryLockFile, O_RDONLY | flags);
+        struct stat info {};
+        if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) return fd;
+        if (fd >= 0) ::close(fd);
+        if (fd < 0 && errno != ELOOP) return -1;
+        if (::unlink(kDirectoryLockFile) != 0) return -1;
+    }
+    return -1;
+}
+
+// True when no file can be made in the current directory (a read-only
+// directory or file system), found by making and removing one.
+bool directoryReadOnly() {
+    char probe[] = ".fraktal-store-XXXXXX";
+    const int fd = ::mkstemp(probe);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(probe);
+        return false;
+    }
+    return errno == EACCES || errno == EROFS || errno == EPERM;
+}
+
+// Says that nothing can be stored here, before the program's first menu,
+// and waits for a key; the program then runs as usual (it can show and load).
+void tellReadOnlyDirectory() {
+    const std::string line =
+        "Dieses Verzeichnis ist schreibgeschützt: hier kann nichts gespeichert und keine Stufe berechnet werden.";
+    showText();
+    clearText();
+    lineEnd();
+    // Broken between words: the console has 80 columns.
+    const std::string bytes = toCp437(line);
+    const std::size_t cut = bytes.rfind(' ', static_cast<std::size_t>(kTextColumns) - 1);
+    writeText(bytes.substr(0, cut));
+    lineEnd();
+    writeText(bytes.substr(cut + 1));
+    lineEnd();
+    std::cerr << line << std::endl;
+    (void)readKey();
+}
+
 }  // namespace
 
 DirectoryLock::~DirectoryLock() { release(); }
@@ -35,8 +87,7 @@ DirectoryLock::~DirectoryLock() { release(); }
 bool DirectoryLock::acquire(std::string_view programName, std::string& holder) {
     release();
     holder.clear();
-    int fd = ::open(kDirectoryLockFile, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
-    if (fd < 0) fd = ::open(kDirectoryLockFile, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    int fd = openLockFile();
     if (fd < 0) return true;  // nothing can be written here: no lock needed
     int result;
     do {
@@ -53,6 +104,9 @@ bool DirectoryLock::acquire(std::string_view programName, std::string& holder) {
         const ssize_t ignored = ::pwrite(fd_, programName.data(), programName.size(), 0);
         (void)ignored;
     }
+    // No store of another run can be under way here now: what a killed run
+    // left behind goes.
+    removeStoreTemporaries();
     return true;
 }
 
@@ -66,7 +120,10 @@ void reportFileSizeLimitsAsErrors() { ::signal(SIGXFSZ, SIG_IGN); }
 
 bool lockDirectoryForRun(Device& device, DirectoryLock& lock, std::string_view programName) {
     std::string holder;
-    if (lock.acquire(programName, holder)) return true;
+    if (lock.acquire(programName, holder)) {
+        if (directoryReadOnly()) tellReadOnlyDirectory();
+        return true;
+    }
     const std::string who = holder.empty() ? std::string("einem anderen Programm") : "dem Programm \"" + holder + "\"";
     const std::string lines[] = {
         " Dieses Verzeichnis wird gerade von " + who + " benutzt.",

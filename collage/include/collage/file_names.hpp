@@ -25,7 +25,9 @@ std::optional<std::string> nameRefusal(std::string_view name, NameKind kind);
 // The same for a name the user types for a new file; besides, a name of
 // blanks only or ending in a blank is refused (an inventory listing would
 // show it as an empty line, or hide its end). Names already in an inventory
-// are read under nameRefusal alone.
+// are read under nameRefusal alone. So are a collage whose polygon file
+// would be that of a polygon in "Polygone", and a polygon whose file would
+// be that of a collage in "Collagen".
 std::optional<std::string> typedNameRefusal(std::string_view name, NameKind kind);
 
 // The line at the cursor's row: the prompt (code page 437) and a line read,

@@ -13,20 +13,26 @@
 
 namespace collage {
 
-// The records as they stand in the file (empty when it does not exist); an
-// incomplete record at the end is left out.
-std::vector<NameRecordBytes> readInventoryRecords(const char* file);
-void writeInventoryRecords(const char* file, const std::vector<NameRecordBytes>& records);
+// The records as they stand in the file (none when it does not exist); an
+// incomplete record at the end is left out. `failure`: the report line when
+// the file cannot be read (a pipe or a device, a read error).
+struct InventoryRecords {
+    std::vector<NameRecordBytes> records;
+    std::string failure;
+};
+InventoryRecords readInventoryRecords(const char* file);
+// The bytes of an inventory file of these records.
+std::vector<std::uint8_t> inventoryBytes(const std::vector<NameRecordBytes>& records);
 
-// The names of the inventory (code page 437); empty when the file does not
-// exist. An incomplete record at the end is not a name.
-std::vector<std::string> readInventory(const char* file);
+// The names of the inventory (code page 437), as readInventoryRecords.
+struct InventoryNames {
+    std::vector<std::string> names;
+    std::string failure;
+};
+InventoryNames readInventory(const char* file);
 
-// Stores the inventory anew (crash-safe, see file_store.hpp).
-void writeInventory(const char* file, const std::vector<std::string>& names);
-
-// Appends the name at the end; a missing inventory is created with it.
-void appendToInventory(const char* file, const std::string& name);
+// True when the inventory lists the name (false when it cannot be read).
+bool inventoryNames(const char* file, std::string_view name);
 
 // Each entry on a line of its own: "     ", the name, " ... ", its number;
 // then the line is ended.

@@ -4,6 +4,7 @@
 // exit status is non-zero.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace common {
@@ -19,5 +20,33 @@ inline constexpr int kIoErrorStatus = 2;
 
 // A number too large (or not a number) for the 6-byte real being written.
 [[noreturn]] void reportRealOverflow(std::string_view fileName);
+
+// The line of that report without ending the program, in code page 437:
+// " Ein-/Ausgabefehler beim <operation> der Datei "<name>": <reason>", for a
+// failure the program survives (a store the user asked for, a file that
+// cannot be loaded).
+std::string ioErrorMessage(std::string_view operation, std::string_view fileName, int errnum);
+
+// Writes a line of such a report on the console from column 1, broken
+// between words; every continuation line starts with a blank like the first.
+void writeReportLine(std::string_view bytes);
+
+// A failed file operation while a SurvivableFileFaults lives: the reports
+// above throw this (with their line, code page 437) instead of ending the
+// program, and the code that set up the scope tells the user and goes on.
+struct FileFault {
+    std::string message;
+};
+
+// For work whose files are only its own scratch files (the stages of the
+// collage program's iteration graphics), so that a full disk ends the work
+// but not the program. Scopes nest; one thread.
+class SurvivableFileFaults {
+public:
+    SurvivableFileFaults();
+    ~SurvivableFileFaults();
+    SurvivableFileFaults(const SurvivableFileFaults&) = delete;
+    SurvivableFileFaults& operator=(const SurvivableFileFaults&) = delete;
+};
 
 }  // namespace common

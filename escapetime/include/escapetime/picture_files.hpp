@@ -63,18 +63,31 @@ struct FileRead {
 // A name the store may open: a plain file name of the current directory.
 bool isPlainFileName(std::string_view name);
 
-void writePictureFile(const std::string& fileName, const PictureBytes& picture);
 FileRead<PictureBytes> readPictureFile(const std::string& fileName);
 
-void writeWindowFile(const std::string& fileName, const common::WorldWindow& window);
+// The 24 bytes of a window file.
+std::vector<std::uint8_t> windowFileBytes(const common::WorldWindow& window, const std::string& fileName);
 // Refused when missing, not 24 bytes long, or of zero or reversed width or height.
 FileRead<common::WorldWindow> readWindowFile(const std::string& fileName);
 
-// The entries of "apar" in order; empty when the file is missing.
+// What "apar" holds: its whole entries in order.
+struct GalleryIndex {
+    std::vector<GalleryEntry> entries;
+    bool exists = false;    // there is a file "apar"
+    bool cutShort = false;  // it ends in part of an entry
+    std::string failure;    // the report line when it cannot be read (code page 437)
+};
+GalleryIndex readGalleryIndex();
+// The entries alone; empty when the file is missing or cannot be read.
 std::vector<GalleryEntry> readGallery();
-bool galleryExists();
-// Writes entry k (k <= the number of entries; k equal to it appends); the
-// index is replaced as a whole.
-void writeGalleryEntry(int k, const GalleryEntry& entry);
+
+// Stores the picture as entry.name + "dat" and the entry as entry k of
+// "apar" (k <= the number of entries; k equal to it appends) together: both
+// or neither. Nothing on success; else the report line (code page 437).
+[[nodiscard]] std::optional<std::string> storeGalleryPicture(int k, const GalleryEntry& entry,
+                                                             const PictureBytes& picture);
+// The picture as name + "dat" and its window as name + "par", both or neither.
+[[nodiscard]] std::optional<std::string> storeOverviewFiles(const std::string& name, const PictureBytes& picture,
+                                                            const common::WorldWindow& window);
 
 }  // namespace escapetime

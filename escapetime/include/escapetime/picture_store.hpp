@@ -10,14 +10,17 @@
 namespace escapetime {
 
 // Key s of the Apfelmännchen: offers the next number of "apar" (0 when the
-// index does not exist yet) or asks for one up to the count, draws the
-// status line, then writes the screen to "apf" + k + "dat" and, once that
-// file is complete, entry k of "apar".
+// index does not exist yet) or asks for one up to the count (and whether to
+// replace a picture file of that number that no entry names), draws the
+// status line, then stores the screen as "apf" + k + "dat" together with
+// entry k of "apar". A failed store leaves both files as they were and is
+// told in the bottom band until a key; the picture stays.
 void storeDetail(EscapeTimeState& state, const common::WorldWindow& window, double r, std::int16_t numits,
                  bool colourMode);
 
-// Writes the screen to name + "dat" and the window to name + "par".
-void saveOverview(const std::string& name, const common::WorldWindow& window);
+// Stores the screen as name + "dat" and the window as name + "par", both or
+// neither; false (after telling why, until a key) when it failed.
+bool saveOverview(EscapeTimeState& state, const std::string& name, const common::WorldWindow& window);
 
 // Shows name + "dat" and makes the window of name + "par" the current one
 // (with its unit frame). Returns "" on success, else the refusal (code page
