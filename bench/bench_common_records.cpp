@@ -8,14 +8,14 @@
 
 #include "common/record_file.hpp"
 #include "platform/run.hpp"
-#include "scratch_directory.hpp"
+#include "testing/temporary_directory.hpp"
 
 namespace {
 
 constexpr std::uint32_t kRecords = 1000000;
 
 void writeAndReadMillionRecords(benchmark::State& state) {
-    bench_support::ScratchDirectory scratch("bench-records");
+    fractal_testing::InTemporaryDirectory scratch("bench-records");
     // Record files report failures through the device, so run headless.
     platform::runHeadless(
         [&] {

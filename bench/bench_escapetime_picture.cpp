@@ -11,7 +11,7 @@
 #include "escapetime/picture_files.hpp"
 #include "platform/graphics.hpp"
 #include "platform/run.hpp"
-#include "scratch_directory.hpp"
+#include "testing/temporary_directory.hpp"
 
 namespace {
 
@@ -24,7 +24,7 @@ void drawPattern() {
 
 template <class Body>
 void headless(benchmark::State& state, const char* stem, Body body) {
-    bench_support::ScratchDirectory scratch(stem);
+    fractal_testing::InTemporaryDirectory scratch(stem);
     platform::runHeadless(
         [&] {
             drawPattern();

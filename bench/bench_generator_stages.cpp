@@ -15,7 +15,7 @@
 #include "generator/records.hpp"
 #include "platform/graphics.hpp"
 #include "platform/run.hpp"
-#include "scratch_directory.hpp"
+#include "testing/temporary_directory.hpp"
 
 namespace {
 
@@ -23,7 +23,7 @@ using namespace generator;
 
 template <class Body>
 void runOnHeadlessDevice(const Body& body) {
-    bench_support::ScratchDirectory directory("generator-bench");
+    fractal_testing::InTemporaryDirectory directory("generator-bench");
     platform::runHeadless(
         [&] {
             common::startGraphics();

@@ -23,7 +23,7 @@
 #include "platform/run.hpp"
 #include "quadratic/fixed_points.hpp"
 #include "quadratic/window_presets.hpp"
-#include "scratch_directory.hpp"
+#include "testing/temporary_directory.hpp"
 
 namespace {
 
@@ -42,7 +42,7 @@ juliainverse::JuliaState stateOfZero() {
 }
 
 void setIterationRing(benchmark::State& bench) {
-    bench_support::ScratchDirectory scratch("bench-juliainverse");
+    fractal_testing::InTemporaryDirectory scratch("bench-juliainverse");
     platform::runHeadless(
         [&] {
             juliainverse::JuliaState state = stateOfZero();
@@ -83,7 +83,7 @@ void treeStages(juliainverse::JuliaState& state, int stages) {
 }
 
 void preimageTreeStage20(benchmark::State& bench) {
-    bench_support::ScratchDirectory scratch("bench-juliainverse");
+    fractal_testing::InTemporaryDirectory scratch("bench-juliainverse");
     platform::runHeadless(
         [&] {
             juliainverse::JuliaState state = stateOfZero();
@@ -111,7 +111,7 @@ double peakResidentMegabytes() {
 }
 
 void preimageTreeMemory(benchmark::State& bench) {
-    bench_support::ScratchDirectory scratch("bench-juliainverse");
+    fractal_testing::InTemporaryDirectory scratch("bench-juliainverse");
     for (auto _ : bench) {
         platform::runHeadless(
             [&] {

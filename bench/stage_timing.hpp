@@ -13,7 +13,7 @@
 #include "common/unit_frame.hpp"
 #include "platform/device.hpp"
 #include "platform/run.hpp"
-#include "scratch_directory.hpp"
+#include "testing/temporary_directory.hpp"
 
 namespace bench_support {
 
@@ -39,7 +39,7 @@ inline void timeStageStep(benchmark::State& state, const std::vector<common::Sta
 inline void timeStageFromTheFullSquare(benchmark::State& state, const char* scratchStem,
                                        const std::vector<common::StageMap>& maps, const common::StageColours& colours,
                                        int stagesBefore) {
-    ScratchDirectory scratch(scratchStem);
+    fractal_testing::InTemporaryDirectory scratch(scratchStem);
     platform::runHeadless(
         [&] {
             common::startGraphics();

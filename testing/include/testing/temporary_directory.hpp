@@ -1,23 +1,41 @@
-// Fresh directories for the tests: a directory of their own under the
-// system's temporary folder (made with mkdtemp, so two tests never share
-// one), removed with everything in it at the end; and the working directory
-// changed for a while, for code that works in the current directory.
+// Fresh directories for the tests and benchmarks: a directory of their own
+// under the system's temporary folder (made with mkdtemp, so two runs never
+// share one), removed with everything in it at the end; and the working
+// directory changed for a while, for code that works in the current
+// directory. Header only and without GoogleTest, so the benchmarks use it
+// too.
 #pragma once
 
+#include <stdlib.h>
+
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace fractal_testing {
 
 // A fresh, empty directory "<temp>/<stem>-XXXXXX"; throws when none can be
 // made.
-std::filesystem::path makeTemporaryDirectory(std::string_view stem);
+inline std::filesystem::path makeTemporaryDirectory(std::string_view stem) {
+    const std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (::mkdtemp(name.data()) == nullptr)
+        throw std::runtime_error("cannot create a temporary directory from " + pattern);
+    return std::filesystem::path(name.data());
+}
 
 // A fresh directory for the object's lifetime.
 class TemporaryDirectory {
 public:
-    explicit TemporaryDirectory(std::string_view stem = "fractal-test");
-    ~TemporaryDirectory();
+    explicit TemporaryDirectory(std::string_view stem = "fractal-test") : path_(makeTemporaryDirectory(stem)) {}
+    ~TemporaryDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
     TemporaryDirectory(const TemporaryDirectory&) = delete;
     TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
 
@@ -31,8 +49,13 @@ private:
 // The working directory set to `directory` for the object's lifetime.
 class WorkingDirectory {
 public:
-    explicit WorkingDirectory(const std::filesystem::path& directory);
-    ~WorkingDirectory();
+    explicit WorkingDirectory(const std::filesystem::path& directory) : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(directory);
+    }
+    ~WorkingDirectory() {
+        std::error_code ignored;
+        std::filesystem::current_path(previous_, ignored);
+    }
     WorkingDirectory(const WorkingDirectory&) = delete;
     WorkingDirectory& operator=(const WorkingDirectory&) = delete;
 
