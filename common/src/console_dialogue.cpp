@@ -4,12 +4,31 @@
 
 #include "common/input_fields.hpp"
 #include "platform/console.hpp"
+#include "platform/device.hpp"  // kTextColumns
 #include "platform/keyboard.hpp"
 
 namespace common {
 
+void writeWrapped(platform::ScreenText text) {
+    const std::string_view bytes = text.bytes();
+    auto column = static_cast<std::size_t>(platform::cursorColumn() - 1);
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t end = bytes.find(' ', at + 1);
+        if (end == std::string_view::npos) end = bytes.size();
+        const std::string_view word = bytes.substr(at, end - at);  // with its leading blank
+        if (column > 0 && column + word.size() > static_cast<std::size_t>(platform::kTextColumns)) {
+            platform::lineEnd();
+            column = 0;
+        }
+        platform::writeText(platform::screenBytes(word));
+        column = static_cast<std::size_t>(platform::cursorColumn() - 1);
+        at = end;
+    }
+}
+
 void writeLine(platform::ScreenText text) {
-    platform::writeText(text);
+    writeWrapped(text);
     platform::lineEnd();
 }
 

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "common/console_dialogue.hpp"
 #include "platform/bulk_pixels.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
@@ -21,7 +22,7 @@ namespace {
 [[noreturn]] void endWithMessage(const std::string& utf8Message) {
     platform::showText();
     if (platform::cursorColumn() != 1) platform::lineEnd();
-    writeReportLine(platform::toCp437(utf8Message));
+    writeLine(platform::toCp437(utf8Message));
     std::cerr << utf8Message << std::endl;
     platform::acknowledgeFatalMessage();
     throw platform::ProgramExit{kIoErrorStatus};
@@ -55,23 +56,7 @@ std::string ioErrorText(std::string_view operation, std::string_view fileName, i
 
 }  // namespace
 
-void writeReportLine(std::string_view bytes) {
-    std::size_t column = 0;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        std::size_t end = bytes.find(' ', at + 1);
-        if (end == std::string::npos) end = bytes.size();
-        const std::string_view word(bytes.data() + at, end - at);  // with its leading blank
-        if (column > 0 && column + word.size() > static_cast<std::size_t>(platform::kTextColumns)) {
-            platform::lineEnd();
-            column = 0;
-        }
-        platform::writeText(platform::screenBytes(word));
-        column += word.size();
-        at = end;
-    }
-    platform::lineEnd();
-}
+void writeReportLine(std::string_view bytes) { writeLine(platform::screenBytes(bytes)); }
 
 SurvivableFileFaults::SurvivableFileFaults() { ++survivableDepth; }
 SurvivableFileFaults::~SurvivableFileFaults() { --survivableDepth; }

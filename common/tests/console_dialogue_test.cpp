@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/numbered_menu.hpp"
 #include "platform/console.hpp"
@@ -31,6 +32,50 @@ TEST(AnsweredYes, OnlyLowerCaseJAndNAnswer) {
     }
     // Keys other than j and n are not taken as an answer.
     EXPECT_TRUE(runWithDevice([] { (void)answeredYes("?"); }, "JNy").exhausted);
+}
+
+// Lines longer than the row break before a blank, from wherever the cursor
+// stands; a row filled to column 80 moves the cursor on as before.
+TEST(WriteLine, BreaksLongLinesBetweenWords) {
+    const std::string sixty(60, 'a');
+    const std::string upToNur(59, 'a');  // " nur" ends in column 80
+    struct Case {
+        const char* name;
+        int startColumn;
+        std::string text;
+        std::vector<std::string> rows;  // rows 1.. as shown
+        int cursorRow;
+    };
+    const Case cases[] = {
+        {"fits", 1, " kurz und gut", {" kurz und gut", ""}, 2},
+        {"broken before a word",
+         1,
+         " " + upToNur + " Dateisystem ist nur lesbar",
+         {" " + upToNur + " Dateisystem ist nur", " lesbar"},
+         3},
+        {"exactly 80 columns",
+         1,
+         " " + sixty + " " + std::string(18, 'b'),
+         {" " + sixty + " " + std::string(18, 'b'), ""},
+         3},
+        {"from column 71", 71, " ist nur lesbar", {std::string(70, ' ') + " ist nur", " lesbar"}, 3},
+        {"a word longer than the row",
+         1,
+         " " + std::string(85, 'c') + " d",
+         {" " + std::string(79, 'c'), std::string(6, 'c') + " d"},
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto session = runWithDevice([&] {
+            platform::setCursor(c.startColumn, 1);
+            writeLine(c.text);
+        });
+        for (std::size_t r = 0; r < c.rows.size(); ++r)
+            EXPECT_EQ(session.textRow(static_cast<int>(r) + 1), c.rows[r]) << "row " << r + 1;
+        EXPECT_EQ(session.device->text.cursorRow, c.cursorRow);
+        EXPECT_EQ(session.device->text.cursorColumn, 1);
+    }
 }
 
 TEST(NumberedMenu, ListsTheLinesAndAsksUntilTheChoiceIsInRange) {

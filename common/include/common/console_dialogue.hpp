@@ -11,7 +11,12 @@
 
 namespace common {
 
-// Code page 437 text, then a line end.
+// Code page 437 text from the cursor; a text that does not fit the row is
+// broken between words (before a blank, which then starts the next row, as
+// a message's lines start with one), never inside a word unless the word
+// alone is longer than a row.
+void writeWrapped(platform::ScreenText text);
+// The same, then a line end.
 void writeLine(platform::ScreenText text);
 // Reads keys without echo until one of `allowed` arrives; returns it.
 char readKeyFrom(std::string_view allowed);

@@ -27,8 +27,9 @@ inline constexpr int kIoErrorStatus = 2;
 // cannot be loaded).
 std::string ioErrorMessage(std::string_view operation, std::string_view fileName, int errnum);
 
-// Writes a line of such a report on the console from column 1, broken
-// between words; every continuation line starts with a blank like the first.
+// Writes a line of such a report (code page 437) on the console as
+// common::writeLine does: broken between words, every continuation line
+// starting with a blank like the first.
 void writeReportLine(std::string_view bytes);
 
 // A failed file operation while a SurvivableFileFaults lives: the reports
