@@ -176,13 +176,13 @@ TEST_P(DamagedFiles, AreToldByNameAndLoseNothing) {
 // A message longer than a row breaks between words, the next row starting
 // with the blank, never inside a word.
 TEST(DamagedFiles, ALongMessageBreaksBetweenWords) {
-    const std::string name = "ein Polygon mit einem wirklich recht langen Namen";
+    const std::string name = "ein Polygon mit sehr langem Namen";
     Fixture dir;
     dir.write("Collagen", concat({nameRecord(name)}));
     dir.write(name, concat({kHalf1}));
     const Session told = dir.run(load(0));
     ASSERT_TRUE(told.exhausted);
-    EXPECT_NE(told.screenText().find(" Die Polygon-Datei '" + name + ".pol' fehlt\n (Polygon unverändert)."),
+    EXPECT_NE(told.screenText().find(" Die Polygon-Datei '" + name + ".pol' fehlt (Polygon\n unverändert)."),
               std::string::npos)
         << told.screenText();
 }
