@@ -22,8 +22,15 @@ endfunction()
 # fractal_add_program(NAME LIBS library...): the program as a library
 # NAME_program from src/*.cpp with its include/ folder, linked with the
 # shared libraries it names; the executable NAME from main.cpp; and the
-# tests NAME_tests.
+# tests NAME_tests. A key_fuzz_profile.cpp beside main.cpp is the program's
+# profile for the key fuzzer (built into key_fuzz).
 function(fractal_add_program name)
+  if(NOT name MATCHES "^[a-z]+$")
+    message(FATAL_ERROR "fractal_add_program(${name}): a program's name is lower-case letters a-z only")
+  endif()
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/key_fuzz_profile.cpp)
+    set_property(GLOBAL APPEND PROPERTY FRACTAL_KEY_FUZZ_PROFILES ${name})
+  endif()
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBS")
   if(NOT arg_LIBS)
     message(FATAL_ERROR "fractal_add_program(${name}): name the shared libraries after LIBS")
