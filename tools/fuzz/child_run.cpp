@@ -37,6 +37,15 @@ void printShownScreen(const platform::Device& device) {
         std::fprintf(stderr, "[key_fuzz] the screen: screen.png in the run's directory\n");
 }
 
+// Copies the files of `directory` too large for the small disk into `kept`.
+void keepFilesTooLarge(const fs::path& directory, const fs::path& kept) {
+    fs::create_directory(kept);
+    for (const auto& file : fs::directory_iterator(directory)) {
+        if (file.is_regular_file() && file.file_size() > kSmallDiskBytes)
+            fs::copy_file(file.path(), kept / file.path().filename());
+    }
+}
+
 }  // namespace
 
 NormalEnd runOnce(const Options& options, const std::string& keys, std::uint64_t seed) {
@@ -80,13 +89,7 @@ Child startChild(const Options& options, const fs::path& root, std::uint64_t see
     child.timeout = rerun ? 5 * options.timeout : options.timeout;
     child.directory = makeDirectory(root, "run-" + std::to_string(seed));
     child.log = child.directory.string() + ".log";
-    makeFiles(options.profile, seed, child.directory);
-    if (smallDisk(seed)) {
-        for (const auto& file : fs::directory_iterator(child.directory)) {
-            if (file.is_regular_file() && file.file_size() > kSmallDiskBytes)
-                child.unreplaceable[file.path().filename().string()] = fileContent(file.path());
-        }
-    }
+    child.kept = child.directory.string() + ".kept";
     const std::string keys = scriptForSeed(options.profile, seed, options.length);
     std::fflush(nullptr);
     child.start = std::chrono::steady_clock::now();
@@ -102,6 +105,9 @@ Child startChild(const Options& options, const fs::path& root, std::uint64_t see
             ::dup2(log, 2);
             ::close(log);
         }
+        // The files are made here, so that the runs make theirs side by side.
+        makeFiles(options.profile, seed, child.directory);
+        if (smallDisk(seed)) keepFilesTooLarge(child.directory, child.kept);
         limitFileSize(seed);
         if (::chdir(child.directory.c_str()) != 0) ::_exit(3);
         const NormalEnd end = runOnce(options, keys, seed);

@@ -38,6 +38,7 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 void removeRun(const Child& child) {
     std::error_code ignored;
     fs::remove_all(child.directory, ignored);
+    fs::remove_all(child.kept, ignored);
     fs::remove(child.log, ignored);
 }
 
@@ -56,8 +57,10 @@ std::optional<int> endedStatus(Child& child) {
 // The files too large for the small disk that the run changed or removed.
 std::string lostFiles(const Child& child) {
     std::string lost;
-    for (const auto& [file, content] : child.unreplaceable) {
-        if (fileContent(child.directory / file) != content) lost += " " + file;
+    std::error_code ignored;
+    for (const auto& file : fs::directory_iterator(child.kept, ignored)) {
+        const fs::path name = file.path().filename();
+        if (fileContent(child.directory / name) != fileContent(file.path())) lost += " " + name.string();
     }
     return lost;
 }

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "key_fuzz/options.hpp"
@@ -43,14 +42,15 @@ struct Child {
     double timeout = 0;  // seconds
     bool rerun = false;  // the second run of a seed that reached its limit
     bool killed = false;
-    // On a small disk: the files too large for it, with their content. No
-    // store can replace them, so they must be there unchanged at the end.
-    std::map<std::string, std::string> unreplaceable;
+    // On a small disk the child copies the files too large for it here
+    // before the run. No store can replace them, so they must be there
+    // unchanged at the end.
+    std::filesystem::path kept;
 };
 
 // Forks the run of a seed (`rerun`: with five times the time limit): the
-// child works in a new directory under `root` among the seed's files, its
-// output in a log beside the directory.
+// child makes the seed's files in a new directory under `root` and works
+// there, its output in a log beside the directory.
 Child startChild(const Options& options, const std::filesystem::path& root, std::uint64_t seed, bool rerun);
 
 // The last few thousand bytes of a child's log.
