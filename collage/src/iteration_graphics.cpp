@@ -3,6 +3,7 @@
 #include "collage/iteration_graphics.hpp"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -137,8 +138,8 @@ void runIterationGraphics(CollageState& state) {
         state.stage = 0;
         do {
             ++state.stage;
-            common::stageStep(maps.data(), static_cast<int>(maps.size()), state.stageColours, state.window,
-                              state.frame);
+            common::stageStep(maps.data(), static_cast<int>(maps.size()), state.stageColours, state.window, state.frame,
+                              "Stufe " + std::to_string(state.stage));
             drawKeyTexts(state);
             runStageKeys(state);
             common::clearBox(0, rowAboveBottom(state), state.metrics.maxX, state.metrics.maxY);

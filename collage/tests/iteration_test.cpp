@@ -12,6 +12,7 @@
 #include "collage/builtin_collages.hpp"
 #include "collage/iteration_graphics.hpp"
 #include "maps_session.hpp"
+#include "testing/progress_checks.hpp"
 
 namespace collage_maps_test {
 namespace {
@@ -249,6 +250,12 @@ TEST_F(PolygonSet, AnEmptiedPolygonIsLoadedAgain) {
     const Session initial = runHere(loadedThenEmptied + "\ri10\r\r ");
     ASSERT_TRUE(initial.graphicsShown());
     EXPECT_EQ(initial.pixel(screenX(0.5), screenY(0.25)), 1);
+}
+
+TEST(IterationGraphics, EveryStageReportsItsProgress) {
+    const auto s = runCollage("4\r20\r\r\ri2\r jj");
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_TRUE(fractal_testing::progressInOrder(s.progress, {"Stufe 1", "Stufe 2", "Stufe 3"}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "common/world_mapping.hpp"
 #include "platform/bulk_pixels.hpp"
 #include "platform/graphics.hpp"
+#include "platform/progress.hpp"
 
 namespace common {
 
@@ -22,7 +23,7 @@ namespace {
 // Writes the images of every lit pixel, in scan order (columns outer, rows
 // inner, maps innermost).
 void writeImages(const StageMap* maps, int mapCount, const StageColours& colours, const WorldWindow& window,
-                 const UnitFrame& frame, RecordFile& file) {
+                 const UnitFrame& frame, RecordFile& file, platform::ScreenText progressLabel) {
     const ScreenMetrics& m = screenMetrics();
     const double dx = (window.xmax - window.xmin) / m.maxX;
     const double dy = (window.ymax - window.ymin) / m.maxY;
@@ -50,7 +51,10 @@ void writeImages(const StageMap* maps, int mapCount, const StageColours& colours
     std::array<std::uint8_t, platform::kScreenHeight> column{};
     const std::span<std::uint8_t> scanned(column.data(), rowCount);
     RecordBatch batch(file);
+    // The scan is most of a stage; the replot is the last tenth.
+    const double progressPerColumn = 0.9 / (lastColumn + 1);
     for (int i = 0; i <= lastColumn; ++i) {
+        if (!progressLabel.empty()) platform::reportProgress(i * progressPerColumn, progressLabel);
         const double x = (i - frame.x0s) * dx;
         platform::readColumn(i, scanned);
         for (int j = 0; j <= lastRow; ++j) {
@@ -79,15 +83,17 @@ void writeImages(const StageMap* maps, int mapCount, const StageColours& colours
 }  // namespace
 
 void stageStep(const StageMap* maps, int mapCount, const StageColours& colours, const WorldWindow& window,
-               const UnitFrame& frame) {
+               const UnitFrame& frame, platform::ScreenText progressLabel) {
     RecordFile file(kStageFileName, kPixelRecordSize);
     file.create();
-    if (mapCount > 0 && maps != nullptr) writeImages(maps, mapCount, colours, window, frame, file);
+    if (mapCount > 0 && maps != nullptr) writeImages(maps, mapCount, colours, window, frame, file, progressLabel);
     file.close();
+    if (!progressLabel.empty()) platform::reportProgress(0.9, progressLabel);
     platform::clearGraphics();
     file.openExisting();
     plotRecordFile(file);
     file.close();
+    if (!progressLabel.empty()) platform::reportProgress(1, progressLabel);
     platform::refreshScreen();
 }
 

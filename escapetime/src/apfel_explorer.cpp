@@ -81,7 +81,9 @@ void plotApfel(EscapeTimeState& state, const DetailRect& rect, double r, std::in
     colours.colourEscaped = style.colourMode;
     colours.insideColour = style.colourMode ? 0 : kSetColour;
     if (style.mirrorHalf) colours.mirrorRow = state.view.frame.y0s;
-    quadratic::plotEscapePicture(job, quadratic::PixelRect{p.xa, p.ya, p.xb, p.yb}, colours);
+    quadratic::plotEscapePicture(
+        job, quadratic::PixelRect{p.xa, p.ya, p.xb, p.yb}, colours,
+        style.detail ? platform::ScreenText("Detail") : platform::ScreenText("Apfelm\x84nnchen"));
 }
 
 void drawApfel(EscapeTimeState& state, const DetailRect& rect, double r, std::int16_t numits, const ApfelStyle& style) {

@@ -32,7 +32,9 @@ void plotCounts(const EscapeTimeState& state, quadratic::EscapePlane plane, doub
     job.c = c;
     quadratic::EscapeColours colours;
     colours.insideColour = insideColour;
-    quadratic::plotEscapePicture(job, quadratic::PixelRect{pixels.x1, pixels.y1, pixels.x2, pixels.y2}, colours);
+    quadratic::plotEscapePicture(job, quadratic::PixelRect{pixels.x1, pixels.y1, pixels.x2, pixels.y2}, colours,
+                                 plane == quadratic::EscapePlane::julia ? platform::ScreenText("Julia-Menge")
+                                                                        : platform::ScreenText("Fluchtzeiten"));
 }
 
 }  // namespace

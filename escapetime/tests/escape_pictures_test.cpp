@@ -12,6 +12,7 @@
 #include "escapetime/escape_pictures.hpp"
 #include "escapetime_session.hpp"
 #include "quadratic/escape_count.hpp"
+#include "testing/progress_checks.hpp"
 
 namespace escapetime_test {
 namespace {
@@ -252,6 +253,14 @@ TEST(EscapePictures, ColourSwitchAxesAndJuliaFromTheApfel) {
     EXPECT_EQ(redrawn.pixel(jx, jy), 0);
     EXPECT_FALSE(showsPictureText(redrawn, " Neuer Orbit (j/n) ?", 8 * 60, kPromptRow, 7));
     EXPECT_TRUE(showsPictureText(runEscapeTime(noOrbit + "j "), "c=(", 80, 8, 7));
+}
+
+TEST(EscapePictures, ThePicturesReportTheirProgress) {
+    // The Apfelmännchen, then a detail of it.
+    const Session s = runEscapeTime(kApfel + " d" + "-0.5\r0.5\rj" + "0.5\r-0.5\rj" + "j" + "2\r20\r");
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_TRUE(fractal_testing::progressInOrder(s.progress, {"Apfelm\x84nnchen", "Detail"}));
+    EXPECT_TRUE(fractal_testing::progressInOrder(runEscapeTime("f\r20\r").progress, {"Fluchtzeiten"}));
 }
 
 }  // namespace

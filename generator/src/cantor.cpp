@@ -118,9 +118,11 @@ void drawCantorStage(GeneratorState& state) {
                  [&](common::RecordFile& oldIntervals, common::RecordFile& newIntervals) {
                      const std::int64_t count = oldIntervals.size();
                      for (std::int64_t i = 0; i < count; ++i) {
+                         reportStageProgress(state, i, count);
                          cantorIntervalStep(readInterval(oldIntervals), state, newIntervals);
                      }
                  });
+    stageProgressDone(state);
 }
 
 void cantorStage(GeneratorState& state) {

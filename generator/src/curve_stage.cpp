@@ -169,6 +169,7 @@ void replaceEverySegment(const GeneratorState& state, common::RecordFile& oldNod
     StoredNode q;
     const std::int64_t count = oldNodes.size();
     for (std::int64_t i = 0; i < count; ++i) {
+        reportStageProgress(state, i, count);
         oldNodes.read(q.bytes.data());
         q.point = NodeRecord{common::getReal(q.bytes.data()), common::getReal(q.bytes.data() + 6)};
         q.screen = run.toScreen(q.point);
@@ -194,6 +195,7 @@ void drawCurveStage(GeneratorState& state) {
                  [&](common::RecordFile& oldNodes, common::RecordFile& newNodes) {
                      replaceEverySegment(state, oldNodes, newNodes);
                  });
+    stageProgressDone(state);
 }
 
 void curveStage(GeneratorState& state) {

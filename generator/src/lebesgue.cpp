@@ -1,5 +1,7 @@
 #include "generator/lebesgue.hpp"
 
+#include <string>
+
 #include "common/console_dialogue.hpp"
 #include "common/screen.hpp"
 #include "common/unit_frame.hpp"
@@ -9,6 +11,7 @@
 #include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/progress.hpp"
 
 namespace generator {
 
@@ -64,7 +67,7 @@ void lebesgueIntervalStep(const IntervalRecord& interval, LebesgueProgress& prog
     const double h = 1 / n + twoJ / n;
 
     if (!state.lebesgueLinear) {
-        if (state.stage == 1) platform::readKey();
+        if (state.stage == 1) platform::readAnyKey();
         liftGap(state, h, progress.gap, progress.atOnce);
     } else {
         const int y0s = state.unitFrame.y0s;
@@ -93,9 +96,13 @@ void drawLebesgueStage(GeneratorState& state) {
                      LebesgueProgress progress;
                      const std::int64_t count = oldIntervals.size();
                      for (std::int64_t j = 0; j < count; ++j) {
+                         // The lifting takes seconds per interval: every one is reported.
+                         platform::reportProgress(0.9 * static_cast<double>(j) / static_cast<double>(count),
+                                                  "Stufe " + std::to_string(state.stage));
                          lebesgueIntervalStep(readInterval(oldIntervals), progress, state, j, newIntervals);
                      }
                  });
+    stageProgressDone(state);
 }
 
 void lebesgueStage(GeneratorState& state) {

@@ -95,11 +95,13 @@ void drawSegmentCurveStage(GeneratorState& state) {
                      std::int64_t count = 0;
                      const std::int64_t records = oldSegments.size();
                      for (std::int64_t i = 0; i < records; ++i) {
+                         reportStageProgress(state, i, records);
                          count += n;  // the segments generated so far, this record's included
                          const std::int64_t c = segmentClass(count, state.segmentTotal, state.colourCount, false);
                          replaceSegmentBySegments(readSegment(oldSegments), c, state, newSegments);
                      }
                  });
+    stageProgressDone(state);
 }
 
 void segmentCurveStage(GeneratorState& state) {

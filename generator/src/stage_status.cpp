@@ -4,6 +4,7 @@
 #include "common/glyph_text.hpp"
 #include "common/screen.hpp"
 #include "platform/graphics.hpp"
+#include "platform/progress.hpp"
 
 namespace generator {
 
@@ -40,5 +41,18 @@ void refuseNextStage(GeneratorState& state, int numberColumn, platform::ScreenTe
     platform::setColour(1);
     state.stageAnswer = common::readKeyFrom("n");
 }
+
+namespace {
+
+std::string stageLabel(const GeneratorState& state) { return "Stufe " + std::to_string(state.stage); }
+
+}  // namespace
+
+void reportStageProgress(const GeneratorState& state, std::int64_t done, std::int64_t total) {
+    if ((done & 1023) != 0 || total <= 0) return;
+    platform::reportProgress(0.9 * static_cast<double>(done) / static_cast<double>(total), stageLabel(state));
+}
+
+void stageProgressDone(const GeneratorState& state) { platform::reportProgress(1, stageLabel(state)); }
 
 }  // namespace generator

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "generator_fixture.hpp"
+#include "testing/progress_checks.hpp"
 
 using namespace generator_tests;
 
@@ -99,6 +100,12 @@ TEST(Cantor, RepeatedDialogueKeepsTheTypedValues) {
     const auto s = runGenerator("c1\r0.2\r0.4\rn\r\r\rj");
     ASSERT_TRUE(s.exhausted);
     expectIntervals(readIntervals(s), {{-0.6, -0.2}});
+}
+
+TEST(Cantor, EveryStageReportsItsProgress) {
+    const auto s = runGenerator(kDefaultPattern + "jj");
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_TRUE(fractal_testing::progressInOrder(s.progress, {"Stufe 1", "Stufe 2", "Stufe 3"}));
 }
 
 }  // namespace

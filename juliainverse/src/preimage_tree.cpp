@@ -1,7 +1,9 @@
 #include "juliainverse/preimage_tree.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "common/console_dialogue.hpp"
@@ -11,6 +13,7 @@
 #include "platform/bulk_pixels.hpp"
 #include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
+#include "platform/progress.hpp"
 #include "quadratic/coordinate_marks.hpp"
 #include "quadratic/escape_workers.hpp"
 #include "quadratic/fixed_points.hpp"
@@ -91,6 +94,9 @@ void preimageTreeStage(JuliaState& state) {
     const common::WorldWindow& window = state.view.window;
     const common::AxisMapper columns(state.metrics.maxX, window.xmin, window.xmax);
     const common::AxisMapper rows(state.metrics.maxY, window.ymin, window.ymax);
+    const std::string label = "Stufe " + std::to_string(state.stage);
+    const std::uint64_t total = common::regularFileBytes(kOldTreeFile) / kComplexRecordSize;
+    std::uint64_t done = 0;
     common::RecordFile oldPoints(kOldTreeFile, kComplexRecordSize);
     oldPoints.openExisting();
     common::RecordFile newPoints(kNewTreeFile, kComplexRecordSize);
@@ -100,8 +106,12 @@ void preimageTreeStage(JuliaState& state) {
     std::vector<platform::PlotPixel> pixels(2 * kChunkPoints);
     quadratic::EscapeWorkers& workers = quadratic::escapeWorkers();
     for (;;) {
+        // Reading, mapping and writing are most of a stage, the copy into
+        // the old file the rest.
+        platform::reportProgress(total == 0 ? 0 : 0.8 * static_cast<double>(done) / static_cast<double>(total), label);
         const std::size_t count = oldPoints.readRecords(in.data(), kChunkPoints);
         if (count == 0) break;
+        done += count;
         // The images of points first..last - 1 of the chunk go to records
         // and pixels 2i and 2i + 1, so the parts can be done on every core
         // and the file order stays that of the points.
@@ -123,7 +133,9 @@ void preimageTreeStage(JuliaState& state) {
     }
     newPoints.close();
     oldPoints.close();
+    platform::reportProgress(0.8, label);
     copyNewIntoOld();
+    platform::reportProgress(1, label);
     platform::refreshScreen();
 }
 

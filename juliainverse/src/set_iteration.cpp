@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "common/console_dialogue.hpp"
@@ -16,6 +17,7 @@
 #include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/progress.hpp"
 #include "quadratic/coordinate_marks.hpp"
 #include "quadratic/escape_count.hpp"
 #include "quadratic/fixed_points.hpp"
@@ -39,14 +41,14 @@ void waitForOffScreenKey(JuliaState& state) {
     quadratic::drawText(state.view, "Urbildpunkt außerhalb des Bildschirms - Taste"_cp, m.charWidth, y,
                         common::kTextColour);
     platform::refreshScreen();
-    (void)platform::readKey();
+    (void)platform::readAnyKey(platform::KeyPrompt::shown);
     common::clearBox(0, y, m.maxX, m.maxY);
 }
 
 void drawTaste(JuliaState& state) {
     const common::ScreenMetrics& m = state.metrics;
     quadratic::drawText(state.view, "Taste", 70 * m.charWidth, m.maxY - 2 * m.charHeight, common::kTextColour);
-    state.lastKey = platform::readKey();
+    state.lastKey = platform::readAnyKey(platform::KeyPrompt::shown);
 }
 
 void clearFromColumn(const JuliaState& state, int column) {
@@ -140,6 +142,7 @@ void setIterationStart(JuliaState& state) {
     common::RecordBatch batch(file);
     std::vector<platform::PlotPixel> lit;
     for (int i = 0; i <= m.maxX; ++i) {
+        platform::reportProgress(static_cast<double>(i) / (m.maxX + 1), "Startmenge");
         for (int j = 0; j <= m.maxY; ++j) {
             if (!set.contains(quadratic::pixelToWorld(state.view.window, m, i, j))) continue;
             lit.push_back({static_cast<std::int16_t>(i), static_cast<std::int16_t>(j), 1});
@@ -150,6 +153,7 @@ void setIterationStart(JuliaState& state) {
     }
     batch.flush();
     file.close();
+    platform::reportProgress(1, "Startmenge");
     platform::refreshScreen();
 }
 
@@ -168,12 +172,15 @@ void setIterationStep(JuliaState& state) {
     const common::AxisMapper columns(m.maxX, w.xmin, w.xmax);
     const common::AxisMapper rows(m.maxY, w.ymin, w.ymax);
     bool waited = false;
+    const std::string label = "Stufe " + std::to_string(state.stage);
     common::RecordFile file(common::kStageFileName, common::kPixelRecordSize);
     file.create();
     {
         common::RecordBatch batch(file);
         std::vector<std::uint8_t> column(static_cast<std::size_t>(lastRow + 1));
         for (int i = 0; i <= lastColumn; ++i) {
+            // The scan is most of a stage; the replot is the last tenth.
+            platform::reportProgress(0.9 * i / (lastColumn + 1), label);
             platform::readColumn(i, column);
             const double x = (i - f.x0s) * dx;
             for (int j = firstRow; j <= lastRow; ++j) {
@@ -194,10 +201,12 @@ void setIterationStep(JuliaState& state) {
         batch.flush();
     }
     file.close();
+    platform::reportProgress(0.9, label);
     platform::clearGraphics();
     file.openExisting();
     common::plotRecordFile(file);
     file.close();
+    platform::reportProgress(1, label);
     platform::refreshScreen();
 }
 

@@ -8,6 +8,7 @@
 #include "common/real48.hpp"
 #include "julia_session.hpp"
 #include "juliainverse/preimage_tree.hpp"
+#include "testing/progress_checks.hpp"
 
 namespace juliainverse_test {
 namespace {
@@ -90,6 +91,12 @@ TEST(PreimageTree, FixedPointNumberOutsideOneToFourOrNotANumberIsAskedAgain) {
     const Session accepted = runJulia("uk0\r0\rj5\rzwei\r2\r");
     EXPECT_EQ(complexRecords(accepted, juliainverse::kOldTreeFile).size(), 4u);
     EXPECT_TRUE(showsTextAt(accepted, 33, kTopRow, "Fixpunkt z2", 7));
+}
+
+TEST(PreimageTree, EveryStageReportsItsProgress) {
+    const Session s = runJulia(treeOfZero(1, 3));
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_TRUE(fractal_testing::progressInOrder(s.progress, {"Stufe 1", "Stufe 2", "Stufe 3"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "limitset/stage_loop.hpp"
 
 #include <array>
+#include <string>
 
 #include "common/glyph_text.hpp"
 #include "common/screen.hpp"
@@ -111,7 +112,8 @@ void runIteration(LimitSetState& state) {
     state.density = 0;
     do {
         state.density = static_cast<std::int16_t>(state.density + 1);
-        common::stageStep(maps.data(), state.mapCount, state.stageColours, state.window, state.frame);
+        common::stageStep(maps.data(), state.mapCount, state.stageColours, state.window, state.frame,
+                          "Stufe " + std::to_string(state.density));
         drawKeyLines(state);
         runStageKeys(state);
         clearKeyLines(state.metrics);

@@ -8,6 +8,7 @@
 
 #include "common/fatal_error.hpp"
 #include "limitset_session.hpp"
+#include "testing/progress_checks.hpp"
 #include "testing/temporary_directory.hpp"
 
 namespace limitset_test {
@@ -175,6 +176,14 @@ TEST(Iteration, StageFileThatCannotBeCreatedEndsTheProgram) {
     EXPECT_EQ(s.exitStatus, common::kIoErrorStatus);
     EXPECT_FALSE(s.graphicsShown());
     EXPECT_TRUE(s.textContains("screen0")) << s.screenText();
+}
+
+// Each stage reports how far it is, in order, and ends at 1 (the window
+// shows it in its band when a stage runs long).
+TEST(Iteration, EveryStageReportsItsProgress) {
+    const Session s = runLimitSet("14\ri10\r jj");
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_TRUE(fractal_testing::progressInOrder(s.progress, {"Stufe 1", "Stufe 2", "Stufe 3"}));
 }
 
 }  // namespace

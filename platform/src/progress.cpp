@@ -6,12 +6,15 @@
 
 namespace platform {
 
-void reportProgress(double fraction, std::string_view label) {
+void reportProgress(double fraction, ScreenText text) {
+    const std::string_view label = text.bytes();
     Device& d = device();
     ProgressState& p = d.progress;
     if (!(fraction > 0)) fraction = 0;  // NaN too
     const auto now = std::chrono::steady_clock::now();
     if (fraction >= 1) {
+        // Work that has just ended at 1 under this label ends only once.
+        if (!p.active && p.fraction == 1 && p.label == label) return;
         p.active = false;
         p.fraction = 1;
         p.label.assign(label);

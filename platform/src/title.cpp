@@ -1,11 +1,14 @@
 // The window title, kept on the device and passed on to the back end.
 #include "platform/title.hpp"
 
+#include <string_view>
+
 #include "platform/device.hpp"
 
 namespace platform {
 
-void setTitle(std::string_view what) {
+void setTitle(ScreenText text) {
+    const std::string_view what = text.bytes();
     Device& d = device();
     if (d.title == what) return;
     d.title.assign(what);

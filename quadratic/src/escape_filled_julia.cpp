@@ -22,7 +22,8 @@ void drawFilledJulia(QuadraticView& view, double r, std::int16_t numits, const C
     job.c = c;
     const PixelRect rect{common::worldToScreenX(w.xmin, w.xmax, -2.0), common::worldToScreenY(w.ymin, w.ymax, 1.5),
                          common::worldToScreenX(w.xmin, w.xmax, 2.0), common::worldToScreenY(w.ymin, w.ymax, -1.5)};
-    plotEscapePicture(job, rect, EscapeColours{.colourEscaped = false, .insideColour = 1, .mirrorRow = {}}, workers);
+    plotEscapePicture(job, rect, EscapeColours{.colourEscaped = false, .insideColour = 1, .mirrorRow = {}},
+                      "Gef\x81llte Julia-Menge", workers);
     markFixedPoints(view, c, points);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/bulk_pixels.hpp"
 #include "platform/device.hpp"
 #include "platform/graphics.hpp"
+#include "platform/progress.hpp"
 
 namespace quadratic {
 
@@ -96,6 +97,11 @@ private:
 
 void plotEscapePicture(const EscapeJob& job, const PixelRect& rect, const EscapeColours& colours,
                        EscapeWorkers& workers) {
+    plotEscapePicture(job, rect, colours, {}, workers);
+}
+
+void plotEscapePicture(const EscapeJob& job, const PixelRect& rect, const EscapeColours& colours,
+                       platform::ScreenText progressLabel, EscapeWorkers& workers) {
     PixelRect onScreen = rect;
     onScreen.left = std::max(rect.left, 0);
     onScreen.right = std::min(rect.right, platform::kMaxX);
@@ -103,14 +109,19 @@ void plotEscapePicture(const EscapeJob& job, const PixelRect& rect, const Escape
     onScreen.bottom = std::min(rect.bottom, platform::kMaxY);
     if (onScreen.empty()) return;
     ColumnBatches batches(onScreen, colours);
+    const bool reported = !progressLabel.empty();
+    const double columns = onScreen.right - onScreen.left + 1;
+    if (reported) platform::reportProgress(0, progressLabel);
     computeEscapePicture(
         job, onScreen,
         [&](const EscapeBand& band) {
             batches.plot(band);
+            if (reported) platform::reportProgress((band.x1 - onScreen.left) / columns, progressLabel);
             platform::device().refreshNow();
             return true;
         },
         workers, [&](int i, std::span<const std::int32_t> counts) { batches.make(job, i, counts); });
+    if (reported) platform::reportProgress(1, progressLabel);
 }
 
 }  // namespace quadratic

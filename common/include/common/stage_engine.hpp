@@ -9,6 +9,7 @@
 
 #include "common/screen.hpp"
 #include "common/unit_frame.hpp"
+#include "platform/screen_text.hpp"
 
 namespace common {
 
@@ -66,8 +67,9 @@ struct StageMap {
 };
 
 // One stage with maps[0..mapCount-1] as maps 1..mapCount. mapCount <= 0
-// writes no records (the screen is cleared).
+// writes no records (the screen is cleared). With a progress label (such as
+// "Stufe 3") the stage reports how far it is, column by column.
 void stageStep(const StageMap* maps, int mapCount, const StageColours& colours, const WorldWindow& window,
-               const UnitFrame& frame);
+               const UnitFrame& frame, platform::ScreenText progressLabel = {});
 
 }  // namespace common

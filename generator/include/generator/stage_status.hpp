@@ -1,6 +1,8 @@
 // The status line and the question that end every picture stage.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "generator/generator_state.hpp"
@@ -20,5 +22,11 @@ void drawStageStatus(GeneratorState& state, int numberColumn, platform::ScreenTe
 // reason (code page 437) in the bottom row and " Ende (n)" as the prompt;
 // only n is read, into state.stageAnswer. The picture stays as it is.
 void refuseNextStage(GeneratorState& state, int numberColumn, platform::ScreenText reason);
+
+// How far the running stage is: `done` of the `total` records of its old
+// file (the copy into the old file is the last tenth). Cheap enough for
+// every record: only every 1024th is passed on. stageProgressDone at the end.
+void reportStageProgress(const GeneratorState& state, std::int64_t done, std::int64_t total);
+void stageProgressDone(const GeneratorState& state);
 
 }  // namespace generator

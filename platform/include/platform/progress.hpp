@@ -7,6 +7,8 @@
 #include <chrono>
 #include <string_view>
 
+#include "platform/screen_text.hpp"
+
 namespace platform {
 
 inline constexpr std::chrono::milliseconds kProgressDelay{500};  // the window shows work that runs longer
@@ -18,7 +20,7 @@ inline constexpr std::chrono::milliseconds kProgressInterval{
 // fraction of 1 (or more) ends it. Cheap enough to call per row of a
 // picture: reports closer together than kProgressInterval go no further
 // than the device (except the first and the last).
-void reportProgress(double fraction, std::string_view label);
+void reportProgress(double fraction, ScreenText label);
 // Ends the work without its last report (a stage cut short by Escape).
 // Every key read ends it too.
 void endProgress();

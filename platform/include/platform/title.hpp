@@ -2,12 +2,12 @@
 // "escapetime — Apfelmännchen, Detail 2".
 #pragma once
 
-#include <string_view>
+#include "platform/screen_text.hpp"
 
 namespace platform {
 
 // what: code page 437 text after the program's name and " — "; empty shows
 // the name alone. Headless runs keep it in device().title.
-void setTitle(std::string_view what);
+void setTitle(ScreenText what);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "platform/screen_text.hpp"
 #include "quadratic/escape_kernel.hpp"
 
 namespace quadratic {
@@ -25,5 +26,9 @@ struct EscapeColours {
 // last band is presented.
 void plotEscapePicture(const EscapeJob& job, const PixelRect& rect, const EscapeColours& colours,
                        EscapeWorkers& workers = escapeWorkers());
+// The same, reporting how far the picture is under the label (such as
+// "Apfelmännchen", code page 437) band by band.
+void plotEscapePicture(const EscapeJob& job, const PixelRect& rect, const EscapeColours& colours,
+                       platform::ScreenText progressLabel, EscapeWorkers& workers = escapeWorkers());
 
 }  // namespace quadratic
