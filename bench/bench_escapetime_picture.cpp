@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "common/file_store.hpp"
 #include "common/record_file.hpp"
 #include "escapetime/picture_files.hpp"
 #include "platform/graphics.hpp"
@@ -37,13 +38,15 @@ void headless(benchmark::State& state, const char* stem, Body body) {
 
 void storePicture(benchmark::State& state) {
     headless(state, "bench-picture-store", [](benchmark::State& s) {
-        for (auto _ : s) escapetime::writePictureFile("apf0dat", escapetime::capturePicture());
+        for (auto _ : s) {
+            if (common::storeFile("apf0dat", escapetime::capturePicture())) s.SkipWithError("the store failed");
+        }
     });
 }
 
 void loadPicture(benchmark::State& state) {
     headless(state, "bench-picture-load", [](benchmark::State& s) {
-        escapetime::writePictureFile("apf0dat", escapetime::capturePicture());
+        if (common::storeFile("apf0dat", escapetime::capturePicture())) s.SkipWithError("the store failed");
         for (auto _ : s) {
             const auto picture = escapetime::readPictureFile("apf0dat");
             if (!picture.data) {
