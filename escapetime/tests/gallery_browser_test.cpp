@@ -166,6 +166,14 @@ TEST(GalleryBrowser, MissingOrEmptyIndexSaysSoAndReturnsToTheMenu) {
     writeBytes(directory / "apar", {});
     EXPECT_TRUE(runEscapeTimeIn(directory, "s").textContains("Die Datei apar enthält noch keine Einträge"));
     EXPECT_EQ(runEscapeTimeIn(directory, "s ").textRow(2), " Auswahlmenu:");
+    // An index that is a pipe is not read (nor waited for): the reason, and
+    // back to the menu.
+    std::filesystem::remove(directory / "apar");
+    ASSERT_EQ(::mkfifo((directory / "apar").c_str(), 0666), 0);
+    const Session pipe = runEscapeTimeIn(directory, "s");
+    EXPECT_TRUE(pipe.textContains(" Ein-/Ausgabefehler beim Öffnen der Datei \"apar\": Keine gewöhnliche Datei"))
+        << pipe.screenText();
+    EXPECT_EQ(runEscapeTimeIn(directory, "s ").textRow(2), " Auswahlmenu:");
 }
 
 TEST(GalleryBrowser, EntryNamesStayInTheCurrentDirectory) {
