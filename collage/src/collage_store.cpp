@@ -33,6 +33,7 @@ std::optional<std::vector<std::string>> inventoryToChooseFrom(CollageState& stat
         waitForKey(state);
         return std::nullopt;
     }
+    if (inventory.cutShort) common::writeCutShortIndexNote("'Collagen'");
     if (!inventory.names.empty()) return std::move(inventory.names);
     writeLine(" Es ist noch keine Collage gespeichert (keine Einträge in 'Collagen')."_cp);
     waitForKey(state);

@@ -15,6 +15,7 @@ InventoryRecords readInventoryRecords(const char* file) {
     const common::WholeFileRead read = common::readWholeFile(file);
     result.failure = read.failure;
     const std::vector<std::uint8_t>& bytes = read.bytes;
+    result.cutShort = bytes.size() % kNameRecordSize != 0;
     for (std::size_t at = 0; at + kNameRecordSize <= bytes.size(); at += kNameRecordSize) {
         NameRecordBytes& record = result.records.emplace_back();
         std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), kNameRecordSize, record.begin());
@@ -33,6 +34,7 @@ InventoryNames readInventory(const char* file) {
     InventoryRecords read = readInventoryRecords(file);
     InventoryNames result;
     result.failure = std::move(read.failure);
+    result.cutShort = read.cutShort;
     for (const NameRecordBytes& record : read.records) result.names.push_back(decodeNameRecord(record));
     return result;
 }

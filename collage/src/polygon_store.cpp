@@ -94,6 +94,7 @@ bool loadStoredPolygon(CollageState& state) {
         waitForKey(state);
         return false;
     }
+    if (inventory.cutShort) common::writeCutShortIndexNote("'Polygone'");
     if (names.empty()) {
         writeLine(" Es ist noch kein Polygon gespeichert (keine Einträge in 'Polygone')."_cp);
         waitForKey(state);

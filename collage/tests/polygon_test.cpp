@@ -199,6 +199,18 @@ protected:
     Fixture dir;
 };
 
+TEST_F(StoredPolygons, AnInventoryCutShortSaysSoWhereItIsListed) {
+    Bytes cut = inventory({"p1", "p2"});
+    cut.resize(cut.size() + 255, 0);
+    dir.write("Polygone", cut);
+    const Session listing = dir.run("5\rpr");
+    EXPECT_NE(listing.screenText().find(" Die Datei 'Polygone' ist unvollständig: der letzte Eintrag ist "
+                                        "abgeschnitten\n und wird beim nächsten Speichern entfernt."),
+              std::string::npos)
+        << listing.screenText();
+    EXPECT_TRUE(listing.textContains("     p2 ... 1"));
+}
+
 TEST_F(StoredPolygons, LoadListsThemAndTheVertices) {
     const Session listing = dir.run("5\rpr");
     EXPECT_EQ(listing.textRow(2), " Die folgenden Polygone können eingelesen werden:");

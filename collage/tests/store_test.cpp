@@ -125,6 +125,27 @@ TEST(CollageStore, DeleteRenumbersAndKeepsTheFiles) {
     EXPECT_EQ(listing.textRow(6), " Gelöscht wird die Collage Nummer k = 0");
 }
 
+// An inventory that ends in part of a record says so where it is listed;
+// the next store drops the part.
+TEST(CollageStore, AnInventoryCutShortSaysSoWhereItIsListed) {
+    Fixture dir;
+    Bytes cut = concat({nameRecord("a"), nameRecord("b")});
+    cut.resize(cut.size() + 10, 'x');
+    dir.write("Collagen", cut);
+    for (const char* name : {"a", "b"}) dir.write(name, kHalf1);
+    const std::string note =
+        " Die Datei 'Collagen' ist unvollständig: der letzte Eintrag ist abgeschnitten\n und wird beim nächsten "
+        "Speichern entfernt.";
+    for (const char* keys : {"5\rr", "5\rl"}) {
+        const Session listing = dir.run(keys);
+        EXPECT_NE(listing.screenText().find(note), std::string::npos) << listing.screenText();
+        EXPECT_TRUE(listing.textContains("     b ... 1"));
+    }
+    const Session deleted = dir.run("5\rl1\r");
+    EXPECT_EQ(deleted.fileBytes("Collagen"), nameRecord("a"));
+    EXPECT_FALSE(dir.run("5\rl").textContains("unvollständig"));
+}
+
 TEST(CollageStore, EmptyOrMissingInventoryReturnsToTheMenu) {
     for (const bool exists : {false, true}) {
         for (const char letter : {'r', 'l'}) {

@@ -4,6 +4,7 @@
 
 #include "common/input_fields.hpp"
 #include "platform/console.hpp"
+#include "platform/cp437.hpp"
 #include "platform/device.hpp"  // kTextColumns
 #include "platform/keyboard.hpp"
 
@@ -30,6 +31,12 @@ void writeWrapped(platform::ScreenText text) {
 void writeLine(platform::ScreenText text) {
     writeWrapped(text);
     platform::lineEnd();
+}
+
+void writeCutShortIndexNote(std::string_view file) {
+    using platform::literals::operator""_cp;
+    writeLine(" Die Datei "_cp + std::string(file) +
+              " ist unvollständig: der letzte Eintrag ist abgeschnitten und wird beim nächsten Speichern entfernt."_cp);
 }
 
 char readKeyFrom(std::string_view allowed) {

@@ -36,14 +36,15 @@ void writeLabelled(platform::ScreenText label, double value) {
     platform::lineEnd();
 }
 
-// One pass of the list: the count, the number field after n, entry n and
-// the keys. Returns the key.
-char listPass(const Gallery& gallery, int& n, char listKey) {
+// One pass of the list: the count (and the note of an index cut short),
+// the number field after n, entry n and the keys. Returns the key.
+char listPass(const Gallery& gallery, int& n, char listKey, bool cutShortNote) {
     const int count = static_cast<int>(gallery.size());
     platform::clearText();
     platform::lineEnd();
     writeLine(" Die Datei apar enthält derzeit "_cp + std::to_string(count) + " Einträge (von 0 bis"_cp +
               std::to_string(count - 1) + ").");
+    if (cutShortNote) common::writeCutShortIndexNote("apar");
     platform::lineEnd();
     if (listKey == 'n') {
         platform::writeText(" Eingabe der Dateinummer: n = ");
@@ -202,6 +203,7 @@ void browseGallery(EscapeTimeState& state) {
         else
             writeLine(index.exists ? " Die Datei apar enthält noch keine Einträge: es ist kein Bild gespeichert."_cp
                                    : " Die Datei apar fehlt: es ist noch kein Bild gespeichert."_cp);
+        if (index.cutShort) common::writeCutShortIndexNote("apar");
         writeLine(" Bilder speichert die Taste s im Apfelmännchen (Menupunkt a). Taste"_cp);
         (void)platform::readKey();
         return;
@@ -209,8 +211,10 @@ void browseGallery(EscapeTimeState& state) {
     const int count = static_cast<int>(gallery.size());
     int n = 0;
     char key = 'w';
+    bool firstPass = true;  // the note of an index cut short comes once
     do {
-        key = listPass(gallery, n, key);
+        key = listPass(gallery, n, key, firstPass && index.cutShort);
+        firstPass = false;
         step(key, n, count);
     } while (key != 'p' && key != 's' && key != 'e');
     if (key == 'e') return;

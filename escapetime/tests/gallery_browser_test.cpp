@@ -54,6 +54,33 @@ TEST(GalleryBrowser, ListKeysStopAtBothEnds) {
     EXPECT_EQ(runEscapeTimeIn(directory, "se").textRow(2), " Auswahlmenu:");
 }
 
+// An index that ends in part of an entry says so once, when the list is
+// first shown; the next store drops the part.
+TEST(GalleryBrowser, AnIndexCutShortSaysSoOnce) {
+    TemporaryDirectory directory;
+    writeThreeEntries(directory);
+    std::vector<std::uint8_t> index(3 * escapetime::kGalleryEntrySize + 100);
+    for (int k = 0; k < 3; ++k)
+        escapetime::encodeGalleryEntry(entry(k, k == 1 ? kInside : kApfelWindow, k == 2 ? 'f' : 'e'),
+                                       index.data() + k * escapetime::kGalleryEntrySize);
+    writeBytes(directory / "apar", index);
+    const std::string note =
+        " Die Datei apar ist unvollständig: der letzte Eintrag ist abgeschnitten und wird\n beim nächsten Speichern "
+        "entfernt.";
+    const Session first = runEscapeTimeIn(directory, "s");
+    EXPECT_EQ(first.textRow(2), " Die Datei apar enthält derzeit 3 Einträge (von 0 bis2).");
+    EXPECT_NE(first.screenText().find(note), std::string::npos) << first.screenText();
+    EXPECT_TRUE(first.textContains(" Ausgabe von Apfeldetail nr. 0"));
+    const Session next = runEscapeTimeIn(directory, "sw");
+    EXPECT_TRUE(next.textContains(" Ausgabe von Apfeldetail nr. 1"));
+    EXPECT_FALSE(next.textContains("unvollständig")) << next.screenText();
+
+    writeBytes(directory / "apar", std::vector<std::uint8_t>(100, 0));
+    const Session empty = runEscapeTimeIn(directory, "s");
+    EXPECT_TRUE(empty.textContains(" Die Datei apar enthält noch keine Einträge: es ist kein Bild gespeichert."));
+    EXPECT_NE(empty.screenText().find(note), std::string::npos) << empty.screenText();
+}
+
 TEST(GalleryBrowser, ViewerOutlinesTheNextDetailOnTheRightPicture) {
     TemporaryDirectory directory;
     writeThreeEntries(directory);

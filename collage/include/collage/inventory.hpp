@@ -19,6 +19,7 @@ namespace collage {
 struct InventoryRecords {
     std::vector<NameRecordBytes> records;
     std::string failure;
+    bool cutShort = false;  // the file ends in part of a record (the next store drops it)
 };
 InventoryRecords readInventoryRecords(const char* file);
 // The bytes of an inventory file of these records.
@@ -28,6 +29,7 @@ std::vector<std::uint8_t> inventoryBytes(const std::vector<NameRecordBytes>& rec
 struct InventoryNames {
     std::vector<std::string> names;
     std::string failure;
+    bool cutShort = false;
 };
 InventoryNames readInventory(const char* file);
 

@@ -18,6 +18,11 @@ namespace common {
 void writeWrapped(platform::ScreenText text);
 // The same, then a line end.
 void writeLine(platform::ScreenText text);
+// The line that tells, where an index file is listed, that it ends in part
+// of an entry: " Die Datei <file> ist unvollständig: der letzte Eintrag ist
+// abgeschnitten und wird beim nächsten Speichern entfernt." (file as given,
+// code page 437, with its quotes if any).
+void writeCutShortIndexNote(std::string_view file);
 // Reads keys without echo until one of `allowed` arrives; returns it.
 char readKeyFrom(std::string_view allowed);
 // The question as a line, then keys until a lower-case j or n; true for j.
