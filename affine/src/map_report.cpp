@@ -116,7 +116,7 @@ MapReportResult showMapReport(const AffineMap& map, const MapReportContext& cont
     writeMapReportText(map, context.form, context.mapNumber);
     platform::readKey();
     drawGraphicsPage(map, result.fixedPoint, context);
-    result.lastKey = platform::readKey();
+    result.lastKey = platform::readAnyKey();
     common::showTextScreen();
     return result;
 }

@@ -2,6 +2,7 @@
 // engine, with the overlays between stages.
 #include "collage/iteration_graphics.hpp"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/title.hpp"
 
 namespace collage {
 namespace {
@@ -71,7 +73,7 @@ void drawFixedPointCrosses(const CollageState& state, const common::StageColours
 template <class Draw>
 void showOverlay(CollageState& state, const Draw& draw) {
     draw(true);
-    state.modeKey = platform::readKey();
+    state.modeKey = platform::readAnyKey();
     draw(false);
 }
 
@@ -98,6 +100,12 @@ void runStageKeys(CollageState& state) {
     }
 }
 
+// The name of collage g as the selection lists it, for the window title.
+std::string collageName(int g) {
+    static const std::array<const char*, 5> names = {"Farn", "Blatt", "Drache", "Gras", "selbstdefiniert"};
+    return g >= 1 && g <= 5 ? names[static_cast<std::size_t>(g - 1)] : "";
+}
+
 void drawStartingPicture(CollageState& state) {
     common::showGraphicsScreen();
     if (state.am == kPolygonSet) {
@@ -106,7 +114,7 @@ void drawStartingPicture(CollageState& state) {
         common::drawInitialSet(common::collageShape(state.am), kRandomSetDensity, state.window, state.frame);
     }
     common::drawGlyphText("Taste", state.metrics.charWidth, bottomRow(state), common::kTextColour, state.glyphs);
-    state.lastKey = platform::readKey();
+    state.lastKey = platform::readAnyKey(platform::KeyPrompt::shown);
     if (state.am == kPolygonSet) drawAxesIn(state, 0);
     common::clearBox(0, bottomRow(state), state.metrics.maxX, state.metrics.maxY);
 }
@@ -134,10 +142,12 @@ void runIterationGraphics(CollageState& state) {
     // the program: the collage stays for the processing menu.
     try {
         const common::SurvivableFileFaults survivable;
+        platform::setTitle(collageName(state.g));
         drawStartingPicture(state);
         state.stage = 0;
         do {
             ++state.stage;
+            platform::setTitle(collageName(state.g) + ", Stufe " + std::to_string(state.stage));
             common::stageStep(maps.data(), static_cast<int>(maps.size()), state.stageColours, state.window, state.frame,
                               "Stufe " + std::to_string(state.stage));
             drawKeyTexts(state);

@@ -81,7 +81,7 @@ void showPolygonUnderMap(CollageState& state, bool backward) {
     common::showGraphicsScreen();
     drawPolygon(state, state.polygon, 1);
     drawPolygon(state, *q, 4);
-    (void)platform::readKey();
+    (void)platform::readAnyKey();
     common::showTextScreen();
 }
 

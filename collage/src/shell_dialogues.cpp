@@ -9,7 +9,7 @@ namespace collage {
 using namespace platform::literals;
 
 char waitForKey(CollageState& state) {
-    state.lastKey = platform::readKey();
+    state.lastKey = platform::readAnyKey();
     return state.lastKey;
 }
 

@@ -256,6 +256,7 @@ TEST(IterationGraphics, EveryStageReportsItsProgress) {
     const auto s = runCollage("4\r20\r\r\ri2\r jj");
     ASSERT_TRUE(s.exhausted);
     EXPECT_TRUE(fractal_testing::progressInOrder(s.progress, {"Stufe 1", "Stufe 2", "Stufe 3"}));
+    EXPECT_EQ(s.device->title, "Gras, Stufe 3");
 }
 
 }  // namespace

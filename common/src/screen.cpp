@@ -5,6 +5,7 @@
 #include "common/world_mapping.hpp"
 #include "platform/graphics.hpp"
 #include "platform/pointer.hpp"
+#include "platform/title.hpp"
 
 namespace common {
 
@@ -50,7 +51,12 @@ void showGraphicsScreen() {
     platform::setBackgroundColour(15);
 }
 
-void showTextScreen() { platform::showText(); }
+// The console shows the program's menus and dialogues: the title names the
+// program alone again.
+void showTextScreen() {
+    platform::setTitle("");
+    platform::showText();
+}
 
 std::int16_t worldToScreenX(double xmin, double xmax, double x) {
     return AxisMapper(screenMetrics().maxX, xmin, xmax).column(x);

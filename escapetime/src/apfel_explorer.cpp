@@ -1,10 +1,13 @@
 #include "escapetime/apfel_explorer.hpp"
 
+#include <string>
+
 #include "common/console_dialogue.hpp"
 #include "common/screen.hpp"
 #include "escapetime/picture_store.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/title.hpp"
 #include "quadratic/coordinate_marks.hpp"
 #include "quadratic/escape_filled_julia.hpp"
 #include "quadratic/escape_picture.hpp"
@@ -90,7 +93,7 @@ void drawApfel(EscapeTimeState& state, const DetailRect& rect, double r, std::in
     plotApfel(state, rect, r, numits, style);
     state.statusColour = style.colourMode ? 15 : 7;
     quadratic::drawStatusLine(state.view, state.view.window, r, numits, state.statusColour);
-    (void)platform::readKey();
+    (void)platform::readAnyKey(platform::KeyPrompt::shown);
 }
 
 void apfelExplorer(EscapeTimeState& state, bool& colourMode) {
@@ -102,8 +105,13 @@ void apfelExplorer(EscapeTimeState& state, bool& colourMode) {
     quadratic::Complex c;
     state.pictureKey = 'a';
     bool draw = true;
+    int details = 0;  // details chosen since the whole picture, for the title
+    bool ownWindow = false;
     for (;;) {
         if (draw) {
+            std::string title = ownWindow ? "Apfelm\x84nnchen, eigenes Fenster" : "Apfelm\x84nnchen";
+            if (details > 0) title += ", Detail " + std::to_string(details);
+            platform::setTitle(title);
             platform::setBackgroundColour(colourMode ? 0 : 15);
             platform::setColour(colourMode ? 7 : 1);
             if (!detail) platform::clearGraphics();
@@ -113,7 +121,10 @@ void apfelExplorer(EscapeTimeState& state, bool& colourMode) {
         state.pictureKey = common::readKeyFrom("acdfjmsvx");
         draw = false;
         switch (state.pictureKey) {
-            case 'v': drawVerhulst(state); break;
+            case 'v':
+                platform::setTitle("Verhulst-Bild");
+                drawVerhulst(state);
+                break;
             case 'd':
                 detail = true;
                 if (mirrorHalf)
@@ -122,6 +133,7 @@ void apfelExplorer(EscapeTimeState& state, bool& colourMode) {
                     quadratic::drawScale(view);
                 quadratic::enterDetailRectangle(view, rect.left, rect.right, rect.bottom, rect.top, state.escapeRadius,
                                                 state.maxIterations);
+                ++details;
                 draw = true;
                 break;
             case 'f':
@@ -132,6 +144,8 @@ void apfelExplorer(EscapeTimeState& state, bool& colourMode) {
                 quadratic::enterWindowCorners(view, state.escapeRadius, state.maxIterations);
                 rect = DetailRect{view.window.xmin, view.window.xmax, view.window.ymin, view.window.ymax};
                 mirrorHalf = false;
+                ownWindow = true;
+                details = 0;
                 draw = true;
                 break;
             case 'j': juliaFromApfel(state, state.escapeRadius, state.maxIterations, c); break;
@@ -139,6 +153,8 @@ void apfelExplorer(EscapeTimeState& state, bool& colourMode) {
                 quadratic::applyWindowPreset(view, 'a');
                 rect = kPresetRectangle;
                 mirrorHalf = true;
+                ownWindow = false;
+                details = 0;
                 draw = true;
                 break;
             case 'c':

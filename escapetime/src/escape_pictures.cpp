@@ -3,6 +3,7 @@
 #include "common/console_dialogue.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/title.hpp"
 #include "quadratic/escape_kernel.hpp"
 #include "quadratic/escape_picture.hpp"
 #include "quadratic/fixed_points.hpp"
@@ -17,7 +18,7 @@ void awaitKey(EscapeTimeState& state, int colour) {
     const auto& m = state.metrics;
     quadratic::clearBottomBand();
     quadratic::drawText(state.view, "Taste", 70 * m.charWidth, m.maxY - m.charHeight, colour);
-    (void)platform::readKey();
+    (void)platform::readAnyKey(platform::KeyPrompt::shown);
 }
 
 // Every pixel of the rectangle counted in the plane and plotted in colour
@@ -41,6 +42,7 @@ void plotCounts(const EscapeTimeState& state, quadratic::EscapePlane plane, doub
 
 void drawEscapeMap(EscapeTimeState& state, double r, std::int16_t numits, const PixelRect& pixels) {
     platform::setBackgroundColour(0);
+    platform::setTitle("Fluchtzeiten");
     quadratic::applyWindowPreset(state.view, 'f');
     plotCounts(state, quadratic::EscapePlane::parameter, r, numits, {}, pixels, 0);
     if (pixels.x1 <= pixels.x2 && pixels.y1 <= pixels.y2)
@@ -53,8 +55,9 @@ void drawJuliaEscape(EscapeTimeState& state, std::int16_t numits, const PixelRec
                      const quadratic::Complex& c) {
     const auto& m = state.metrics;
     platform::setBackgroundColour(15);
+    platform::setTitle("Julia-Menge");
     plotCounts(state, quadratic::EscapePlane::julia, r, numits, c, pixels, 1);
-    (void)platform::readKey();
+    (void)platform::readAnyKey();
     quadratic::clearBottomBand();
     // Ending at column 80, so that the question mark is on the screen.
     quadratic::drawText(state.view, "Info (j/n) ?", 68 * m.charWidth, m.maxY - m.charHeight, 7);

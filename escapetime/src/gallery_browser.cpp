@@ -146,7 +146,7 @@ void chooseNextPicture(EscapeTimeState& state, char key, int& n) {
                         common::kTextColour);
     if (!note.empty()) quadratic::showRefusal(state.view, note);
     platform::setColour(1);
-    (void)platform::readKey();
+    (void)platform::readAnyKey();
 }
 
 void runViewer(EscapeTimeState& state, int n) {
@@ -166,7 +166,7 @@ void runViewer(EscapeTimeState& state, int n) {
         } else {
             showRefusedPicture(state, picture.refusal);
         }
-        (void)platform::readKey();
+        (void)platform::readAnyKey();
         quadratic::clearWideBottomBand();
         quadratic::drawText(
             state.view, "Bild Nummer "_cp + std::to_string(n) + "; Detail d,Julia j,weiter w,zurück z,neu n,Menu m"_cp,
@@ -235,7 +235,7 @@ void showPlace(EscapeTimeState& state, int n) {
     const auto picture = readEntryPicture(gallery.front(), 0);
     if (!picture.data) {
         showRefusedPicture(state, picture.refusal);
-        (void)platform::readKey();
+        (void)platform::readAnyKey();
         return;
     }
     showPicture(*picture.data);
@@ -248,7 +248,7 @@ void showPlace(EscapeTimeState& state, int n) {
     platform::line(m.charWidth, bottom, m.maxX - m.charWidth, bottom);
     platform::line(left, m.charHeight, left, m.maxY - m.charHeight);
     platform::line(right, m.charHeight, right, m.maxY - m.charHeight);
-    (void)platform::readKey();
+    (void)platform::readAnyKey();
 }
 
 }  // namespace escapetime

@@ -75,7 +75,7 @@ void tellFailure(EscapeTimeState& state, const std::string& failure) {
         }
     }
     quadratic::showRefusal(state.view, last);
-    (void)platform::readKey();
+    (void)platform::readAnyKey();
     quadratic::clearRefusal(state.view);
 }
 

@@ -260,6 +260,8 @@ TEST(EscapePictures, ThePicturesReportTheirProgress) {
     const Session s = runEscapeTime(kApfel + " d" + "-0.5\r0.5\rj" + "0.5\r-0.5\rj" + "j" + "2\r20\r");
     ASSERT_TRUE(s.exhausted);
     EXPECT_TRUE(fractal_testing::progressInOrder(s.progress, {"Apfelm\x84nnchen", "Detail"}));
+    // The window title follows the pictures.
+    EXPECT_EQ(s.titles, (std::vector<std::string>{"Apfelm\x84nnchen", "Apfelm\x84nnchen, Detail 1"}));
     EXPECT_TRUE(fractal_testing::progressInOrder(runEscapeTime("f\r20\r").progress, {"Fluchtzeiten"}));
 }
 

@@ -98,7 +98,7 @@ struct CurveStageRun {
 
 void drawDivisionMark(common::ScreenPoint at) {
     common::drawThickCross(at.x, at.y, 6);  // restores colour and line style
-    platform::readKey();
+    platform::readAnyKey();
 }
 
 // A node of "oldnodes": its value, its stored bytes and its screen position.

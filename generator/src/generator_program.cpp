@@ -22,6 +22,7 @@
 #include "generator/stage_status.hpp"
 #include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
+#include "platform/title.hpp"
 
 namespace generator {
 
@@ -82,6 +83,7 @@ void runCurvePicture(GeneratorState& state) {
                               : nextStageFits(state, kOldNodesFile, kNewNodesFile, kNodeRecordSize, growth, 7);
         if (!fits) break;
         nextStage(state);
+        platform::setTitle("Generatorkurve, Stufe " + std::to_string(state.stage));
         state.segmentTotal = saturatingProduct(state.segmentTotal, state.effectiveSegments);
         if (segmentForm)
             segmentCurveStage(state);
@@ -99,6 +101,7 @@ void runCantorPicture(GeneratorState& state) {
     do {
         if (!nextStageFits(state, kOldIntervalsFile, kNewIntervalsFile, kIntervalRecordSize, growth, 8, true)) break;
         nextStage(state);
+        platform::setTitle("Cantor-Menge, Stufe " + std::to_string(state.stage));
         cantorStage(state);
     } while (state.stageAnswer != 'n');
 }
@@ -115,6 +118,7 @@ void runLebesguePicture(GeneratorState& state) {
     do {
         if (!nextStageFits(state, kOldIntervalsFile, kNewIntervalsFile, kIntervalRecordSize, 2, 7)) break;
         nextStage(state);
+        platform::setTitle("Lebesgue-Funktion, Stufe " + std::to_string(state.stage));
         state.lebesgueScale *= 2;
         lebesgueStage(state);
     } while (state.stageAnswer != 'n');

@@ -11,6 +11,7 @@
 #include "juliainverse/status_texts.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/title.hpp"
 #include "quadratic/escape_filled_julia.hpp"
 #include "quadratic/gallery_constants.hpp"
 #include "quadratic/orbit.hpp"
@@ -76,8 +77,9 @@ void runGraphicsLetter(JuliaState& state) {
         case 'u':
         case 'v': runTree(state); break;
         case 'z':
+            platform::setTitle("Parameterebene");
             drawParameterOverview(state);
-            state.lastKey = platform::readKey();
+            state.lastKey = platform::readAnyKey();
             break;
         default: break;
     }

@@ -14,6 +14,7 @@
 #include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
 #include "platform/progress.hpp"
+#include "platform/title.hpp"
 #include "quadratic/coordinate_marks.hpp"
 #include "quadratic/escape_workers.hpp"
 #include "quadratic/fixed_points.hpp"
@@ -162,6 +163,7 @@ void preimageTree(JuliaState& state) {
     while (key != 'n') {
         quadratic::clearBottomBand();
         ++state.stage;
+        platform::setTitle("Urbildbaum, Stufe " + std::to_string(state.stage));
         preimageTreeStage(state);
         key = askNextStage(state);
     }

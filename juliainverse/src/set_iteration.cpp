@@ -18,6 +18,7 @@
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/progress.hpp"
+#include "platform/title.hpp"
 #include "quadratic/coordinate_marks.hpp"
 #include "quadratic/escape_count.hpp"
 #include "quadratic/fixed_points.hpp"
@@ -254,6 +255,7 @@ void runSetIteration(JuliaState& state) {
         state.answer = fits ? quadratic::askYesNo(state.view, "weiter") : refuseStageForRoom(state, bottomRow) != 'n';
         if (state.answer) {
             quadratic::clearBottomBand();
+            platform::setTitle("Urbildmenge, Stufe " + std::to_string(state.stage));
             setIterationStep(state);
         }
     } while (state.answer);

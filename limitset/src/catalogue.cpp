@@ -184,4 +184,26 @@ std::vector<affine::AffineMap> systemMaps(int g, double t, double phi) {
     return maps;
 }
 
+std::string systemName(int g) {
+    static const std::array<const char*, 17> names = {"Koch-Kurve",
+                                                      "Kurz-Fraktal",
+                                                      "Sierpinski-Dreieck (gls.)",
+                                                      "Sierpinski-Dreieck (rw.)",
+                                                      "Cantor-Staub",
+                                                      "Sierpinski-Teppich",
+                                                      "Kreuz",
+                                                      "Ornament",
+                                                      "Antenne",
+                                                      "Ziergarten",
+                                                      "Zweig",
+                                                      "Baum",
+                                                      "Blatt",
+                                                      "Barnsley-Fan",
+                                                      "Pentagon-Schneeflocke",
+                                                      "Dreifach-Kontinent",
+                                                      "Gras im Wind"};
+    if (g < 1 || g > 17) return {};
+    return names[static_cast<std::size_t>(g - 1)];
+}
+
 }  // namespace limitset

@@ -10,6 +10,7 @@
 #include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/title.hpp"
 
 namespace limitset {
 namespace {
@@ -42,11 +43,11 @@ void awaitFirstStage(LimitSetState& state) {
     const auto& m = state.metrics;
     platform::setColour(common::kTextColour);
     platform::outTextXY(m.charWidth, m.maxY - m.charHeight, "Taste");
-    const char key = platform::readKey();
+    const char key = platform::readAnyKey(platform::KeyPrompt::shown);
     common::clearBox(m.charWidth, m.maxY - m.charHeight, 8 * m.charWidth, m.maxY);
     if (key == 'a') {
         drawAxesInColour(state, common::kTextColour);
-        (void)platform::readKey();
+        (void)platform::readAnyKey();
     }
 }
 
@@ -72,7 +73,7 @@ void drawKeyLines(LimitSetState& state) {
 // The crosses until a key, then erased: drawn again in colour 0.
 void showFixedPointsUntilKey(LimitSetState& state) {
     drawFixedPoints(state, state.stageColours);
-    (void)platform::readKey();
+    (void)platform::readAnyKey();
     drawFixedPoints(state, common::StageColours{});
 }
 
@@ -84,7 +85,7 @@ void runStageKeys(LimitSetState& state) {
         switch (key) {
             case 'a':
                 drawAxesInColour(state, common::kTextColour);
-                (void)platform::readKey();
+                (void)platform::readAnyKey();
                 drawAxesInColour(state, 0);
                 break;
             case 'b': showReferenceMarks(state, common::kTextColour); break;
@@ -107,11 +108,13 @@ common::StageMap toStageMap(const affine::AffineMap& map) {
 void runIteration(LimitSetState& state) {
     const StageMaps maps = prepareMaps(state);
     common::showGraphicsScreen();
+    platform::setTitle(systemName(state.systemNumber));
     common::drawInitialSet(common::limitSetShape(state.initialSetNumber), state.density, state.window, state.frame);
     awaitFirstStage(state);
     state.density = 0;
     do {
         state.density = static_cast<std::int16_t>(state.density + 1);
+        platform::setTitle(systemName(state.systemNumber) + ", Stufe " + std::to_string(state.density));
         common::stageStep(maps.data(), state.mapCount, state.stageColours, state.window, state.frame,
                           "Stufe " + std::to_string(state.density));
         drawKeyLines(state);

@@ -184,6 +184,28 @@ TEST(Iteration, EveryStageReportsItsProgress) {
     const Session s = runLimitSet("14\ri10\r jj");
     ASSERT_TRUE(s.exhausted);
     EXPECT_TRUE(fractal_testing::progressInOrder(s.progress, {"Stufe 1", "Stufe 2", "Stufe 3"}));
+    EXPECT_EQ(s.device->title, "Barnsley-Fan, Stufe 3");
+    EXPECT_EQ(runLimitSet("14\ri10\r jm").device->title, "");  // back on the system menu
+}
+
+// Which waits take any key, and which of them the picture asks for itself
+// ("Taste"): the window adds its hint only to the others.
+TEST(Iteration, AnyKeyWaitsSayWhetherThePictureShowsAPrompt) {
+    const struct {
+        const char* keys;
+        bool anyKey, promptShown;
+    } cases[] = {
+        {"14\ri10\r", true, true},     // "Taste" before the first stage
+        {"14\ri10\ra", true, false},   // the axes drawn before it
+        {"14\ri10\r f", true, false},  // the fixed points after a stage
+        {"14\ri10\r ", false, false},  // the keys of the stage loop
+    };
+    for (const auto& c : cases) {
+        const Session s = runLimitSet(c.keys);
+        ASSERT_TRUE(s.exhausted) << c.keys;
+        EXPECT_EQ(s.device->keyWait.anyKey, c.anyKey) << c.keys;
+        EXPECT_EQ(s.device->keyWait.promptShown, c.promptShown) << c.keys;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The filled Julia set picture.
 #include "quadratic/escape_filled_julia.hpp"
 
+#include "platform/title.hpp"
 #include "quadratic/escape_picture.hpp"
 #include "quadratic/window_presets.hpp"
 
@@ -12,6 +13,7 @@ void drawFilledJulia(QuadraticView& view, double r, std::int16_t numits, const C
         applyWindowPreset(view, 'j');
         reportFixedPoints(view, c, r, numits, points);
     }
+    platform::setTitle("Gef\x81llte Julia-Menge");
     const common::WorldWindow& w = view.window;
     EscapeJob job;
     job.plane = EscapePlane::julia;

@@ -98,7 +98,7 @@ FixedPointReport reportFixedPoints(QuadraticView& view, const Complex& c, double
     crossFixedPoints(view, c, points);
     if (view.profile().report.overAxes) {
         drawAxes(view, common::kTextColour);
-        (void)platform::readKey();
+        (void)platform::readAnyKey();
     }
     writeReport(view, c, r, numits, points);
     return attractivityOf(points);

@@ -35,7 +35,7 @@ void reportEnd(QuadraticView& view, std::int32_t steps, std::string_view message
     clearWideBottomBand();
     drawText(view, "n=" + platform::formatInt(steps, 0) + std::string(message), l.w, l.promptRow(),
              common::kTextColour);
-    (void)platform::readKey();
+    (void)platform::readAnyKey();
 }
 
 // The escape-time tracer: visible steps and cross colour, the e/o mode,
@@ -50,7 +50,7 @@ OrbitTrace traceEscapeTime(QuadraticView& view, const Complex& c, const Complex&
         static_cast<std::int32_t>(readIntegerInPicture(view, 0, 32767, "Schrittzahl: ganze Zahl von 0 bis 32767"));
     common::clearBox(42 * l.w, y, l.maxX, l.maxY);
     drawNumber(view, visibleSteps, 5, 0, 42 * l.w, y, common::kTextColour);
-    (void)platform::readKey();
+    (void)platform::readAnyKey();
     clearBottomBand();
     char mode = 'e';
     drawText(view, "Kreuzfarbe:", l.w, y, common::kTextColour);
@@ -196,13 +196,13 @@ int findPeriodPoints(QuadraticView& view, const Complex& c, const Complex& z) {
                 drawNumber(view, point.im, 8, 5, 22 * l.w, y, common::kTextColour);
                 drawText(view, ")", 30 * l.w, y, common::kTextColour);
                 blinkCrossAtPoint(view, point, 3, 12);
-                (void)platform::readKey();
+                (void)platform::readAnyKey(platform::KeyPrompt::shown);
             }
             drawText(view, "Nochmals Ausgabe der Perioden-Punkte (j/n) ?", 35 * l.w, y, common::kTextColour);
         } while (common::readKeyFrom("jn") == 'j');
     } else {
         drawText(view, "unzureichende Konvergenz - Taste", l.w, l.maxY - 3 * l.h, common::kTextColour);
-        (void)platform::readKey();
+        (void)platform::readAnyKey(platform::KeyPrompt::shown);
     }
     clearWideBottomBand();
     return listed;

@@ -3,6 +3,8 @@
 // parameter t, system 17 the angle phi (radians).
 #pragma once
 
+#include <string>
+
 #include <cstdint>
 #include <vector>
 
@@ -24,5 +26,9 @@ void catalogueMap(LimitSetState& state, int k);
 
 // Maps 1..count of system g in order (empty for g outside 1..17).
 std::vector<affine::AffineMap> systemMaps(int g, double t, double phi);
+
+// The name of system g (1..17) as the system menu lists it, code page 437;
+// empty for any other g.
+std::string systemName(int g);
 
 }  // namespace limitset
