@@ -57,6 +57,19 @@ mkdir ordner.png
 expect 2 "Verzeichnis" "$TOOL" limitset ordner.png '3\r'
 ls ./*.png 2>/dev/null | grep -q . && fail "a refused call left a picture: $(ls ./*.png)"
 
+# A folder in which another program runs (it holds the lock file) is left
+# alone: the tool says which program uses it, and writes nothing.
+mkdir besetzt && printf collage >besetzt/.fraktal-sperre
+(exec 8>>besetzt/.fraktal-sperre && flock 8 && exec sleep 30) &
+holder=$!
+for _ in $(seq 50); do flock -n besetzt/.fraktal-sperre true || break; sleep 0.1; done
+cd besetzt || exit 1
+expect 2 'Programm "collage" benutzt' "$TOOL" limitset bild.png '3\r'
+cd .. || exit 1
+kill "$holder" 2>/dev/null
+wait "$holder" 2>/dev/null
+[ -e besetzt/bild.png ] || [ -e besetzt/screen0 ] && fail "a run in a held folder wrote files: $(ls besetzt)"
+
 # A program that ends through its own key still leaves its last screen.
 "$TOOL" generator ende.png 'e' || fail "the run that ends generator failed"
 [ -s ende.png ] || fail "no picture of the run that ended the program"
