@@ -132,6 +132,13 @@ TEST(FindPeriodPoints, LengthsAndConvergenceLimits) {
     Complex z{0, 0};
     for (int i = 0; i < 3000; ++i) stepQuadratic(z, {1.7549, 0});
     EXPECT_EQ(firstReturnTime({1.7549, 0}, z, 1000), 3);
+    // A return counts within 10^-5, not more: next to the superattracting
+    // fixed point 0 of z^2, f(z0) is about |z0| from z0, and no later point
+    // comes closer.
+    EXPECT_EQ(firstReturnTime({0, 0}, {9e-6, 0}, 1000), 1);
+    EXPECT_EQ(firstReturnTime({0, 0}, {0, 1.1e-5}, 1000), 0);
+    EXPECT_EQ(firstReturnTime({0, 0}, {5e-5, 0}, 1000), 0);
+    EXPECT_EQ(firstReturnTime({0, 0}, {-9.9e-5, 0}, 1000), 0);
     // The centres of the bulbs 1/98 and 1/99 at the cusp of the cardioid:
     // 0 lies on a superattracting cycle of length 98 and 99 (every other
     // point of it at least 0.25 from 0), the longest listed and the first

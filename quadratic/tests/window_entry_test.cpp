@@ -46,6 +46,36 @@ TEST(WindowPresets, UnknownLettersKeepTheWindowAndRecomputeTheFrame) {
     }
 }
 
+// Every corner of every preset, as the 6-byte real nearest the decimal.
+TEST(WindowPresets, AllEightWindowsCornerByCorner) {
+    struct Case {
+        char letter;
+        double xmin, xmax, ymin, ymax;
+    };
+    const Case cases[] = {
+        {'a', -1.5, 2.5, -1.5, 1.5},   {'b', -2.4, 4.8, -2.7, 2.7}, {'f', -3.2, 3.2, -2.4, 2.4},
+        {'i', -2.4, 2.4, -1.8, 1.8},   {'j', -2.4, 2.4, -1.8, 1.8}, {'m', -0.1, 1.1, -0.05, 0.85},
+        {'w', -0.4, 0.8, -0.05, 0.85}, {'z', -4.0, 4.0, -3.0, 3.0},
+    };
+    for (const QuadraticForm form : {QuadraticForm::escapeTime, QuadraticForm::inverse}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(1, c.letter) + (form == QuadraticForm::inverse ? " inverse" : " escape time"));
+            const auto w = windowPreset(c.letter, form);
+            if (c.letter == 'f' && form == QuadraticForm::inverse) {
+                EXPECT_FALSE(w);
+                continue;
+            }
+            ASSERT_TRUE(w);
+            EXPECT_EQ(w->xmin, common::roundToReal48(c.xmin));
+            EXPECT_EQ(w->xmax, common::roundToReal48(c.xmax));
+            EXPECT_EQ(w->ymin, common::roundToReal48(c.ymin));
+            EXPECT_EQ(w->ymax, common::roundToReal48(c.ymax));
+        }
+    }
+    for (const char letter : std::string("cdeghklnopqrstuvxy0A"))
+        EXPECT_FALSE(windowPreset(letter, QuadraticForm::escapeTime)) << letter;
+}
+
 TEST(AskYesNo, EndsAtColumnEightyInBothForms) {
     struct Case {
         QuadraticForm form;
