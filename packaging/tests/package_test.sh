@@ -31,6 +31,8 @@ installed_here=0
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 apt() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q "$@"; }
+# Width and height of a PNG, from its header.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d\n", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'; }
 is_installed() { dpkg-query -W -f='${Status}' "$PACKAGE" 2>/dev/null | grep -q 'install ok installed'; }
 cleanup() {
     if [ "$installed_here" -eq 1 ] && is_installed; then apt purge "$PACKAGE" >/dev/null 2>&1; fi
@@ -76,7 +78,8 @@ for program_keys in "$@"; do
     grep -q "^Exec=fraktale $program$" "$entry" || fail "$entry does not start fraktale $program"
     grep -q '^Categories=Education;Science;Math;$' "$entry" || fail "$entry: wrong categories"
     for size in 48 128 256; do
-        [ -s "/usr/share/icons/hicolor/${size}x$size/apps/$PACKAGE-$program.png" ] || fail "no $size px icon of $program"
+        icon="/usr/share/icons/hicolor/${size}x$size/apps/$PACKAGE-$program.png"
+        [ "$(png_size "$icon" 2>/dev/null)" = "${size}x$size" ] || fail "$icon is not a $size px icon"
     done
     [ -s "/usr/share/man/man1/$program.1.gz" ] || fail "no manual page of $program"
 done
