@@ -53,10 +53,7 @@ void runPolygonInitiator(CollageState& state) {
         tell(state, " Es ist kein Polygon geladen!");
         return;
     }
-    common::showGraphicsScreen();
-    showCollageConstruction(state, state.polygon, state.mapCount[kUserCollage]);
-    waitForKey(state);
-    common::showTextScreen();
+    showUserConstructionUntilKey(state);
 }
 
 void dispatch(CollageState& state) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "collage/graphic_cells.hpp"
+#include "collage/shell_dialogues.hpp"
 #include "common/console_dialogue.hpp"
 #include "common/glyph_text.hpp"
 #include "common/input_fields.hpp"
@@ -178,6 +179,13 @@ void showCollageConstruction(CollageState& state, const Polygon& polygon, int n)
     // an earlier outline lies on an axis, the axis is drawn over it.
     for (int k = 1; k <= count; ++k)
         drawPolygon(state, mapPolygon(polygon, state.userMaps[static_cast<std::size_t>(k)]), 4);
+}
+
+void showUserConstructionUntilKey(CollageState& state) {
+    common::showGraphicsScreen();
+    showCollageConstruction(state, state.polygon, state.mapCount[kUserCollage]);
+    waitForKey(state);
+    common::showTextScreen();
 }
 
 }  // namespace collage

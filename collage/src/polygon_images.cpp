@@ -96,12 +96,8 @@ void runPolygonImageDialogue(CollageState& state, bool backward) {
             continue;
         }
         do {
-            if (state.g == kUserCollage && askYesNo(state, " Soll die Collagekonstruktion gezeigt werden (j/n)?")) {
-                common::showGraphicsScreen();
-                showCollageConstruction(state, state.polygon, state.mapCount[kUserCollage]);
-                waitForKey(state);
-                common::showTextScreen();
-            }
+            if (state.g == kUserCollage && askYesNo(state, " Soll die Collagekonstruktion gezeigt werden (j/n)?"))
+                showUserConstructionUntilKey(state);
             for (;;) {
                 platform::lineEnd();
                 common::writeLine(" Soll das Bild des Polygons unter einer Collage-Abbildung");

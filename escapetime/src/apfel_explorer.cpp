@@ -65,6 +65,15 @@ void drawMenuLine(EscapeTimeState& state, bool mirrorHalf) {
     quadratic::drawText(state.view, text, 3 * m.charWidth, m.maxY - 2 * m.charHeight, common::kTextColour);
 }
 
+// What a detail rectangle or window corners are read over: the grid over a
+// mirrored picture, else the scale.
+void drawGridOrScale(quadratic::QuadraticView& view, bool mirrorHalf) {
+    if (mirrorHalf)
+        quadratic::drawGrid(view);
+    else
+        quadratic::drawScale(view);
+}
+
 }  // namespace
 
 void plotApfel(EscapeTimeState& state, const DetailRect& rect, double r, std::int16_t numits, const ApfelStyle& style) {
@@ -127,20 +136,14 @@ void apfelExplorer(EscapeTimeState& state, bool& colourMode) {
                 break;
             case 'd':
                 detail = true;
-                if (mirrorHalf)
-                    quadratic::drawGrid(view);
-                else
-                    quadratic::drawScale(view);
+                drawGridOrScale(view, mirrorHalf);
                 quadratic::enterDetailRectangle(view, rect.left, rect.right, rect.bottom, rect.top, state.escapeRadius,
                                                 state.maxIterations);
                 ++details;
                 draw = true;
                 break;
             case 'f':
-                if (mirrorHalf)
-                    quadratic::drawGrid(view);
-                else
-                    quadratic::drawScale(view);
+                drawGridOrScale(view, mirrorHalf);
                 quadratic::enterWindowCorners(view, state.escapeRadius, state.maxIterations);
                 rect = DetailRect{view.window.xmin, view.window.xmax, view.window.ymin, view.window.ymax};
                 mirrorHalf = false;

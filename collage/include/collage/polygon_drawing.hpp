@@ -46,4 +46,8 @@ void enterPolygonByCoordinates(CollageState& state, Polygon& polygon);
 // drawPolygon draws them. The caller has shown the graphics screen.
 void showCollageConstruction(CollageState& state, const Polygon& polygon, int n);
 
+// The user collage's construction on the graphics screen (its polygon, its
+// mapCount[5] images) until a key (lastKey), then the text screen again.
+void showUserConstructionUntilKey(CollageState& state);
+
 }  // namespace collage
