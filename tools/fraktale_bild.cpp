@@ -36,7 +36,8 @@ void printHelp() {
         "\n"
         "PROGRAMM:  %s\n"
         "TASTEN:    die Tasten der Reihe nach; \\r (oder ein Zeilenumbruch) ist die\n"
-        "           Eingabetaste, \\e Esc, \\b die Rücktaste, \\\\ ein Rückstrich.\n"
+        "           Eingabetaste, \\e Esc, \\b die Rücktaste, \\\\ ein Rückstrich,\n"
+        "           \\mX,Y; ein Mausklick auf den Bildpunkt (X, Y).\n"
         "\n"
         "Optionen:\n"
         "  --maßstab N   jeden Bildpunkt N x N mal zeichnen (N ganz, 1 bis %d),\n"
@@ -125,8 +126,8 @@ int main(int argc, char** argv) {
     }
     const fractal::SuiteProgram* program = fractal_tools::findProgram(operands[0]);
     if (program == nullptr) {
-        return usageError("unbekanntes Programm \"" + operands[0] + "\" (es gibt " +
-                          fractal_tools::programNames(", ") + ")");
+        return usageError("unbekanntes Programm \"" + operands[0] + "\" (es gibt " + fractal_tools::programNames(", ") +
+                          ")");
     }
     const std::string& picturePath = operands[1];
     const std::string textPath = textPathBeside(picturePath);
@@ -138,8 +139,7 @@ int main(int argc, char** argv) {
     for (const std::string& path : {picturePath, textPath}) {
         const std::string reason = whyUnwritable(path);
         if (!reason.empty()) {
-            std::fprintf(stderr, "fraktale-bild: %s kann nicht geschrieben werden: %s\n", path.c_str(),
-                         reason.c_str());
+            std::fprintf(stderr, "fraktale-bild: %s kann nicht geschrieben werden: %s\n", path.c_str(), reason.c_str());
             return kUsageError;
         }
     }

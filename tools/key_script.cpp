@@ -1,7 +1,10 @@
 // Key scripts from the command line, and the programs they are run by.
 #include "key_script.hpp"
 
+#include <charconv>
+
 #include "platform/cp437.hpp"
+#include "platform/run.hpp"
 
 namespace fractal_tools {
 
@@ -15,6 +18,11 @@ bool representable(std::string_view utf8, const std::string& bytes) {
     std::size_t converted = 0;
     for (const char c : bytes) converted += c == '?' ? 1 : 0;
     return converted == questionMarks;
+}
+
+bool wholeNumber(std::string_view text, int& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() && !text.empty();
 }
 
 }  // namespace
@@ -37,6 +45,19 @@ std::optional<std::string> keysFromScript(std::string_view script) {
             case 'e': text += '\x1b'; break;
             case 'b': text += '\b'; break;
             case '\\': text += '\\'; break;
+            case 'm': {
+                const std::size_t end = script.find(';', i);
+                if (end == std::string_view::npos) return std::nullopt;
+                const std::string_view point = script.substr(i + 1, end - i - 1);
+                const std::size_t comma = point.find(',');
+                int x = 0, y = 0;
+                if (comma == std::string_view::npos || !wholeNumber(point.substr(0, comma), x) ||
+                    !wholeNumber(point.substr(comma + 1), y))
+                    return std::nullopt;
+                text += platform::scriptClick(x, y);
+                i = end;
+                break;
+            }
             default: return std::nullopt;
         }
     }

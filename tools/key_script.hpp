@@ -11,8 +11,11 @@
 namespace fractal_tools {
 
 // The keys of a script, in code page 437: "\r" (and a line break) is Enter,
-// "\e" Escape, "\b" Backspace, "\\" a backslash. Any other backslash form
-// is refused (nullopt), and so is a character without a code page 437 form.
+// "\e" Escape, "\b" Backspace, "\\" a backslash, and "\mX,Y;" a left
+// click at the screen pixel (X, Y) (the headless form of
+// platform::scriptClick). Any other backslash form, or a click without two
+// whole numbers, is refused (nullopt), and so is a character without a code
+// page 437 form.
 std::optional<std::string> keysFromScript(std::string_view script);
 
 // The program of the suite with this name, or nullptr.

@@ -28,6 +28,8 @@
 #   poll TIMEOUT DESCRIPTION CMD...  run CMD until it succeeds, fail after TIMEOUT seconds
 #   type_keys TEXT                   type TEXT key by key (a newline or "\n" in TEXT is Enter)
 #   press_key KEYSYM...              press X key symbols (Return, BackSpace, Escape, F12, ...)
+#   move_pointer_to X Y              the mouse pointer to the middle of the program's pixel (X, Y)
+#   click_at X Y                     the pointer there, then a click of the left button
 #   take_screenshot NAME             $SHOTS/NAME-screen.png: the program's 640x480 picture cut
 #                                    from the X screen (with WINDOW_TEST_KEEP=1 also the whole
 #                                    screen as $SHOTS/NAME.png)
@@ -278,6 +280,31 @@ press_key() {  # KEYSYM...
 }
 
 send_close_signal() { require_running; kill -TERM "$PROGRAM_PID"; }
+
+# --- the mouse ----------------------------------------------------------------
+
+screen_point_of() {  # X Y: the X screen point in the middle of the program's pixel (X, Y)
+    local geometry
+    geometry="$(picture_geometry)" || fail "cannot read the window's geometry"
+    awk -v g="$geometry" -v px="$1" -v py="$2" 'BEGIN {
+        split(g, a, /[x+]/); k = a[1] / 640
+        printf "%d %d\n", a[3] + px * k + int(k / 2), a[4] + py * k + int(k / 2)
+    }'
+}
+
+move_pointer_to() {  # X Y
+    require_running
+    local point
+    read -r -a point <<<"$(screen_point_of "$1" "$2")"
+    xdotool mousemove --sync "${point[0]}" "${point[1]}" || fail "xdotool could not move the pointer"
+    sleep "$KEY_DELAY"
+}
+
+click_at() {  # X Y
+    move_pointer_to "$1" "$2"
+    xdotool click 1 || fail "xdotool could not click"
+    sleep "$KEY_DELAY"
+}
 
 # --- CPU use ------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 
 #include "key_script.hpp"
 #include "picture_scaling.hpp"
+#include "platform/run.hpp"
 
 namespace {
 
@@ -27,11 +28,15 @@ TEST(KeyScript, BackslashFormsLineBreaksAndUmlauts) {
         {"a\\r100\\rj\\r", std::string("a\r100\rj\r")},
         {"a\n100\n", std::string("a\r100\r")},
         {"\\e\\b\\\\", std::string("\x1b\b\\")},
-        {"?x", std::string("?x")},               // a question mark is a key like any other
-        {"\xc3\xa4\xc3\x9f", std::string("\x84\xe1")},  // ä and ß in code page 437
-        {"\\q", std::nullopt},                   // unknown backslash form
-        {"ab\\", std::nullopt},                  // a backslash at the end
-        {"\xe2\x82\xac", std::nullopt},          // the euro sign has no code page 437 form
+        {"?x", std::string("?x")},                                     // a question mark is a key like any other
+        {"\xc3\xa4\xc3\x9f", std::string("\x84\xe1")},                 // ä and ß in code page 437
+        {"d\\m10,479;j", "d" + platform::scriptClick(10, 479) + "j"},  // a click
+        {"\\m10;", std::nullopt},                                      // a click needs two numbers
+        {"\\m1,x;", std::nullopt},
+        {"\\m1,2", std::nullopt},        // and its end
+        {"\\q", std::nullopt},           // unknown backslash form
+        {"ab\\", std::nullopt},          // a backslash at the end
+        {"\xe2\x82\xac", std::nullopt},  // the euro sign has no code page 437 form
         {"", std::string()},
     };
     for (const Case& c : cases) EXPECT_EQ(keysFromScript(c.script), c.keys) << c.script;
