@@ -21,10 +21,12 @@ namespace {
 int makeTemporary(char* pattern) { return ::mkostemp(pattern, O_CLOEXEC); }
 
 int renameNoReplace(const char* from, const char* to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return -1;
-    // A file system without the no-replace rename: a hard link fails on an
-    // existing name as well.
+#endif
+    // A system or file system without the no-replace rename: a hard link
+    // fails on an existing name as well.
     if (::link(from, to) != 0) return -1;
     ::unlink(from);
     return 0;
