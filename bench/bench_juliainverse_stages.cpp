@@ -2,6 +2,9 @@
 //   setIterationRing: one stage of the set iteration from the full ring
 //     0.5 <= |z| <= 2 of c = 0 (about 200 000 lit pixels): scan, both
 //     preimages of every lit pixel through "screen0", replot.
+//   setIterationStartCheck, setIterationStepCheck: the disk-room checks
+//     made once before the initial set and before every stage of the same
+//     ring (counting its pixels), to set beside setIterationRing.
 //   preimageTreeStage20: stage 20 of the preimage tree of c = 0 from z1 = 1
 //     (2 097 152 points, 25 MB per file), drawing included.
 //   preimageTreeMemory: stages 1..22 once; the peak resident size after
@@ -67,6 +70,26 @@ void setIterationRing(benchmark::State& bench) {
         "");
 }
 
+void setIterationRoomCheck(benchmark::State& bench, bool (*fits)(const juliainverse::JuliaState&)) {
+    fractal_testing::InTemporaryDirectory scratch("bench-juliainverse");
+    platform::runHeadless(
+        [&] {
+            juliainverse::JuliaState state = stateOfZero();
+            state.escapeRadius = 2.0;
+            state.innerRadius = 0.5;
+            juliainverse::setIterationStart(state);
+            for (auto _ : bench) benchmark::DoNotOptimize(fits(state));
+            return 0;
+        },
+        "");
+}
+void setIterationStartCheck(benchmark::State& bench) {
+    setIterationRoomCheck(bench, juliainverse::setIterationStartFits);
+}
+void setIterationStepCheck(benchmark::State& bench) {
+    setIterationRoomCheck(bench, juliainverse::setIterationStepFits);
+}
+
 // Stages 1..stages of the tree of z1 = 1 (c = 0).
 void treeStages(juliainverse::JuliaState& state, int stages) {
     const std::array<quadratic::Complex, 2> first = juliainverse::preimages({1, 0}, state.juliaConstant);
@@ -129,6 +152,8 @@ void preimageTreeMemory(benchmark::State& bench) {
 }
 
 BENCHMARK(setIterationRing)->Unit(benchmark::kMillisecond);
+BENCHMARK(setIterationStartCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(setIterationStepCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(preimageTreeStage20)->Unit(benchmark::kMillisecond);
 BENCHMARK(preimageTreeMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
