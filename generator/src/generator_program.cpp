@@ -44,10 +44,14 @@ bool nextStageFits(GeneratorState& state, const char* oldFile, const char* newFi
         stageBytesNeeded(oldFile, newFile, recordSize, static_cast<std::uint64_t>(std::max(growth, 0)));
     std::string reason;
     if (!common::enoughFreeSpaceFor(bytes)) {
+        // Rounded up, in kB below 1 MB (a small disk needs no more).
         const std::uint64_t needed = common::freeSpaceNeededFor(bytes);
-        const std::uint64_t megabytes = (needed >> 20) + ((needed & ((1u << 20) - 1)) != 0 ? 1 : 0);
-        reason =
-            "Zu wenig Platz auf dem Datenträger für die nächste Stufe (" + std::to_string(megabytes) + " MB nötig)";
+        const auto roundedUp = [needed](unsigned shift) {
+            return (needed >> shift) + ((needed & ((std::uint64_t{1} << shift) - 1)) != 0 ? 1 : 0);
+        };
+        const std::string amount = needed < (std::uint64_t{1} << 20) ? std::to_string(roundedUp(10)) + " kB"
+                                                                     : std::to_string(roundedUp(20)) + " MB";
+        reason = "Zu wenig Platz auf dem Datenträger für die nächste Stufe (" + amount + " nötig)";
     } else if (cantorValues && !cantorStageFitsTheReals(state)) {
         reason = "Die Zahlen der nächsten Stufe sind für die Dateien zu groß";
     } else {

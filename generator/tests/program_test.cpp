@@ -140,12 +140,22 @@ TEST(Program, StageThatDoesNotFitTheDiskIsRefused) {
     EXPECT_EQ(refused.countPixels(-1, 0, 0, 639, 440), picturePixels);
     EXPECT_EQ(readNodes(refused).size(), 1024u);  // stage 5 stays in the file
     EXPECT_TRUE(showsPictureText(refused, " Ende (n)", 400, 463, 7, AroundLetters::cleared));
-    EXPECT_TRUE(showsPictureText(refused, "Zu wenig Platz auf dem Datenträger für die nächste Stufe (1 MB nötig)", 8,
+    EXPECT_TRUE(showsPictureText(refused, "Zu wenig Platz auf dem Datenträger für die nächste Stufe (88 kB nötig)", 8,
                                  471, 7, AroundLetters::cleared));
     const auto back = fractal_testing::runSession(generator::runGeneratorProgram, toStage5 + "jjn", options);
     ASSERT_TRUE(back.exhausted);
     EXPECT_FALSE(back.graphicsShown());
     EXPECT_TRUE(back.textContains(" Cantor-Menge ........................ c"));
+
+    // From 1 MB on the need is told in MB: on 4 MiB (margin 1 MiB) stage 8
+    // fits and stage 9 needs 2 x 3.1 MB less the 1.6 MB there now.
+    fractal_testing::SmallDisk larger(4u << 20);
+    if (!larger.mounted()) GTEST_SKIP() << larger.failure();
+    options.directory = larger.path();
+    const auto refusedInMb = fractal_testing::runSession(generator::runGeneratorProgram, toStage5 + "jjjj", options);
+    EXPECT_EQ(readNodes(refusedInMb).size(), 65536u);  // stage 8
+    EXPECT_TRUE(showsPictureText(refusedInMb, "Zu wenig Platz auf dem Datenträger für die nächste Stufe (6 MB nötig)",
+                                 8, 471, 7, AroundLetters::cleared));
 }
 
 // A Cantor pattern that grows the intervals ninefold every stage reaches
