@@ -233,6 +233,17 @@ WholeFile readWholeFile(const std::string& path, std::uint64_t maxBytes) {
     return result;
 }
 
+bool currentDirectoryReadOnly() {
+    std::string probe = temporaryPattern("probe");
+    const int fd = ::mkstemp(probe.data());
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return false;
+    }
+    return errno == EACCES || errno == EROFS || errno == EPERM;
+}
+
 bool isStoreTemporaryName(std::string_view name) {
     return name.size() == kTemporaryStem.size() + kTemporarySuffixLength &&
            name.substr(0, kTemporaryStem.size()) == kTemporaryStem;

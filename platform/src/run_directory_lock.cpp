@@ -48,19 +48,6 @@ int openLockFile() {
     return -1;
 }
 
-// True when no file can be made in the current directory (a read-only
-// directory or file system), found by making and removing one.
-bool directoryReadOnly() {
-    char probe[] = ".fraktal-store-XXXXXX";
-    const int fd = ::mkstemp(probe);
-    if (fd >= 0) {
-        ::close(fd);
-        ::unlink(probe);
-        return false;
-    }
-    return errno == EACCES || errno == EROFS || errno == EPERM;
-}
-
 // Says that nothing can be stored here, before the program's first menu,
 // and waits for a key; the program then runs as usual (it can show and load).
 void tellReadOnlyDirectory() {
@@ -121,7 +108,7 @@ void reportFileSizeLimitsAsErrors() { ::signal(SIGXFSZ, SIG_IGN); }
 bool lockDirectoryForRun(Device& device, DirectoryLock& lock, std::string_view programName) {
     std::string holder;
     if (lock.acquire(programName, holder)) {
-        if (directoryReadOnly()) tellReadOnlyDirectory();
+        if (currentDirectoryReadOnly()) tellReadOnlyDirectory();
         return true;
     }
     const std::string who = holder.empty() ? std::string("einem anderen Programm") : "dem Programm \"" + holder + "\"";

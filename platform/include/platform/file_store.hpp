@@ -78,6 +78,10 @@ WholeFile readWholeFile(const std::string& path, std::uint64_t maxBytes = std::n
 // of another program can be under way there.
 void removeStoreTemporaries();
 
+// True when no file can be made in the current directory (a read-only
+// directory or file system), found by making a temporary and removing it.
+bool currentDirectoryReadOnly();
+
 // True when `name` has the form of a store's temporary file name.
 bool isStoreTemporaryName(std::string_view name);
 
