@@ -18,6 +18,7 @@
 #include "common/screen.hpp"
 #include "common/stage_engine.hpp"
 #include "common/unit_frame.hpp"
+#include "headless_screen.hpp"
 #include "platform/device.hpp"
 #include "platform/progress.hpp"
 #include "platform/run.hpp"
@@ -57,16 +58,7 @@ void compare(benchmark::State& state, const std::function<void()>& reset, const 
     state.counters["ratio"] = reportedMs / plainMs;
 }
 
-void onHeadlessScreen(const std::function<void()>& body) {
-    platform::runHeadless(
-        [&] {
-            common::startGraphics();
-            common::showGraphicsScreen();
-            body();
-            return 0;
-        },
-        "");
-}
+using bench_support::onHeadlessScreen;
 
 void carpetStage(benchmark::State& state) {
     fractal_testing::InTemporaryDirectory scratch("bench-progress");

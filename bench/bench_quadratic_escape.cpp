@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/screen.hpp"
+#include "headless_screen.hpp"
 #include "platform/graphics.hpp"
 #include "platform/run.hpp"
 #include "quadratic/escape_kernel.hpp"
@@ -134,16 +135,7 @@ double timed(benchmark::State& state, Body&& body) {
     return 1000.0 * seconds / static_cast<double>(state.iterations());
 }
 
-void onHeadlessScreen(const std::function<void()>& body) {
-    platform::runHeadless(
-        [&] {
-            common::startGraphics();
-            common::showGraphicsScreen();
-            body();
-            return 0;
-        },
-        "");
-}
+using bench_support::onHeadlessScreen;
 
 void plainLoop(benchmark::State& state, const Workload& w) {
     double ms = 0;
