@@ -9,6 +9,9 @@
 #include "juliainverse/gallery_data.hpp"
 #include "juliainverse/julia_state.hpp"
 #include "juliainverse/parameter_overview.hpp"
+#include "platform/console.hpp"
+#include "platform/pointer.hpp"
+#include "platform/run.hpp"
 #include "quadratic/gallery_constants.hpp"
 
 namespace juliainverse_test {
@@ -70,6 +73,25 @@ TEST(ConstantDialogue, GalleryNumbersSevenAndThirteenAreMarkedOnTheOverview) {
         EXPECT_EQ(crossArms(again, x, y, 15), 12) << c.nr;
         EXPECT_TRUE(showsTextAt(again, 3, 5 * 8, "Nummer nr:", 1)) << c.nr;
     }
+}
+
+// The typed constant answered by a click on the pixel where the gallery
+// marks constant 13 (0, 0.5): c lies within a pixel of it, and its cross
+// stands where the gallery's does.
+TEST(ConstantDialogue, AClickOnGalleryConstant13sCrossTypesItsC) {
+    const int x = kOverviewWindow.column(0), y = kOverviewWindow.row(0.5);
+    const Session s = runJulia("uk" + platform::scriptClick(x, y));
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_EQ(s.clicksAnswered, 1);
+    EXPECT_TRUE(showsTextAt(s, 3, 8 * 8, "akzeptabel (j/n) ?", 1));
+    EXPECT_EQ(crossArms(s, x, y, 7), 12);
+    const platform::PointerWindow overview = *s.device->pointer.window;
+    const double re = std::stod(platform::clickedCoordinate(overview, x, y, platform::PointAxis::x));
+    const double im = std::stod(platform::clickedCoordinate(overview, x, y, platform::PointAxis::y));
+    EXPECT_LE(std::abs(re - 0), (overview.xmax - overview.xmin) / 639);
+    EXPECT_LE(std::abs(im - 0.5), (overview.ymax - overview.ymin) / 479);
+    EXPECT_TRUE(showsTextAt(s, 10, 5 * 8, platform::formatFixed(re, 8, 6), 1));
+    EXPECT_TRUE(showsTextAt(s, 10, 6 * 8, platform::formatFixed(im, 8, 6), 1));
 }
 
 TEST(ConstantDialogue, GalleryNumberOutsideTheGalleryIsAskedAgain) {
