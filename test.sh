@@ -8,11 +8,21 @@ fractal_install_packages "${FRACTAL_BUILD_PACKAGES[@]}" "${FRACTAL_TEST_PACKAGES
 
 jobs="$(nproc)"
 status=0
+rm -f "$FRACTAL_ROOT"/build/ctest-{release,window,asan}.log
 
 echo "== Release =="
 if fractal_build "$FRACTAL_ROOT/build/test-release" Release -DFRACTAL_WERROR=ON; then
-    (cd "$FRACTAL_ROOT/build/test-release" && ctest --output-on-failure -j "$jobs") 2>&1 | tee "$FRACTAL_ROOT/build/ctest-release.log"
+    # The window tests mostly wait for what a program shows, each on an X
+    # server of its own: they run all at once beside the other tests, which
+    # keep every core busy.
+    (cd "$FRACTAL_ROOT/build/test-release" && ctest --output-on-failure -j 16 -L window) \
+        >"$FRACTAL_ROOT/build/ctest-window.log" 2>&1 &
+    window_tests=$!
+    (cd "$FRACTAL_ROOT/build/test-release" && ctest --output-on-failure -j "$jobs" -LE window) 2>&1 | tee "$FRACTAL_ROOT/build/ctest-release.log"
     [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+    echo "== Release: the window tests =="
+    wait "$window_tests" || status=1
+    cat "$FRACTAL_ROOT/build/ctest-window.log"
 else
     echo "Release build failed" >&2
     status=1
@@ -32,7 +42,7 @@ fi
 # One closing line over both runs: "N passed, N failed".
 passed=0
 failed=0
-for log in "$FRACTAL_ROOT/build/ctest-release.log" "$FRACTAL_ROOT/build/ctest-asan.log"; do
+for log in "$FRACTAL_ROOT/build/ctest-release.log" "$FRACTAL_ROOT/build/ctest-window.log" "$FRACTAL_ROOT/build/ctest-asan.log"; do
     line="$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" 2>/dev/null | tail -1)"
     if [ -n "$line" ]; then
         f="$(echo "$line" | sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/')"
