@@ -14,8 +14,12 @@ function(fractal_add_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} fractal_testing GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE FRACTAL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  # GoogleTest's header, read once per test program instead of once per file.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  # GoogleTest's header, read once per test program instead of once per
+  # file. Not in optimised builds: there GCC 12 reports libstdc++'s own code
+  # inlined under a precompiled header (false -Wstringop-overflow).
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  endif()
   # The cases of parameterised suites go by their names (NO_PRETTY_VALUES:
   # no dump of the parameter in the test name).
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
