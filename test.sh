@@ -12,17 +12,14 @@ rm -f "$FRACTAL_ROOT"/build/ctest-{release,window,asan}.log
 
 echo "== Release =="
 if fractal_build "$FRACTAL_ROOT/build/test-release" Release -DFRACTAL_WERROR=ON; then
-    # The window tests mostly wait for what a program shows, each on an X
-    # server of its own: they run all at once beside the other tests, which
-    # keep every core busy.
-    (cd "$FRACTAL_ROOT/build/test-release" && ctest --output-on-failure -j 16 -L window) \
-        >"$FRACTAL_ROOT/build/ctest-window.log" 2>&1 &
-    window_tests=$!
     (cd "$FRACTAL_ROOT/build/test-release" && ctest --output-on-failure -j "$jobs" -LE window) 2>&1 | tee "$FRACTAL_ROOT/build/ctest-release.log"
     [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+    # The window tests mostly wait for what a program shows, each on an X
+    # server of its own: they run all at once, whatever the number of cores
+    # (after the other tests, so that no program of theirs waits for a core).
     echo "== Release: the window tests =="
-    wait "$window_tests" || status=1
-    cat "$FRACTAL_ROOT/build/ctest-window.log"
+    (cd "$FRACTAL_ROOT/build/test-release" && ctest --output-on-failure -j 16 -L window) 2>&1 | tee "$FRACTAL_ROOT/build/ctest-window.log"
+    [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
 else
     echo "Release build failed" >&2
     status=1
