@@ -106,6 +106,14 @@ inline Bytes polygonRecord(int m, std::initializer_list<std::pair<double, double
 }
 
 // Keys that reach the processing menu of the user collage.
+// The triangle (0,0), (1,0), (0,1) as a polygon record.
+inline const Bytes kTriangle = polygonRecord(3, {{0, 0}, {1, 0}, {0, 1}});
+
+// One polygon vertex typed and accepted on the point choice.
+inline std::string vertex(std::string_view x, std::string_view y) {
+    return std::string(x) + "\r" + std::string(y) + "\rj";
+}
+
 inline constexpr std::string_view kUserMenu = "5\r";
 
 }  // namespace collage_test

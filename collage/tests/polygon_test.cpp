@@ -27,12 +27,8 @@ bool valueNearPoint(const Session& s, double x, double y, int value) {
     return fractal_testing::valueNear(s, screenX(x), screenY(y), value);
 }
 
-// One vertex typed and accepted.
-std::string vertex(std::string_view x, std::string_view y) { return std::string(x) + "\r" + std::string(y) + "\rj"; }
-
 // The polygon (0,0), (1,0), (0,1) chosen and accepted.
 const std::string kTriangleKeys = vertex("0", "0") + "j" + vertex("1", "0") + "j" + vertex("0", "1") + "n" + "j";
-const Bytes kTriangle = polygonRecord(3, {{0, 0}, {1, 0}, {0, 1}});
 
 TEST(Polygons, ConstructStoreAndShowTheConstruction) {
     Fixture dir;

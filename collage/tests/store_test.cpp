@@ -20,22 +20,14 @@ namespace fs = std::filesystem;
 
 const Bytes kHalf1 = mapRecord(2, 1, 0.5, 0, 0, 0.5, 0, 0);
 const Bytes kHalf2 = mapRecord(2, 2, 0.5, 0, 0, 0.5, 0.5, 0);
-const Bytes kTriangle = polygonRecord(3, {{0, 0}, {1, 0}, {0, 1}});
 
-std::set<std::string> filesIn(const fs::path& directory) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename().string());
-    return names;
-}
+using fractal_testing::fileNamesIn;
 
 // Save the user collage under the name, with the answer to the inventory
 // question and n to the closing question.
 std::string saveAs(std::string_view name, char inventoryAnswer = 'n') {
     return std::string("5\rs") + std::string(name) + "\r" + inventoryAnswer + "n";
 }
-
-// One polygon vertex typed and accepted on the point choice.
-std::string vertex(std::string_view x, std::string_view y) { return std::string(x) + "\r" + std::string(y) + "\rj"; }
 
 // Load entry k of the inventory (from the selection screen).
 std::string load(int k) { return "5\rr" + std::to_string(k) + "\r"; }
@@ -58,7 +50,7 @@ TEST(CollageStore, LoadListsTheInventoryAndSaveWritesTheSameRecords) {
     EXPECT_EQ(s.fileBytes("kopie.pol"), kTriangle);
     EXPECT_EQ(s.fileBytes("Collagen"), inventory({"zwei", "kopie"}));
     // Nothing else: no temporary file is left behind.
-    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"Collagen", "zwei", "zwei.pol", "kopie", "kopie.pol"}));
+    EXPECT_EQ(fileNamesIn(dir.path()), (std::set<std::string>{"Collagen", "zwei", "zwei.pol", "kopie", "kopie.pol"}));
 }
 
 TEST(CollageStore, InventoryAnswers) {
@@ -283,7 +275,7 @@ TEST_P(RefusedCollageNames, AreAskedAgainWithTheReason) {
     ASSERT_TRUE(s.exhausted);
     EXPECT_EQ(s.textRow(1), " Name der Collage:");
     EXPECT_EQ(s.textRow(2), c.reason);
-    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"ordner", "mappe.pol"}));
+    EXPECT_EQ(fileNamesIn(dir.path()), (std::set<std::string>{"ordner", "mappe.pol"}));
 
     // The next name is taken, and the reason is gone.
     const Session saved = dir.run("5\rs" + c.typed + "\rgut\rn");
@@ -377,7 +369,7 @@ TEST(CollageStore, FilesThatAreNotRegularFilesAreRefusedAndTheProgramGoesOn) {
                                    "\": Keine gewöhnliche Datei"))
             << s.screenText();
         // Nothing was written: no new file, no temporary.
-        EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"Collagen", "a", "a.pol", "Polygone"}));
+        EXPECT_EQ(fileNamesIn(dir.path()), (std::set<std::string>{"Collagen", "a", "a.pol", "Polygone"}));
     }
 }
 
@@ -396,7 +388,7 @@ TEST(CollageStore, AFailedSaveKeepsTheCollageForTheNextSave) {
     EXPECT_TRUE(refused.textContains(" Ein-/Ausgabefehler beim Öffnen der Datei \"Collagen\": Keine gewöhnliche Datei"))
         << refused.screenText();
     EXPECT_TRUE(refused.textContains(" (ein Gerät, eine Pipe oder ein Socket)")) << refused.screenText();
-    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"Collagen"}));
+    EXPECT_EQ(fileNamesIn(dir.path()), (std::set<std::string>{"Collagen"}));
 
     const Session saved = dir.run(failed + " n" + "sneu\rj");
     ASSERT_TRUE(saved.exhausted);
@@ -470,7 +462,7 @@ TEST(CollageStore, AFailedSaveStoresNothingAndTheProgramGoesOn) {
     ASSERT_TRUE(s.exhausted);
     EXPECT_TRUE(s.textContains(" Ein-/Ausgabefehler beim Schreiben der Datei \"Collagen\": Ist ein Verzeichnis"))
         << s.screenText();
-    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"Collagen"}));
+    EXPECT_EQ(fileNamesIn(dir.path()), (std::set<std::string>{"Collagen"}));
     EXPECT_TRUE(fs::is_directory(dir.path() / "Collagen" / "inhalt"));
     const Session after = dir.run(saveAs("neu", 'j').substr(0, saveAs("neu", 'j').size() - 1) + " ");
     EXPECT_TRUE(after.textContains(" Soll an Stelle der vorliegenden eine neue Collage geladen werden (j/n)?"))

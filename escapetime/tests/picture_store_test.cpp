@@ -22,9 +22,7 @@ const std::string kApfel = "a\r20\r\r";
 const std::string kColourApfel = "a\r20\rj\r";
 
 std::set<std::string> filesIn(const TemporaryDirectory& directory) {
-    std::set<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(directory.path())) names.insert(file.path().filename());
-    return names;
+    return fractal_testing::fileNamesIn(directory.path());
 }
 
 void expectEntry(const std::vector<std::uint8_t>& apar, int k, char colourType) {

@@ -1,14 +1,15 @@
 // Fresh directories for the tests and benchmarks: a directory of their own
 // under the system's temporary folder (made with mkdtemp, so two runs never
-// share one), removed with everything in it at the end; and the working
+// share one), removed with everything in it at the end; the working
 // directory changed for a while, for code that works in the current
-// directory. Header only and without GoogleTest, so the benchmarks use it
-// too.
+// directory; and the names of the files in a directory. Header only and
+// without GoogleTest, so the benchmarks use it too.
 #pragma once
 
 #include <stdlib.h>
 
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -62,6 +63,13 @@ public:
 private:
     std::filesystem::path previous_;
 };
+
+// The names of what a directory holds.
+inline std::set<std::string> fileNamesIn(const std::filesystem::path& directory) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) names.insert(entry.path().filename());
+    return names;
+}
 
 // Both: a fresh directory that is the working directory for the object's
 // lifetime (left again before it is removed).
