@@ -70,22 +70,23 @@ void writeReport(QuadraticView& view, const Complex& c, double r, std::int16_t n
 
     common::clearBox(0, 0, t.clearRight.value_or(m.maxX), 8 * h);
     platform::setColour(common::kTextColour);
-    drawText(view, std::string(t.cOpen) + fixed(c.re, 7, 4) + "," + fixed(c.im, 7, 4) + std::string(t.cClose), 10 * w,
-             h, common::kTextColour);
+    drawText(view,
+             std::string(t.cOpen.bytes()) + fixed(c.re, 7, 4) + "," + fixed(c.im, 7, 4) + std::string(t.cClose.bytes()),
+             10 * w, h, common::kTextColour);
     if (t.showsRAndNumits) {
         drawText(view, "r=" + fixed(r, 3, 1) + ";", 40 * w, h, common::kTextColour);
         drawText(view, "n=" + platform::formatInt(numits, 0), 50 * w, h, common::kTextColour);
     }
     platform::setColour(4);
     drawText(view, "Fixpunkte:", 10 * w, 2 * h, 4);
-    drawText(view, pointText("z1", points.z1) + std::string(t.z1Tail) + multiplier(mult.z1), 10 * w, 3 * h, 4);
-    if (mult.z1 < 1) drawText(view, platform::screenBytes(t.z1Word), 55 * w, 3 * h, 4);
-    drawText(view, pointText("z2", points.z2) + std::string(t.z2Tail) + multiplier(mult.z2), 10 * w, 4 * h, 4);
-    if (mult.z2 < 1) drawText(view, platform::screenBytes(t.z2Word), 55 * w, 4 * h, 4);
+    drawText(view, pointText("z1", points.z1) + std::string(t.z1Tail.bytes()) + multiplier(mult.z1), 10 * w, 3 * h, 4);
+    if (mult.z1 < 1) drawText(view, t.z1Word, 55 * w, 3 * h, 4);
+    drawText(view, pointText("z2", points.z2) + std::string(t.z2Tail.bytes()) + multiplier(mult.z2), 10 * w, 4 * h, 4);
+    if (mult.z2 < 1) drawText(view, t.z2Word, 55 * w, 4 * h, 4);
     platform::setColour(2);
     drawText(view, "Orbit mit Periode 2:", 10 * w, 5 * h, 2);
-    drawText(view, pointText("z3", points.z3) + std::string(t.period2Tail) + multiplier(mult.period2), 10 * w, 6 * h,
-             2);
+    drawText(view, pointText("z3", points.z3) + std::string(t.period2Tail.bytes()) + multiplier(mult.period2), 10 * w,
+             6 * h, 2);
     drawText(view, pointText("z4", points.z4) + ")", 10 * w, 7 * h, 2);
     if (mult.period2 < 1) drawText(view, "attraktiv", 45 * w, 7 * h, 2);
 }
@@ -109,8 +110,7 @@ void markFixedPoints(QuadraticView& view, const Complex& c, const FixedPointSet&
     drawAxes(view, common::kTextColour);
     crossFixedPoints(view, c, points);
     const FormProfile& form = view.profile();
-    drawText(view, platform::screenBytes(form.gridQuestion), m.charWidth, m.maxY - 2 * m.charHeight,
-             common::kTextColour);
+    drawText(view, form.gridQuestion, m.charWidth, m.maxY - 2 * m.charHeight, common::kTextColour);
     if (common::readKeyFrom("jn") == 'j') drawGrid(view);
     if (form.clearsAnsweredQuestion) clearBottomBand();
 }

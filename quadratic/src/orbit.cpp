@@ -230,7 +230,7 @@ void zeroOrbit(QuadraticView& view, double r, std::int16_t numits, const OrbitBa
             drawText(view, "c[1] = ", 10 * l.w, y, common::kTextColour);
             c.re = readRealInPicture(view, platform::PointAxis::x);
             drawNumber(view, c.re, 4, 2, 16 * l.w, y, common::kTextColour);
-            drawText(view, platform::screenBytes(form.zeroOrbitSecondField), 20 * l.w, y, common::kTextColour);
+            drawText(view, form.zeroOrbitSecondField, 20 * l.w, y, common::kTextColour);
             c.im = readRealInPicture(view, platform::PointAxis::y);
             drawNumber(view, c.im, 4, 2, 29 * l.w, y, common::kTextColour);
             drawText(view, "akzeptabel (j/n) ?", 60 * l.w, y, common::kTextColour);

@@ -7,7 +7,8 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+
+#include "platform/screen_text.hpp"
 
 namespace quadratic {
 
@@ -16,11 +17,11 @@ enum class QuadraticForm {
     inverse,     // the inverse-iteration program
 };
 
-// The texts and layout of the fixed-point report (code page 437 bytes).
+// The texts and layout of the fixed-point report.
 struct FixedPointReportForm {
-    std::string_view cOpen, cClose;
-    std::string_view z1Tail, z2Tail, period2Tail;
-    std::string_view z1Word, z2Word;
+    platform::ScreenText cOpen, cClose;
+    platform::ScreenText z1Tail, z2Tail, period2Tail;
+    platform::ScreenText z1Word, z2Word;
     int multiplierWidth, multiplierDecimals;
     std::optional<int> clearRight;  // the right edge of the cleared band; none: the screen's
     bool showsRAndNumits;           // "r=…;" and "n=…" beside c
@@ -41,7 +42,7 @@ struct FormProfile {
     // set at the call) and the band cleared once answered (else left standing).
     bool questionsInTextColour;
     bool clearsAnsweredQuestion;
-    std::string_view gridQuestion;
+    platform::ScreenText gridQuestion;
 
     // The axes: the ticks at 2 and -1 one unit step from the unit marks
     // (else at the world points), the labels below the axis with a 0 at the
@@ -66,7 +67,7 @@ struct FormProfile {
     // the text before the second field, the blink colours of c, and the
     // accepted c in the graphics font (else as picture text).
     bool zeroOrbitClearsCorner;
-    std::string_view zeroOrbitSecondField;
+    platform::ScreenText zeroOrbitSecondField;
     int zeroOrbitBlinkA, zeroOrbitBlinkB;
     bool zeroOrbitAcceptedInFont;
 };
