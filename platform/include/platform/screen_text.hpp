@@ -6,9 +6,10 @@
 //   platform::writeText(" Größe");       // error: literalNeedsCp437Conversion
 //   platform::writeText(" Größe"_cp);    // the code page 437 bytes
 //
-// Other literals (ASCII, or code page 437 bytes written as "\x84"), std::strings (converted or formatted bytes, names
-// read from files) and the bytes of a typed line are taken as they are; a
-// std::string_view must say what it holds (screenBytes). Only used as a
+// Other literals (ASCII, or code page 437 bytes written as "\x84") and
+// std::strings (converted or formatted texts, names read from files, typed
+// lines) are taken as they are; a std::string_view must say what it holds
+// (screenBytes), and a const char* does not convert. Only used as a
 // parameter: it views its argument for the length of the call.
 #pragma once
 
