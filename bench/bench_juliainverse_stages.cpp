@@ -44,14 +44,20 @@ juliainverse::JuliaState stateOfZero() {
     return state;
 }
 
+// The state and screen after the initial set of the ring 0.5 <= |z| <= 2.
+juliainverse::JuliaState ringOfZero() {
+    juliainverse::JuliaState state = stateOfZero();
+    state.escapeRadius = 2.0;
+    state.innerRadius = 0.5;
+    juliainverse::setIterationStart(state);
+    return state;
+}
+
 void setIterationRing(benchmark::State& bench) {
     fractal_testing::InTemporaryDirectory scratch("bench-juliainverse");
     platform::runHeadless(
         [&] {
-            juliainverse::JuliaState state = stateOfZero();
-            state.escapeRadius = 2.0;
-            state.innerRadius = 0.5;
-            juliainverse::setIterationStart(state);
+            juliainverse::JuliaState state = ringOfZero();
             const auto before = std::make_unique<platform::Framebuffer>(platform::device().frame);
             long lit = 0;
             for (int y = state.metrics.charHeight; y <= state.metrics.maxY - 2 * state.metrics.charHeight; ++y)
@@ -74,10 +80,7 @@ void setIterationRoomCheck(benchmark::State& bench, bool (*fits)(const juliainve
     fractal_testing::InTemporaryDirectory scratch("bench-juliainverse");
     platform::runHeadless(
         [&] {
-            juliainverse::JuliaState state = stateOfZero();
-            state.escapeRadius = 2.0;
-            state.innerRadius = 0.5;
-            juliainverse::setIterationStart(state);
+            const juliainverse::JuliaState state = ringOfZero();
             for (auto _ : bench) benchmark::DoNotOptimize(fits(state));
             return 0;
         },
