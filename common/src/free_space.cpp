@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "common/record_file.hpp"
+#include "platform/storage.hpp"
 
 namespace common {
 
@@ -25,6 +26,12 @@ bool diskRoomHere(DiskRoom& room) {
     const std::uint64_t maxBlocks = std::numeric_limits<std::uint64_t>::max() / std::max<std::uint64_t>(unit, 1);
     room.available = std::min<std::uint64_t>(info.f_bavail, maxBlocks) * unit;
     room.total = std::min<std::uint64_t>(info.f_blocks, maxBlocks) * unit;
+    // In the browser the files also count against the page's quota.
+    platform::StorageQuota quota;
+    if (platform::storageQuota(quota)) {
+        room.available = std::min(room.available, quota.available);
+        room.total = std::min(room.total, quota.total);
+    }
     return true;
 }
 

@@ -35,7 +35,10 @@ bool encodeReal48Word(double value, std::uint64_t& word) {
     if (std::isnan(value) || std::isinf(value)) return false;
     if (value == 0.0) return true;
 
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    // memcpy rather than std::bit_cast: the browser build's library lacks it.
+    std::uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
     const bool negative = (bits >> 63) != 0;
     const int biasedExponent = static_cast<int>((bits >> kDoubleMantissaBits) & 0x7FF);
     if (biasedExponent == 0) return true;  // subnormal double: far below 2^-128

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "file_calls.hpp"
+#include "platform/storage.hpp"
 
 namespace platform {
 namespace detail {
@@ -21,6 +22,16 @@ namespace {
 int makeTemporary(char* pattern) { return ::mkostemp(pattern, O_CLOEXEC); }
 
 int renameNoReplace(const char* from, const char* to) {
+#ifdef __EMSCRIPTEN__
+    // The browser's files have one writer, the page's one program, and its
+    // runtime has neither the no-replace rename nor hard links.
+    struct stat existing {};
+    if (::lstat(to, &existing) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from, to);
+#else
 #ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return -1;
@@ -30,6 +41,7 @@ int renameNoReplace(const char* from, const char* to) {
     if (::link(from, to) != 0) return -1;
     ::unlink(from);
     return 0;
+#endif
 }
 
 void syncDirectory(const char* directory) {
@@ -156,6 +168,9 @@ StoreResult storeFiles(std::span<const FileToStore> files, Overwrite overwrite) 
         if (!seen) directories.push_back(directory);
     }
     for (const std::string& directory : directories) calls.syncDirectory(directory.c_str());
+    // In the browser the files are kept only once they reached the page's
+    // persistent storage.
+    if (const int error = filesStored(); error != 0) return {error, 0};
     return {};
 }
 

@@ -81,4 +81,11 @@ void HeadlessBackend::progressChanged(Device& device) {
 
 void HeadlessBackend::titleChanged(Device& device) { titles_.push_back(device.title); }
 
+bool HeadlessBackend::storageQuota(std::uint64_t& available, std::uint64_t& total) {
+    if (!quota_) return false;
+    available = quota_->available;
+    total = quota_->total;
+    return true;
+}
+
 }  // namespace platform

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/device.hpp"
 #include "platform/run.hpp"
+#include "platform/storage.hpp"
 
 namespace platform {
 
@@ -17,7 +19,8 @@ public:
     // The clock starts at 10:00:00 and only moves when the program waits.
     static constexpr std::uint64_t kStartOfDayMs = 10ull * 60 * 60 * 1000;
 
-    explicit HeadlessBackend(std::string_view keyScript) : script_(keyScript) {}
+    explicit HeadlessBackend(std::string_view keyScript, std::optional<StorageQuota> quota = std::nullopt)
+        : script_(keyScript), quota_(quota) {}
 
     void waitForKey(Device& device) override;
     bool keyWaiting(Device& device) override;
@@ -29,6 +32,7 @@ public:
     bool takeEscape(Device& device) override;
     void progressChanged(Device& device) override;
     void titleChanged(Device& device) override;
+    bool storageQuota(std::uint64_t& available, std::uint64_t& total) override;
 
     std::uint64_t virtualMs() const { return virtualMs_; }
     const std::vector<ProgressRecord>& progress() const { return progress_; }
@@ -46,6 +50,7 @@ private:
     std::vector<ProgressRecord> progress_;
     std::vector<std::string> titles_;
     int clicksAnswered_ = 0;
+    std::optional<StorageQuota> quota_;
 };
 
 }  // namespace platform

@@ -10,9 +10,9 @@
 namespace platform {
 
 HeadlessResult runHeadless(const ProgramEntry& entry, std::string_view keyScript, std::uint32_t randomSeed,
-                           std::string_view programName) {
+                           std::string_view programName, std::optional<StorageQuota> quota) {
     reportFileSizeLimitsAsErrors();
-    auto backend = std::make_unique<HeadlessBackend>(keyScript);
+    auto backend = std::make_unique<HeadlessBackend>(keyScript, quota);
     const HeadlessBackend& headless = *backend;
     HeadlessResult result;
     result.device = std::make_unique<Device>(std::move(backend));

@@ -85,7 +85,7 @@ bool computeEscapePicture(const EscapeJob& job, const PixelRect& rect,
     const auto height = static_cast<std::size_t>(rect.height());
     // Not cleared first: every count is written by its group's worker.
     const std::size_t size = static_cast<std::size_t>(rect.width()) * height;
-    const auto storage = std::make_unique_for_overwrite<std::int32_t[]>(size);
+    const auto storage = std::unique_ptr<std::int32_t[]>(new std::int32_t[size]);
     const std::span<const std::int32_t> counts(storage.get(), size);
     int shown = 0;  // columns handed to onBand so far
     return workers.run(

@@ -32,9 +32,9 @@ public:
         : rect_(rect),
           colours_(colours),
           height_(static_cast<std::size_t>(rect.height())),
-          pixels_(std::make_unique_for_overwrite<std::int8_t[]>(height_ * static_cast<std::size_t>(rect.width()))),
+          pixels_(std::unique_ptr<std::int8_t[]>(new std::int8_t[height_ * static_cast<std::size_t>(rect.width())])),
           mirrors_(colours.mirrorRow && mirrorOverlaps()
-                       ? std::make_unique_for_overwrite<std::int8_t[]>(height_ * static_cast<std::size_t>(rect.width()))
+                       ? std::unique_ptr<std::int8_t[]>(new std::int8_t[height_ * static_cast<std::size_t>(rect.width())])
                        : nullptr) {}
 
     // On a worker: the colours of column i from its counts.

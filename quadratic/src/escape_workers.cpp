@@ -8,6 +8,8 @@
 // thread.
 #include "quadratic/escape_workers.hpp"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -92,8 +94,24 @@ struct EscapeWorkers::Shared {
     }
 };
 
+namespace {
+
+// The cores this process may run on (fewer than the machine's under
+// taskset or a container's CPU set), at least one.
+unsigned usableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        if (count > 0) return static_cast<unsigned>(count);
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
+
 EscapeWorkers::EscapeWorkers(unsigned threads) : shared_(std::make_unique<Shared>()) {
-    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    if (threads == 0) threads = usableCores();
     shared_->threads.reserve(threads);
     for (unsigned t = 0; t < threads; ++t) {
         shared_->threads.emplace_back([shared = shared_.get()] { shared->workerLoop(); });

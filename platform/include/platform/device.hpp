@@ -183,6 +183,12 @@ public:
     // while it waits, the window shows the world coordinates under the
     // pointer in its band (pointerReadout in pointer.hpp).
     virtual void pointQuestionChanged(Device&) {}
+    // The storage quota of the current directory, if the back end has one
+    // (storage.hpp); false when only the disk limits the files.
+    virtual bool storageQuota(std::uint64_t& /*available*/, std::uint64_t& /*total*/) { return false; }
+    // A user's file was stored: make it persistent (storage.hpp). Returns 0
+    // or an errno value.
+    virtual int filesStored() { return 0; }
 };
 
 class Device {

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/device.hpp"
+#include "platform/storage.hpp"
 
 namespace platform {
 
@@ -64,7 +66,9 @@ struct HeadlessResult {
 // programName: when not empty, the run locks the current directory under
 // this name as a window run does. Tests leave it empty: many of them run in
 // one directory at once.
+// quota: when set, the run's storage has this quota as the browser's has
+// (for comparing the browser's refusals with a headless run).
 HeadlessResult runHeadless(const ProgramEntry& entry, std::string_view keyScript, std::uint32_t randomSeed = 12345,
-                           std::string_view programName = {});
+                           std::string_view programName = {}, std::optional<StorageQuota> quota = std::nullopt);
 
 }  // namespace platform

@@ -12,8 +12,8 @@ namespace quadratic {
 
 class EscapeWorkers {
 public:
-    // threads = 0: one per core (std::thread::hardware_concurrency, at
-    // least one).
+    // threads = 0: one per core this process may run on (its CPU
+    // affinity, as taskset sets it; at least one).
     explicit EscapeWorkers(unsigned threads = 0);
     ~EscapeWorkers();
     EscapeWorkers(const EscapeWorkers&) = delete;
@@ -38,7 +38,8 @@ private:
     std::unique_ptr<Shared> shared_;
 };
 
-// The pool of the escape pictures, one thread per core, made on first use.
+// The pool of the escape pictures, one thread per usable core, made on
+// first use.
 EscapeWorkers& escapeWorkers();
 
 }  // namespace quadratic

@@ -1,0 +1,204 @@
+#include "web/web_backend.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <string_view>
+
+#include "cp437_internal.hpp"
+#include "platform/image.hpp"
+#include "platform/keyboard.hpp"
+#include "web/web_calls.hpp"
+
+namespace platform::web {
+
+namespace {
+
+constexpr auto kPresentInterval = std::chrono::milliseconds(30);
+constexpr int kKeyBytes = 256;
+
+// 0xAARRGGBB words into the canvas's R, G, B, A byte order, in place
+// (WebAssembly is little-endian: the word 0xAABBGGRR is those bytes).
+void toCanvasOrder(std::vector<std::uint32_t>& pixels) {
+    for (std::uint32_t& p : pixels) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+}
+
+// The page's "waiting" flag for the duration of a key wait, also when the
+// wait ends by the program's end.
+class WaitingFlag {
+public:
+    WaitingFlag() { fraktal_page_waiting(1); }
+    ~WaitingFlag() { fraktal_page_waiting(0); }
+    WaitingFlag(const WaitingFlag&) = delete;
+    WaitingFlag& operator=(const WaitingFlag&) = delete;
+};
+
+std::uint64_t clampedBytes(double value) {
+    if (!(value > 0)) return 0;
+    if (value >= 1.8e19) return UINT64_MAX;
+    return static_cast<std::uint64_t>(value);
+}
+
+}  // namespace
+
+sdl::FrameExtras WebBackend::extras(bool cursorOn) const {
+    sdl::FrameExtras result;
+    result.textCursor = cursorOn;
+    result.overlayCursor = cursorOn;
+    result.forceText = fatalMessageShown_;
+    return result;
+}
+
+void WebBackend::present(Device& device, const sdl::FrameExtras& frameExtras) {
+    lastExtras_ = frameExtras;
+    sdl::composeFrame(device, frameExtras, frame_.data(), kScreenWidth);
+    toCanvasOrder(frame_);
+    fraktal_page_present(reinterpret_cast<const std::uint8_t*>(frame_.data()));
+    lastPresentEnd_ = Clock::now();
+}
+
+// Control keys come as their byte; typed characters as UTF-8, turned into
+// code page 437 as the window does it (characters without a byte, and
+// symbols that share a control key's code, are dropped).
+void WebBackend::takeKeys(Device& device) {
+    if (fraktal_page_end_requested() != 0) throw ProgramExit{0};
+    char bytes[kKeyBytes];
+    for (;;) {
+        const int count = fraktal_page_take_keys(bytes, kKeyBytes);
+        if (count <= 0) return;
+        const std::string_view text(bytes, static_cast<std::size_t>(std::min(count, kKeyBytes)));
+        for (std::size_t index = 0; index < text.size();) {
+            const auto byte = static_cast<std::uint8_t>(text[index]);
+            if (byte == kEnter || byte == kBackspace || byte == kEscape) {
+                device.keys.push_back(byte);
+                ++index;
+                continue;
+            }
+            const int code = detail::nextCp437Byte(text, index);
+            if (code >= 32) device.keys.push_back(static_cast<std::uint8_t>(code));
+        }
+    }
+}
+
+void WebBackend::waitForKey(Device& device) {
+    takeKeys(device);
+    if (!device.keys.empty()) return;
+    const WaitingFlag waiting;
+    // As in the window: only the blinking cursor is redrawn while the
+    // program waits, so a picture costs nothing until a key arrives.
+    const bool blinking =
+        device.shown == ScreenKind::text || fatalMessageShown_ || sdl::overlayVisible(device, extras(true));
+    const auto start = Clock::now();
+    Clock::rep phase = 0;
+    present(device, extras(blinking));
+    while (device.keys.empty()) {
+        int waitMs = -1;
+        if (blinking) {
+            const auto now = Clock::now();
+            const Clock::rep currentPhase = (now - start) / kCursorBlink;
+            if (currentPhase != phase) {
+                phase = currentPhase;
+                present(device, extras(phase % 2 == 0));
+            }
+            const auto next = start + (phase + 1) * kCursorBlink;
+            waitMs = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count());
+            waitMs = std::clamp(waitMs, 1, static_cast<int>(kCursorBlink.count()));
+        }
+        fraktal_page_wait(waitMs);
+        takeKeys(device);
+    }
+}
+
+bool WebBackend::keyWaiting(Device& device) {
+    takeKeys(device);
+    // A loop that only polls for a key still sees its pictures appear, and
+    // the page stays alive.
+    if (Clock::now() - lastPresentEnd_ >= kPresentInterval) {
+        present(device, extras(false));
+        fraktal_page_yield();
+        takeKeys(device);
+    }
+    return !device.keys.empty();
+}
+
+void WebBackend::refresh(Device& device) {
+    present(device, extras(false));
+    fraktal_page_yield();
+    takeKeys(device);
+}
+
+void WebBackend::sleepMs(Device& device, int ms) {
+    present(device, extras(false));
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(ms, 0));
+    for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+        fraktal_page_wait(static_cast<int>(std::clamp<long long>(left, 1, 1000)));
+        takeKeys(device);
+    }
+}
+
+std::uint64_t WebBackend::timeOfDayMs(Device&) {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    const long long secondsOfDay = local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec;
+    return static_cast<std::uint64_t>(secondsOfDay * 1000 + std::max<long long>(millis, 0));
+}
+
+void WebBackend::discardTypedAhead(Device& device) {
+    takeKeys(device);
+    device.keys.clear();
+}
+
+bool WebBackend::takeEscape(Device& device) {
+    takeKeys(device);
+    return Backend::takeEscape(device);
+}
+
+void WebBackend::acknowledgeFatalMessage(Device& device) {
+    // The message stays on the console until a key; a request to end the
+    // program here must not turn the error into a regular end.
+    fatalMessageShown_ = true;
+    try {
+        discardTypedAhead(device);
+        waitForKey(device);
+        device.keys.clear();
+    } catch (const ProgramExit&) {
+    }
+    fatalMessageShown_ = false;
+}
+
+bool WebBackend::storageQuota(std::uint64_t& available, std::uint64_t& total) {
+    double quota = 0;
+    double usage = 0;
+    if (fraktal_page_storage_estimate(&quota, &usage) == 0) return false;
+    total = clampedBytes(quota);
+    const std::uint64_t used = clampedBytes(usage);
+    available = total > used ? total - used : 0;
+    return true;
+}
+
+int WebBackend::filesStored() {
+    switch (fraktal_page_sync_files()) {
+        case 0: return 0;
+        case 2: return ENOSPC;
+        default: return EIO;
+    }
+}
+
+const std::vector<std::uint8_t>& WebBackend::snapshot(const Device& device) {
+    const RgbImage image = renderShown(device);
+    snapshot_.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4);
+    for (std::size_t i = 0, j = 0; i + 2 < image.rgb.size() && j + 3 < snapshot_.size(); i += 3, j += 4) {
+        snapshot_[j] = image.rgb[i];
+        snapshot_[j + 1] = image.rgb[i + 1];
+        snapshot_[j + 2] = image.rgb[i + 2];
+        snapshot_[j + 3] = 0xFF;
+    }
+    return snapshot_;
+}
+
+}  // namespace platform::web

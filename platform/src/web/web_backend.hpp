@@ -1,0 +1,51 @@
+// The browser back end: keys from the page's keyboard events, the screens
+// painted into its canvas, waits that give the browser control, the
+// program's folder kept in the browser's persistent storage.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/device.hpp"
+#include "sdl/sdl_frame.hpp"
+
+namespace platform::web {
+
+inline constexpr std::chrono::milliseconds kCursorBlink{500};
+
+class WebBackend final : public Backend {
+public:
+    void waitForKey(Device& device) override;
+    bool keyWaiting(Device& device) override;
+    void refresh(Device& device) override;
+    void sleepMs(Device& device, int ms) override;
+    std::uint64_t timeOfDayMs(Device& device) override;
+    void discardTypedAhead(Device& device) override;
+    void acknowledgeFatalMessage(Device& device) override;
+    bool takeEscape(Device& device) override;
+    bool storageQuota(std::uint64_t& available, std::uint64_t& total) override;
+    int filesStored() override;
+
+    // What is shown, without cursor and input band: for "Bild speichern"
+    // and the page's tests.
+    const std::vector<std::uint8_t>& snapshot(const Device& device);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // Moves the keys the page has gathered into the device's queue; ends
+    // the program when the page asked for it.
+    void takeKeys(Device& device);
+    sdl::FrameExtras extras(bool cursorOn) const;
+    void present(Device& device, const sdl::FrameExtras& extras);
+
+    std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight);
+    std::vector<std::uint8_t> snapshot_;
+    sdl::FrameExtras lastExtras_{};
+    Clock::time_point lastPresentEnd_{};
+    bool fatalMessageShown_ = false;
+};
+
+}  // namespace platform::web

@@ -1,0 +1,33 @@
+// The page's side of the browser back end (web_library.js). The calls
+// marked "yields" give the browser control until they return: the program
+// is suspended there (asyncify) and its stack kept.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// Paints 640x480 RGBA pixels into the page's canvas.
+void fraktal_page_present(const std::uint8_t* rgba);
+// Yields: until a key arrives or `ms` milliseconds have passed (ms < 0:
+// no time limit).
+void fraktal_page_wait(int ms);
+// Yields: lets the page handle its events and paint, then returns at once.
+void fraktal_page_yield();
+// Copies the keys typed since the last call, as UTF-8 text (Enter "\r",
+// Backspace "\b", Escape "\x1b"), into `bytes`; returns the byte count. Keys
+// that do not fit stay for the next call.
+int fraktal_page_take_keys(char* bytes, int capacity);
+// Whether the page asked the program to end (the chooser was called up).
+int fraktal_page_end_requested();
+// Tells the page whether the program waits for a key (1) or works (0).
+void fraktal_page_waiting(int waiting);
+// Yields: writes the program folder's files to the browser's persistent
+// storage; returns 0, or an errno value.
+int fraktal_page_sync_files();
+// Yields: the browser's quota and what is used of it, in bytes; returns 0
+// when the browser cannot tell.
+int fraktal_page_storage_estimate(double* quota, double* usage);
+// The program has ended with this status.
+void fraktal_page_program_ended(int status);
+}

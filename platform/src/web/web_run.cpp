@@ -1,0 +1,91 @@
+// runInWindow in the browser: the program in the page's canvas, working in
+// its own folder of the browser's persistent storage; and the calls the
+// page makes while the program waits (a picture to save, the text screen).
+#include <emscripten.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/image.hpp"
+#include "platform/run.hpp"
+#include "run_directory_lock.hpp"
+#include "web/web_backend.hpp"
+#include "web/web_calls.hpp"
+
+namespace platform {
+
+namespace {
+
+// The page mounts the browser's persistent storage here (and loads it)
+// before the program starts; every program has its folder in it.
+constexpr const char* kStorageRoot = "/fraktale";
+
+Device* runningDevice = nullptr;
+web::WebBackend* runningBackend = nullptr;
+
+bool enterProgramFolder(const std::string& program) {
+    const std::string folder = std::string(kStorageRoot) + "/" + program;
+    ::mkdir(kStorageRoot, 0777);
+    ::mkdir(folder.c_str(), 0777);
+    return ::chdir(folder.c_str()) == 0;
+}
+
+int runProgram(const std::string& title, const ProgramEntry& entry) {
+    if (!enterProgramFolder(title)) return 1;
+    auto backend = std::make_unique<web::WebBackend>();
+    web::WebBackend& web = *backend;
+    Device device(std::move(backend));
+    const DeviceScope scope(device);
+    runningDevice = &device;
+    runningBackend = &web;
+    DirectoryLock lock;
+    int status = 0;
+    try {
+        status = lockDirectoryForRun(device, lock, title) ? entry() : kDirectoryInUseStatus;
+    } catch (const ProgramExit& exit) {
+        status = exit.status;
+    }
+    lock.release();
+    // Whatever the program left (scratch files too) is kept for its next run.
+    web.filesStored();
+    runningDevice = nullptr;
+    runningBackend = nullptr;
+    return status;
+}
+
+}  // namespace
+
+int runInWindow(const std::string& title, const ProgramEntry& entry) {
+    reportFileSizeLimitsAsErrors();
+    const int status = runProgram(title, entry);
+    fraktal_page_program_ended(status);
+    return status;
+}
+
+}  // namespace platform
+
+extern "C" {
+
+// What is shown, as 640x480 RGBA bytes without cursor and input band; null
+// when no program runs.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* fraktal_snapshot() {
+    using namespace platform;
+    if (runningDevice == nullptr || runningBackend == nullptr) return nullptr;
+    return runningBackend->snapshot(*runningDevice).data();
+}
+
+// The console's 25 rows as UTF-8 text (one '\n' per row); empty when no
+// program runs.
+EMSCRIPTEN_KEEPALIVE const char* fraktal_screen_text() {
+    static std::string text;
+    text = platform::runningDevice == nullptr ? std::string() : platform::textAsUtf8(platform::runningDevice->text);
+    return text.c_str();
+}
+
+// 1 while the text console is shown, 0 for the graphics screen.
+EMSCRIPTEN_KEEPALIVE int fraktal_text_shown() {
+    return platform::runningDevice != nullptr && platform::runningDevice->shown == platform::ScreenKind::text ? 1 : 0;
+}
+}

@@ -1,0 +1,65 @@
+// The escape kernel's column counts without vector intrinsics, for builds
+// that have no Highway target (the browser's WebAssembly): every point runs
+// the plain loop, with the same products and sums in the same order as the
+// lanes of the vector loop (this library is built without contraction into
+// fused multiply-adds), so the counts are the same.
+#include <cstddef>
+#include <cstdint>
+
+#include "escape_lanes.hpp"
+#include "quadratic/complex.hpp"
+
+namespace quadratic::detail {
+
+namespace {
+
+// Test first with >, then step (escape-time rule), or step first and test
+// with >= (inverse rule); a point that stays inside gets task.limit.
+template <bool kStepFirst>
+std::int32_t countPoint(Complex z, const Complex& c, double r2, int limit) {
+    if constexpr (kStepFirst) {
+        int count = 0;
+        double s = 0;
+        do {
+            ++count;
+            stepQuadratic(z, c);
+            s = z.re * z.re + z.im * z.im;
+        } while (!(s >= r2 || count >= limit));
+        return count;
+    } else {
+        int count = -1;
+        double s = 0;
+        do {
+            ++count;
+            s = z.re * z.re + z.im * z.im;
+            stepQuadratic(z, c);
+        } while (!(s > r2 || count >= limit));
+        return count;
+    }
+}
+
+template <bool kJulia, bool kStepFirst>
+void countColumnsWith(const ColumnCounts& task) {
+    const Complex juliaC{task.cRe, task.cIm};
+    std::int32_t* out = task.counts;
+    for (int g = 0; g < task.columns; ++g) {
+        const double re = task.columnRe[g];
+        for (int row = 0; row < task.rows; ++row) {
+            const Complex pixel{re, task.rowIm[row]};
+            *out++ = kJulia ? countPoint<kStepFirst>(pixel, juliaC, task.r2, task.limit)
+                            : countPoint<kStepFirst>(Complex{0, 0}, pixel, task.r2, task.limit);
+        }
+    }
+}
+
+}  // namespace
+
+void countColumnsLanes(const ColumnCounts& task) {
+    if (task.juliaPlane) {
+        task.stepFirst ? countColumnsWith<true, true>(task) : countColumnsWith<true, false>(task);
+    } else {
+        task.stepFirst ? countColumnsWith<false, true>(task) : countColumnsWith<false, false>(task);
+    }
+}
+
+}  // namespace quadratic::detail

@@ -1,0 +1,478 @@
+// The page of the suite: the chooser, the running program's canvas, its
+// buttons and its "Dateien" panel. One program runs at a time, in a fresh
+// module of its own (PROGRAM.js + PROGRAM.wasm); its files live in the
+// folder /fraktale/PROGRAM of the browser's persistent storage (IndexedDB).
+'use strict';
+
+(function () {
+  const WIDTH = 640;
+  const HEIGHT = 480;
+  const STORAGE_ROOT = '/fraktale';
+
+  const $ = (id) => document.getElementById(id);
+  const canvas = $('screen');
+  const context = canvas.getContext('2d', { alpha: false });
+
+  const state = {
+    name: null,          // the running program
+    module: null,        // its module
+    running: false,
+    waiting: false,      // it waits for a key
+    endRequest: false,
+    keys: [],            // typed keys not yet taken by the program
+    wake: null,          // wakes the program from a wait
+    wakeTimer: null,
+    waitWatchers: [],    // tests waiting for the next key wait
+    pictureNumber: 0,
+  };
+
+  // ---- the program's side (called by the back end, web_library.js) ----
+
+  function wakeProgram() {
+    const wake = state.wake;
+    if (!wake) return;
+    state.wake = null;
+    if (state.wakeTimer !== null) clearTimeout(state.wakeTimer);
+    state.wakeTimer = null;
+    wake();
+  }
+
+  const yieldChannel = new MessageChannel();
+  const yieldQueue = [];
+  yieldChannel.port1.onmessage = () => {
+    const next = yieldQueue.shift();
+    if (next) next();
+  };
+
+  const hooks = {
+    present(rgba) {
+      const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, WIDTH * HEIGHT * 4);
+      context.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0);
+    },
+    wait(ms, wakeUp) {
+      if (state.keys.length > 0 || state.endRequest) {
+        wakeUp();
+        return;
+      }
+      state.wake = wakeUp;
+      if (ms >= 0) state.wakeTimer = setTimeout(wakeProgram, ms);
+    },
+    // A macrotask without the timers' minimum delay: the page paints and
+    // handles its events, then the program goes on.
+    yieldNow(wakeUp) {
+      yieldQueue.push(wakeUp);
+      yieldChannel.port2.postMessage(0);
+    },
+    takeKeys(max) {
+      return state.keys.splice(0, Math.max(1, max)).join('');
+    },
+    endRequested() {
+      return state.endRequest;
+    },
+    setWaiting(waiting) {
+      state.waiting = waiting;
+      if (!waiting) return;
+      showFiles();
+      const watchers = state.waitWatchers;
+      state.waitWatchers = [];
+      for (const watcher of watchers) watcher();
+    },
+    storageFailed(reason) {
+      const full = reason === 'QuotaExceededError';
+      $('status').textContent = full
+        ? 'Der Speicher des Browsers ist voll: die Datei ist nicht dauerhaft gespeichert.'
+        : 'Die Dateien konnten nicht dauerhaft gespeichert werden (' + reason + ').';
+    },
+    programEnded(status) {
+      state.running = false;
+      state.waiting = false;
+      const watchers = state.waitWatchers;
+      state.waitWatchers = [];
+      for (const watcher of watchers) watcher();
+      const name = state.name;
+      // The module is done; its files are in the browser's storage.
+      setTimeout(() => showChooser(status === 0 ? '' : name + ' wurde mit Status ' + status + ' beendet.'), 0);
+    },
+  };
+
+  // ---- keys ----
+
+  function textAllowed(event) {
+    const altGraph = event.getModifierState && event.getModifierState('AltGraph');
+    if (event.metaKey) return false;
+    if (altGraph) return true;
+    return !event.ctrlKey && !event.altKey;
+  }
+
+  function typeKey(text) {
+    state.keys.push(text);
+    wakeProgram();
+  }
+
+  document.addEventListener('keydown', (event) => {
+    if (!state.running) return;
+    const target = event.target;
+    if (target && target !== canvas && target !== document.body && (target.tagName === 'INPUT' || target.tagName === 'BUTTON')) {
+      if (event.key !== 'F11' && event.key !== 'F12') return;
+    }
+    switch (event.key) {
+      case 'Enter': typeKey('\r'); break;
+      case 'Backspace': typeKey('\b'); break;
+      case 'Escape': typeKey('\x1b'); break;
+      case 'F11': toggleFullScreen(); break;
+      case 'F12': savePicture(); break;
+      default: {
+        const characters = Array.from(event.key || '');
+        if (characters.length !== 1 || !textAllowed(event)) return;
+        typeKey(characters[0]);
+      }
+    }
+    event.preventDefault();
+  });
+
+  // ---- the screen ----
+
+  function fitScreen() {
+    const frame = $('screen-frame');
+    let width;
+    let height;
+    if (document.fullscreenElement === frame) {
+      width = window.innerWidth;
+      height = window.innerHeight;
+    } else {
+      const aside = $('files');
+      const room = document.documentElement.clientWidth - (aside.offsetWidth || 300) - 64;
+      width = Math.max(room, WIDTH);
+      height = Math.max(window.innerHeight - 180, HEIGHT);
+    }
+    const factor = Math.max(1, Math.floor(Math.min(width / WIDTH, height / HEIGHT)));
+    canvas.style.width = WIDTH * factor + 'px';
+    canvas.style.height = HEIGHT * factor + 'px';
+  }
+  window.addEventListener('resize', fitScreen);
+  document.addEventListener('fullscreenchange', fitScreen);
+
+  function toggleFullScreen() {
+    const frame = $('screen-frame');
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else if (frame.requestFullscreen) {
+      frame.requestFullscreen().catch(() => {
+        $('status').textContent = 'Der Browser erlaubt hier kein Vollbild.';
+      });
+    }
+    canvas.focus();
+  }
+
+  // What is shown, without cursor and input band: RGBA bytes, and the
+  // console's rows when the text screen is shown.
+  function snapshot() {
+    const module = state.module;
+    if (!module || !state.running) return null;
+    const pointer = module._fraktal_snapshot();
+    if (!pointer) return null;
+    const rgba = new Uint8ClampedArray(module.HEAPU8.buffer, pointer, WIDTH * HEIGHT * 4).slice();
+    const isText = module._fraktal_text_shown() !== 0;
+    const text = module.UTF8ToString(module._fraktal_screen_text());
+    return { rgba, isText, text };
+  }
+
+  function download(blob, name) {
+    const url = URL.createObjectURL(blob);
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+  }
+
+  // As F12 in the window: a PNG of what is shown, and for the text
+  // console also its rows as text.
+  function savePicture() {
+    const shot = snapshot();
+    if (!shot) return;
+    state.pictureNumber += 1;
+    const stem = state.name + '-' + String(state.pictureNumber).padStart(3, '0');
+    const picture = document.createElement('canvas');
+    picture.width = WIDTH;
+    picture.height = HEIGHT;
+    picture.getContext('2d').putImageData(new ImageData(shot.rgba, WIDTH, HEIGHT), 0, 0);
+    picture.toBlob((blob) => {
+      if (!blob) {
+        $('status').textContent = 'Das Bild konnte nicht gespeichert werden.';
+        return;
+      }
+      download(blob, stem + '.png');
+      $('status').textContent = 'Gespeichert: ' + stem + '.png' + (shot.isText ? ' und ' + stem + '.txt' : '');
+    }, 'image/png');
+    if (shot.isText) download(new Blob([shot.text], { type: 'text/plain;charset=utf-8' }), stem + '.txt');
+    canvas.focus();
+  }
+
+  // ---- the files ----
+
+  function folder() {
+    return STORAGE_ROOT + '/' + state.name;
+  }
+
+  function listFiles() {
+    const module = state.module;
+    if (!module) return [];
+    const FS = module.FS;
+    let names = [];
+    try {
+      names = FS.readdir(folder());
+    } catch (error) {
+      return [];
+    }
+    const files = [];
+    for (const name of names) {
+      if (name.startsWith('.')) continue;  // the lock and temporary files
+      try {
+        const stat = FS.stat(folder() + '/' + name);
+        if (FS.isFile(stat.mode)) files.push({ name, size: stat.size });
+      } catch (error) { /* gone meanwhile */ }
+    }
+    files.sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
+    return files;
+  }
+
+  function sizeText(bytes) {
+    if (bytes < 1024) return bytes + ' B';
+    if (bytes < 1024 * 1024) return (bytes / 1024).toFixed(1).replace('.', ',') + ' KB';
+    return (bytes / (1024 * 1024)).toFixed(1).replace('.', ',') + ' MB';
+  }
+
+  function showFiles() {
+    const body = $('file-table').querySelector('tbody');
+    body.textContent = '';
+    const files = listFiles();
+    for (const file of files) {
+      const row = document.createElement('tr');
+      const name = document.createElement('td');
+      name.className = 'name';
+      name.textContent = file.name;
+      const size = document.createElement('td');
+      size.className = 'size';
+      size.textContent = sizeText(file.size);
+      const action = document.createElement('td');
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = 'Herunterladen';
+      button.addEventListener('click', () => downloadFile(file.name));
+      action.appendChild(button);
+      row.append(name, size, action);
+      body.appendChild(row);
+    }
+    $('files-empty').hidden = files.length > 0;
+  }
+
+  function readFile(name) {
+    return state.module.FS.readFile(folder() + '/' + name);
+  }
+
+  function downloadFile(name) {
+    try {
+      download(new Blob([readFile(name)], { type: 'application/octet-stream' }), name);
+    } catch (error) {
+      $('files-message').textContent = name + ' ist nicht mehr da.';
+    }
+    canvas.focus();
+  }
+
+  function syncFiles() {
+    return new Promise((resolve) => {
+      state.module.FS.syncfs(false, (error) => resolve(error || null));
+    });
+  }
+
+  // A file of the user's computer into the program's folder, under its
+  // own name (a plain name: no folders).
+  async function uploadFile(file) {
+    const name = file.name.replace(/[\\/]/g, '_');
+    if (!name || name.startsWith('.')) {
+      $('files-message').textContent = 'Dieser Dateiname geht hier nicht: ' + file.name;
+      return;
+    }
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const FS = state.module.FS;
+    const path = folder() + '/' + name;
+    const temporary = folder() + '/.hochladen-' + Date.now();
+    try {
+      FS.writeFile(temporary, bytes);
+      FS.rename(temporary, path);
+    } catch (error) {
+      try { FS.unlink(temporary); } catch (ignored) { /* not there */ }
+      $('files-message').textContent = name + ' konnte nicht geschrieben werden.';
+      return;
+    }
+    const error = await syncFiles();
+    $('files-message').textContent = error
+      ? name + ' ist da, aber nicht dauerhaft gespeichert: der Speicher des Browsers ist voll.'
+      : name + ' hochgeladen (' + sizeText(bytes.length) + ').';
+    showFiles();
+  }
+
+  async function emptyFolder() {
+    const files = listFiles();
+    if (files.length === 0) {
+      $('files-message').textContent = 'Der Ordner ist schon leer.';
+      return;
+    }
+    if (!window.confirm('Alle ' + files.length + ' Dateien von ' + state.name + ' löschen? Das lässt sich nicht rückgängig machen.')) {
+      canvas.focus();
+      return;
+    }
+    for (const file of files) {
+      try { state.module.FS.unlink(folder() + '/' + file.name); } catch (error) { /* gone meanwhile */ }
+    }
+    const error = await syncFiles();
+    $('files-message').textContent = error ? 'Gelöscht, aber nicht dauerhaft: ' + error : 'Der Ordner ist leer.';
+    showFiles();
+    canvas.focus();
+  }
+
+  // ---- starting and ending programs ----
+
+  const loadedScripts = {};
+
+  function loadScript(name) {
+    if (!loadedScripts[name]) {
+      loadedScripts[name] = new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = name + '.js';
+        script.onload = resolve;
+        script.onerror = () => reject(new Error(name + '.js fehlt'));
+        document.head.appendChild(script);
+      });
+    }
+    return loadedScripts[name];
+  }
+
+  async function startProgram(name) {
+    if (state.running) return;
+    $('chooser-message').textContent = name + ' wird geladen …';
+    try {
+      await loadScript(name);
+      const module = await window['fraktal_' + name]({
+        fraktalPage: hooks,
+        print: (text) => console.log(text),
+        printErr: (text) => console.warn(text),
+      });
+      await new Promise((resolve, reject) => {
+        module.fraktalMountStorage((error) => (error ? reject(error) : resolve()));
+      });
+      state.name = name;
+      state.module = module;
+      state.keys = [];
+      state.endRequest = false;
+      state.running = true;
+      state.pictureNumber = 0;
+      $('chooser').hidden = true;
+      $('program').hidden = false;
+      $('title').textContent = name;
+      document.title = name + ' — Fraktale Geometrie';
+      $('files-folder').textContent = 'Ordner ' + name + ' im Speicher dieses Browsers';
+      $('status').textContent = '';
+      $('files-message').textContent = '';
+      $('chooser-message').textContent = '';
+      fitScreen();
+      showFiles();
+      canvas.focus();
+      module.callMain([]);
+    } catch (error) {
+      state.running = false;
+      $('chooser-message').textContent = name + ' konnte nicht gestartet werden: ' + error;
+    }
+  }
+
+  function requestEnd() {
+    if (!state.running) return;
+    state.endRequest = true;
+    wakeProgram();
+  }
+
+  function showChooser(message) {
+    state.module = null;
+    state.name = null;
+    $('program').hidden = true;
+    $('chooser').hidden = false;
+    $('title').textContent = 'Fraktale Geometrie';
+    document.title = 'Fraktale Geometrie';
+    $('chooser-message').textContent = message || '';
+    const first = $('program-list').querySelector('button');
+    if (first) first.focus();
+  }
+
+  function buildChooser() {
+    const list = $('program-list');
+    for (const program of window.FRAKTAL_PROGRAMS || []) {
+      const item = document.createElement('li');
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.dataset.program = program.name;
+      const name = document.createElement('span');
+      name.className = 'name';
+      name.textContent = program.name;
+      const description = document.createElement('span');
+      description.textContent = program.description;
+      button.append(name, description);
+      button.addEventListener('click', () => startProgram(program.name));
+      item.appendChild(button);
+      list.appendChild(item);
+    }
+  }
+
+  $('save-picture').addEventListener('click', savePicture);
+  $('full-screen').addEventListener('click', toggleFullScreen);
+  $('end-program').addEventListener('click', requestEnd);
+  $('upload').addEventListener('change', (event) => {
+    const file = event.target.files && event.target.files[0];
+    event.target.value = '';
+    if (file) uploadFile(file).finally(() => canvas.focus());
+  });
+  $('empty-folder').addEventListener('click', emptyFolder);
+  canvas.addEventListener('mousedown', () => canvas.focus());
+
+  buildChooser();
+  showChooser('');
+
+  // ---- for the browser test: typing as a user does, one key whenever
+  // the program asks for one, and reading what is shown ----
+
+  function nextWait() {
+    return new Promise((resolve) => {
+      if (!state.running || (state.waiting && state.keys.length === 0)) resolve();
+      else state.waitWatchers.push(resolve);
+    });
+  }
+
+  const KEY_NAMES = { '\r': 'Enter', '\b': 'Backspace', '\x1b': 'Escape' };
+
+  window.fraktalPage = {
+    startProgram,
+    requestEnd,
+    snapshot,
+    listFiles,
+    readFile: (name) => Array.from(readFile(name)),
+    state: () => ({ name: state.name, running: state.running, waiting: state.waiting }),
+    nextWait,
+    // Types the keys one at a time, each when the program waits for a key;
+    // resolves with the milliseconds from the first key to the wait after
+    // the last one (or to the program's end).
+    async typeWhenAsked(keys) {
+      await nextWait();
+      const start = performance.now();
+      for (const key of Array.from(keys)) {
+        await nextWait();
+        if (!state.running) break;
+        state.waiting = false;
+        document.dispatchEvent(new KeyboardEvent('keydown', { key: KEY_NAMES[key] || key, bubbles: true }));
+      }
+      await nextWait();
+      return performance.now() - start;
+    },
+  };
+})();
