@@ -1,8 +1,32 @@
 #!/usr/bin/env bash
 # Builds the suite (installing missing Debian packages when run as root) and
-# starts one of its programs: ./run.sh [PROGRAM]
+# starts one of its programs: ./run.sh [PROGRAM]; ./run.sh --web builds the
+# browser version and serves its page on 127.0.0.1.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
+
+# ./run.sh --web: the page of the suite, served on this computer only.
+if [ "${1:-}" = "--web" ]; then
+    fractal_install_packages "${FRACTAL_WEB_PACKAGES[@]}" || exit 1
+    WEB_DIR="$FRACTAL_ROOT/build/web"
+    echo "Übersetze die Browser-Fassung in $WEB_DIR ..." >&2
+    mkdir -p "$WEB_DIR"
+    fractal_build_web "$WEB_DIR" >"$WEB_DIR/build.log" 2>&1 || {
+        tail -n 40 "$WEB_DIR/build.log" >&2
+        echo "Die Übersetzung ist fehlgeschlagen (Protokoll: $WEB_DIR/build.log)." >&2
+        exit 1
+    }
+    port="${FRAKTAL_PORT:-8000}"
+    while ! python3 -c 'import socket, sys; s = socket.socket(); s.bind(("127.0.0.1", int(sys.argv[1])))' "$port" 2>/dev/null; do
+        port=$((port + 1))
+        if [ "$port" -gt 8100 ]; then
+            echo "Kein freier Port zwischen ${FRAKTAL_PORT:-8000} und 8100." >&2
+            exit 1
+        fi
+    done
+    echo "Die Seite ist unter http://127.0.0.1:$port/ zu sehen (Ende mit Strg+C)."
+    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$WEB_DIR/site"
+fi
 
 fractal_install_packages "${FRACTAL_BUILD_PACKAGES[@]}" || exit 1
 BUILD_DIR="$FRACTAL_ROOT/build/release"

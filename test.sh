@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite twice: Release, and Debug with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Non-zero on any failure.
+# AddressSanitizer and UndefinedBehaviorSanitizer; between them the browser
+# version in headless Chromium. Non-zero on any failure.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 
-fractal_install_packages "${FRACTAL_BUILD_PACKAGES[@]}" "${FRACTAL_TEST_PACKAGES[@]}" || exit 1
+fractal_install_packages "${FRACTAL_BUILD_PACKAGES[@]}" "${FRACTAL_TEST_PACKAGES[@]}" \
+    "${FRACTAL_WEB_PACKAGES[@]}" "${FRACTAL_BROWSER_TEST_PACKAGES[@]}" || exit 1
 
 jobs="$(nproc)"
 status=0
@@ -22,6 +24,21 @@ if fractal_build "$FRACTAL_ROOT/build/test-release" Release -DFRACTAL_WERROR=ON;
     [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
 else
     echo "Release build failed" >&2
+    status=1
+fi
+
+# The browser version, built once (Release), against the Release build's
+# headless renders and native benchmarks.
+echo "== Browser =="
+rm -f "$FRACTAL_ROOT/build/browser-test.log"
+if fractal_build_web "$FRACTAL_ROOT/build/web" -DFRACTAL_WERROR=ON; then
+    # Debian's python3, whose selenium the packages installed.
+    /usr/bin/python3 "$FRACTAL_ROOT/web/tests/browser_test.py" --site "$FRACTAL_ROOT/build/web/site" \
+        --build "$FRACTAL_ROOT/build/test-release" --report "$FRACTAL_ROOT/build/browser-figures.md" 2>&1 |
+        tee "$FRACTAL_ROOT/build/browser-test.log"
+    [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+else
+    echo "Browser build failed" >&2
     status=1
 fi
 
@@ -48,6 +65,11 @@ for log in "$FRACTAL_ROOT/build/ctest-release.log" "$FRACTAL_ROOT/build/ctest-wi
         failed=$((failed + f))
     fi
 done
+line="$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$FRACTAL_ROOT/build/browser-test.log" 2>/dev/null | tail -1)"
+if [ -n "$line" ]; then
+    passed=$((passed + $(echo "$line" | sed -E 's/^([0-9]+) passed.*/\1/')))
+    failed=$((failed + $(echo "$line" | sed -E 's/.* ([0-9]+) failed$/\1/')))
+fi
 [ "$status" -eq 0 ] || [ "$failed" -gt 0 ] || failed=1
 
 if [ "$status" -eq 0 ]; then

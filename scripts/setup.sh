@@ -13,6 +13,10 @@ FRACTAL_BUILD_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev libhwy-
 # dependency list comes from dpkg-shlibdeps, which needs file).
 FRACTAL_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-xkb-utils imagemagick
                        dpkg-dev file lintian desktop-file-utils appstream man-db)
+# The browser build (Emscripten, whose JavaScript optimizer needs acorn) and
+# its test in headless Chromium through Debian's Selenium.
+FRACTAL_WEB_PACKAGES=(emscripten node-acorn cmake make python3)
+FRACTAL_BROWSER_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
 
 fractal_missing_packages() {
     local missing=() package
@@ -48,5 +52,16 @@ fractal_build() {
     local dir="$1" type="$2"
     shift 2
     cmake -S "$FRACTAL_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null || return 1
+    cmake --build "$dir" -j "$(nproc)" || return 1
+}
+
+# fractal_build_web DIR [cmake options...]: the page and the five programs
+# as WebAssembly, in DIR/site.
+fractal_build_web() {
+    local dir="$1"
+    shift
+    # Debian's node finds Debian's acorn only through NODE_PATH.
+    export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+    emcmake cmake -S "$FRACTAL_ROOT/web" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null || return 1
     cmake --build "$dir" -j "$(nproc)" || return 1
 }

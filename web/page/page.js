@@ -69,10 +69,13 @@
     endRequested() {
       return state.endRequest;
     },
-    setWaiting(waiting) {
-      state.waiting = waiting;
-      if (!waiting) return;
-      showFiles();
+    // 1: the program waits for a key; 0: it works; 2: it looked for a key
+    // without waiting (a polling loop) and found none.
+    setWaiting(mode) {
+      state.waiting = mode === 1;
+      if (mode === 0) return;
+      if (mode === 1) showFiles();
+      if (state.keys.length > 0) return;
       const watchers = state.waitWatchers;
       state.waitWatchers = [];
       for (const watcher of watchers) watcher();
@@ -442,6 +445,8 @@
   // ---- for the browser test: typing as a user does, one key whenever
   // the program asks for one, and reading what is shown ----
 
+  // Resolves when the program asks for a key: it waits for one, or a
+  // polling loop found none (with no typed key still on its way); or ends.
   function nextWait() {
     return new Promise((resolve) => {
       if (!state.running || (state.waiting && state.keys.length === 0)) resolve();

@@ -18,7 +18,7 @@ bool storageQuota(StorageQuota& quota);
 
 // Called after every completed store of a user's file: the back end makes
 // the current directory's files persistent before returning. Returns 0, or
-// the errno value of the failure (ENOSPC when the quota is full).
+// the errno value of the failure (EDQUOT when the quota is full).
 int filesStored();
 
 }  // namespace platform

@@ -118,6 +118,7 @@ bool WebBackend::keyWaiting(Device& device) {
         fraktal_page_yield();
         takeKeys(device);
     }
+    if (device.keys.empty()) fraktal_page_waiting(2);
     return !device.keys.empty();
 }
 
@@ -184,7 +185,7 @@ bool WebBackend::storageQuota(std::uint64_t& available, std::uint64_t& total) {
 int WebBackend::filesStored() {
     switch (fraktal_page_sync_files()) {
         case 0: return 0;
-        case 2: return ENOSPC;
+        case 2: return EDQUOT;
         default: return EIO;
     }
 }

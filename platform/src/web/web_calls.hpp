@@ -20,7 +20,8 @@ void fraktal_page_yield();
 int fraktal_page_take_keys(char* bytes, int capacity);
 // Whether the page asked the program to end (the chooser was called up).
 int fraktal_page_end_requested();
-// Tells the page whether the program waits for a key (1) or works (0).
+// Tells the page that the program waits for a key (1), works (0), or
+// looked for a key without waiting and found none (2).
 void fraktal_page_waiting(int waiting);
 // Yields: writes the program folder's files to the browser's persistent
 // storage; returns 0, or an errno value.

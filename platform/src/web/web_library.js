@@ -43,7 +43,7 @@ mergeInto(LibraryManager.library, {
   },
 
   fraktal_page_waiting: function (waiting) {
-    Module['fraktalPage'].setWaiting(waiting !== 0);
+    Module['fraktalPage'].setWaiting(waiting);
   },
 
   // 0 done, 2 the quota is full, 1 another failure.
