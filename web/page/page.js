@@ -280,7 +280,7 @@
     try {
       download(new Blob([readFile(name)], { type: 'application/octet-stream' }), name);
     } catch (error) {
-      $('files-message').textContent = name + ' ist nicht mehr da.';
+      $('files-message').textContent = name + ' lässt sich nicht lesen.';
     }
     canvas.focus();
   }

@@ -196,11 +196,11 @@ class Page:
         self.downloads = downloads
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.driver.set_script_timeout(300)
-        self.driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
         self.open()
 
     def open(self):
         self.driver.get(self.origin + "/index.html")
+        self.driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": self.downloads})
         WebDriverWait(self.driver, 30).until(
             lambda d: d.execute_script("return !!window.fraktalPage && !!document.querySelector('#program-list button')"))
 
@@ -413,11 +413,11 @@ def check_full_quota(page, headless):
 
     # The quota the browser enforces, full: a store cannot reach the
     # persistent storage and says so.
+    page.start("collage")
+    page.empty_folder()
     usage = page.driver.execute_cdp_cmd("Storage.getUsageAndQuota", {"origin": page.origin})["usage"]
     page.driver.execute_cdp_cmd("Storage.overrideQuotaForOrigin", {"origin": page.origin, "quotaSize": int(usage)})
     try:
-        page.start("collage")
-        page.empty_folder()
         page.type(COLLAGE_STORE)
         shown = page.shown()
         page.end()

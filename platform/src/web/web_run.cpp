@@ -26,6 +26,9 @@ Device* runningDevice = nullptr;
 web::WebBackend* runningBackend = nullptr;
 
 bool enterProgramFolder(const std::string& program) {
+    // Emscripten's runtime starts with the mask 0777, which would make
+    // every stored file unreadable; the usual mask instead.
+    ::umask(022);
     const std::string folder = std::string(kStorageRoot) + "/" + program;
     ::mkdir(kStorageRoot, 0777);
     ::mkdir(folder.c_str(), 0777);
