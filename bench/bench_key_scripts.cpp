@@ -16,7 +16,7 @@
 
 #include "fractal_program_table.hpp"
 #include "platform/run.hpp"
-#include "scratch_directory.hpp"
+#include "testing/temporary_directory.hpp"
 
 namespace {
 
@@ -49,7 +49,7 @@ void runScript(benchmark::State& state, const KeyScript& script) {
         return;
     }
     for (auto _ : state) {
-        const bench_support::ScratchDirectory scratch("bench-key-script");
+        const fractal_testing::InTemporaryDirectory scratch("bench-key-script");
         const platform::HeadlessResult result = platform::runHeadless(program->run, script.keys);
         if (!result.exhausted) state.SkipWithError("the program ended before its script did");
     }

@@ -2,7 +2,7 @@
 // window; the screen it leaves is written as a PNG (optionally enlarged by a
 // whole factor), its text console as UTF-8 text beside it. The program's own
 // files go to the current directory, as in a window run.
-//   fraktale-bild [--maßstab N] PROGRAMM DATEI.png 'TASTEN'
+//   fraktale-bild [--maßstab N] [--kontingent BYTES] PROGRAMM DATEI.png 'TASTEN'
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,7 @@ constexpr int kLargestScale = 8;
 
 void printHelp() {
     std::printf(
-        "Aufruf: fraktale-bild [--maßstab N] PROGRAMM DATEI.png 'TASTEN'\n"
+        "Aufruf: fraktale-bild [--maßstab N] [--kontingent N] PROGRAMM DATEI.png 'TASTEN'\n"
         "\n"
         "Startet PROGRAMM ohne Fenster, gibt ihm die TASTEN ein und schreibt den\n"
         "Bildschirm, den es danach zeigt, als PNG-Bild nach DATEI.png (640x480\n"
@@ -43,6 +44,8 @@ void printHelp() {
         "  --maßstab N   jeden Bildpunkt N x N mal zeichnen (N ganz, 1 bis %d),\n"
         "                z. B. 2 für ein Bild von 1280x960 Punkten zum Drucken\n"
         "                (auch --massstab N)\n"
+        "  --kontingent N  die Dateien des Programms haben höchstens N Bytes Platz,\n"
+        "                wie unter dem Speicherkontingent eines Browsers\n"
         "  --help        diese Hilfe\n"
         "\n"
         "Beispiel: fraktale-bild --maßstab 2 escapetime apfel.png 'a\\r100\\rj\\r'\n"
@@ -91,6 +94,7 @@ std::string whyUnwritable(const std::string& filePath) {
 int main(int argc, char** argv) {
     std::vector<std::string> operands;
     int scale = 1;
+    std::optional<platform::StorageQuota> quota;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -116,6 +120,14 @@ int main(int argc, char** argv) {
                 return usageError("der Maßstab muss eine ganze Zahl von 1 bis " + std::to_string(kLargestScale) +
                                   " sein, nicht \"" + value + "\"");
             }
+        } else if (argument == "--kontingent") {
+            std::uint64_t bytes = 0;
+            const std::string value = i + 1 < argc ? argv[++i] : "";
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), bytes);
+            if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
+                return usageError("nach --kontingent fehlt die Zahl der Bytes");
+            }
+            quota = platform::StorageQuota{bytes, bytes};
         } else {
             return usageError("unbekannte Option \"" + argument + "\"");
         }
@@ -144,7 +156,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    const platform::HeadlessResult result = platform::runHeadless(program->run, *keys, 12345, program->name);
+    const platform::HeadlessResult result = platform::runHeadless(program->run, *keys, 12345, program->name, quota);
     if (result.exitStatus != 0 || !result.device) {
         std::fprintf(stderr, "fraktale-bild: %s endete mit dem Status %d; es wurde kein Bild geschrieben\n",
                      operands[0].c_str(), result.exitStatus);

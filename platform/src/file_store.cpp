@@ -230,7 +230,7 @@ WholeFile readWholeFile(const std::string& path, std::uint64_t maxBytes) {
                 if (n != 0) result.error = n > 0 ? EFBIG : errno;
                 break;
             }
-            bytes.resize(std::min<std::uint64_t>(maxBytes, bytes.size() + 4096));
+            bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(maxBytes, bytes.size() + 4096)));
         }
         const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;

@@ -24,7 +24,15 @@
     wakeTimer: null,
     waitWatchers: [],    // tests waiting for the next key wait
     pictureNumber: 0,
+    shownTitle: '',      // what the program shows, after its name
+    followPointer: false,
   };
+
+  function showTitle() {
+    const full = state.shownTitle ? state.name + ' — ' + state.shownTitle : state.name;
+    $('title').textContent = full;
+    document.title = full + ' — Fraktale Geometrie';
+  }
 
   // ---- the program's side (called by the back end, web_library.js) ----
 
@@ -86,6 +94,20 @@
         ? 'Der Speicher des Browsers ist voll: die Datei ist nicht dauerhaft gespeichert.'
         : 'Die Dateien konnten nicht dauerhaft gespeichert werden (' + reason + ').';
     },
+    setTitle(text) {
+      state.shownTitle = text;
+      showTitle();
+    },
+    progress(active, fraction, label) {
+      $('progress').hidden = !active;
+      if (!active) return;
+      $('progress-bar').style.width = Math.round(Math.min(Math.max(fraction, 0), 1) * 100) + '%';
+      $('progress-text').textContent = label;
+    },
+    followPointer(follow) {
+      state.followPointer = follow;
+      canvas.style.cursor = follow ? 'crosshair' : '';
+    },
     programEnded(status) {
       state.running = false;
       state.waiting = false;
@@ -131,6 +153,43 @@
       }
     }
     event.preventDefault();
+  });
+
+  // ---- the pointer: clicks answer the programs' point questions, as in
+  // the window; moves are followed only while such a question waits ----
+
+  function screenPixel(event) {
+    const rect = canvas.getBoundingClientRect();
+    if (rect.width <= 0 || rect.height <= 0) return null;
+    const x = Math.floor((event.clientX - rect.left) * WIDTH / rect.width);
+    const y = Math.floor((event.clientY - rect.top) * HEIGHT / rect.height);
+    if (x < 0 || y < 0 || x >= WIDTH || y >= HEIGHT) return null;
+    return { x, y };
+  }
+
+  function pointerEvent(text, replaceMove) {
+    // Of the moves not yet taken only the last one matters.
+    if (replaceMove && state.keys.length > 0 && state.keys[state.keys.length - 1].startsWith('\x02')) {
+      state.keys[state.keys.length - 1] = text;
+    } else {
+      state.keys.push(text);
+    }
+    wakeProgram();
+  }
+
+  canvas.addEventListener('mousemove', (event) => {
+    if (!state.running || !state.followPointer) return;
+    const pixel = screenPixel(event);
+    if (pixel) pointerEvent('\x02' + pixel.x + ',' + pixel.y + ';', true);
+  });
+  canvas.addEventListener('mouseleave', () => {
+    if (state.running && state.followPointer) pointerEvent('\x03', false);
+  });
+  canvas.addEventListener('mousedown', (event) => {
+    canvas.focus();
+    if (!state.running || event.button !== 0) return;
+    const pixel = screenPixel(event);
+    if (pixel) pointerEvent('\x01' + pixel.x + ',' + pixel.y + ';', false);
   });
 
   // ---- the screen ----
@@ -375,8 +434,10 @@
       state.pictureNumber = 0;
       $('chooser').hidden = true;
       $('program').hidden = false;
-      $('title').textContent = name;
-      document.title = name + ' — Fraktale Geometrie';
+      state.shownTitle = '';
+      state.followPointer = false;
+      $('progress').hidden = true;
+      showTitle();
       $('files-folder').textContent = 'Ordner ' + name + ' im Speicher dieses Browsers';
       $('status').textContent = '';
       $('files-message').textContent = '';
@@ -437,7 +498,6 @@
     if (file) uploadFile(file).finally(() => canvas.focus());
   });
   $('empty-folder').addEventListener('click', emptyFolder);
-  canvas.addEventListener('mousedown', () => canvas.focus());
 
   buildChooser();
   showChooser('');

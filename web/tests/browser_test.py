@@ -4,7 +4,7 @@
 For each program: start it from the chooser, type a key script (each key when
 the program asks for one), read the canvas, the shown screen and the text
 console, and compare them with the headless back end's result for the same
-script (render_screen): identical. Then the files: a collage and an
+script (fraktale-bild): identical. Then the files: a collage and an
 escape-time picture stored, the page reloaded, both downloaded through the
 "Dateien" panel and byte-compared, loaded again; the folder emptied and a
 collage uploaded and loaded; a full quota refused as on a full disk; a
@@ -63,9 +63,10 @@ PICTURE_STORED_FILES = ["apar", "apf0dat"]
 PICTURE_LOAD = "ss"  # the picture browser, the picture
 UPLOAD_STORE = COLLAGE_MAPS + "sgeteilt\rj"
 UPLOAD_FILES = ["Collagen", "geteilt", "geteilt.pol"]
-# The preimage tree under a quota far too small for its stage files.
-QUOTA_BYTES = 16 * 1024 * 1024
-QUOTA_SCRIPT = "uk0.12\r0.74\rj1\r"
+# The preimage tree under a quota too small for its stage files from
+# stage 16 on.
+QUOTA_BYTES = 1024 * 1024
+QUOTA_SCRIPT = "uk0.12\r0.74\rj1\rjjjjjjjjjjjjjj"
 
 
 class Failure(Exception):
@@ -137,14 +138,14 @@ def rgba_to_rgb(rgba):
 
 
 def escaped(keys):
-    return keys.replace("\r", "\\r")
+    return keys.replace("\\", "\\\\").replace("\r", "\\r").replace("\x1b", "\\e").replace("\b", "\\b")
 
 
 class Headless:
-    """The headless back end's results through render_screen."""
+    """The headless back end's results through fraktale-bild."""
 
     def __init__(self, build, scratch):
-        self.render = os.path.join(build, "tools", "render_screen")
+        self.render = os.path.join(build, "tools", "fraktale-bild")
         self.scratch = scratch
         self.count = 0
 
@@ -158,11 +159,12 @@ class Headless:
 
     def run(self, program, keys, folder=None, quota=None):
         folder = folder or self.folder()
-        png = os.path.join(folder, ".screen.png")
-        text = os.path.join(folder, ".screen.txt")
-        command = [self.render, program, png, escaped(keys), "--text", text]
+        png = os.path.join(self.scratch, "screen-%03d.png" % self.count)
+        text = os.path.join(self.scratch, "screen-%03d.txt" % self.count)
+        command = [self.render]
         if quota is not None:
-            command += ["--quota", str(quota)]
+            command += ["--kontingent", str(quota)]
+        command += [program, png, escaped(keys)]
         subprocess.run(command, cwd=folder, check=True, timeout=600)
         _, _, rgb = read_png_rgb(png)
         with open(text, encoding="utf-8") as f:
@@ -399,6 +401,7 @@ def check_full_quota(page, headless):
             " value: () => Promise.resolve({quota: %d, usage: 0})});" % QUOTA_BYTES)
     try:
         page.start("juliainverse")
+        page.empty_folder()  # the stage files of the earlier runs would count
         page.type(QUOTA_SCRIPT)
         shown = page.shown()
         page.end()
@@ -500,7 +503,7 @@ def site_size(site, report):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
-    parser.add_argument("--build", required=True, help="a native build with tools/render_screen and bench/")
+    parser.add_argument("--build", required=True, help="a native build with tools/fraktale-bild and bench/")
     parser.add_argument("--report", help="where the figures go (Markdown)")
     parser.add_argument("--no-speed", action="store_true")
     args = parser.parse_args()

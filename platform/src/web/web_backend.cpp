@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <optional>
 #include <string_view>
 
 #include "cp437_internal.hpp"
+#include "platform/cp437.hpp"
 #include "platform/image.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/pointer.hpp"
+#include "platform/progress.hpp"
 #include "web/web_calls.hpp"
 
 namespace platform::web {
@@ -46,6 +50,7 @@ sdl::FrameExtras WebBackend::extras(bool cursorOn) const {
     result.textCursor = cursorOn;
     result.overlayCursor = cursorOn;
     result.forceText = fatalMessageShown_;
+    result.keyHint = keyHintShown_;
     return result;
 }
 
@@ -69,6 +74,10 @@ void WebBackend::takeKeys(Device& device) {
         const std::string_view text(bytes, static_cast<std::size_t>(std::min(count, kKeyBytes)));
         for (std::size_t index = 0; index < text.size();) {
             const auto byte = static_cast<std::uint8_t>(text[index]);
+            if (byte >= 1 && byte <= 3) {
+                takePointerEvent(device, text, ++index);
+                continue;
+            }
             if (byte == kEnter || byte == kBackspace || byte == kEscape) {
                 device.keys.push_back(byte);
                 ++index;
@@ -78,6 +87,54 @@ void WebBackend::takeKeys(Device& device) {
             if (code >= 32) device.keys.push_back(static_cast<std::uint8_t>(code));
         }
     }
+}
+
+void WebBackend::takePointerEvent(Device& device, std::string_view text, std::size_t& index) {
+    const auto kind = static_cast<std::uint8_t>(text[index - 1]);
+    const bool readoutShown = !pointerReadout(device).empty();
+    if (kind == 3) {
+        pointerLeft(device);
+    } else {
+        int coordinates[2] = {0, 0};
+        for (int& value : coordinates) {
+            bool digits = false;
+            while (index < text.size() && text[index] >= '0' && text[index] <= '9') {
+                value = std::min(value * 10 + (text[index++] - '0'), 100000);
+                digits = true;
+            }
+            const char expected = &value == &coordinates[0] ? ',' : ';';
+            if (!digits || index >= text.size() || text[index] != expected) return;  // malformed: dropped
+            ++index;
+        }
+        const int x = std::clamp(coordinates[0], 0, kMaxX);
+        const int y = std::clamp(coordinates[1], 0, kMaxY);
+        pointerMoved(device, x, y);
+        if (kind == 1) pointerClicked(device, x, y);
+    }
+    // Only the band changes: the readout under the moving pointer.
+    if (readoutShown || !pointerReadout(device).empty()) present(device, lastExtras_);
+}
+
+void WebBackend::progressChanged(Device& device) {
+    // Long work shows its bar below the canvas once it has run a while; the
+    // page is painted and stays alive meanwhile.
+    const bool show = device.progress.active && Clock::now() - device.progress.started >= kProgressDelay;
+    if (!show && !progressShown_) return;
+    progressShown_ = show;
+    fraktal_page_progress(show ? 1 : 0, device.progress.fraction, fromCp437(device.progress.label).c_str());
+    if (show && Clock::now() - lastPresentEnd_ >= kPresentInterval) {
+        present(device, extras(false));
+        fraktal_page_yield();
+        takeKeys(device);
+    }
+}
+
+void WebBackend::titleChanged(Device& device) { fraktal_page_title(fromCp437(device.title).c_str()); }
+
+void WebBackend::pointQuestionChanged(Device& device) {
+    const bool asking = device.lineEdit.axis != PointAxis::none && device.pointer.window.has_value();
+    fraktal_page_follow_pointer(asking ? 1 : 0);
+    if (!asking) pointerLeft(device);
 }
 
 void WebBackend::waitForKey(Device& device) {
@@ -90,22 +147,41 @@ void WebBackend::waitForKey(Device& device) {
         device.shown == ScreenKind::text || fatalMessageShown_ || sdl::overlayVisible(device, extras(true));
     const auto start = Clock::now();
     Clock::rep phase = 0;
+    // Any key awaited in graphics without a prompt of the picture's own:
+    // the hint comes after a while.
+    const bool hintWanted =
+        device.shown == ScreenKind::graphics && device.keyWait.anyKey && !device.keyWait.promptShown;
+    const auto hintAt = start + std::chrono::milliseconds(kKeyHintDelayMs);
+    keyHintShown_ = false;
     present(device, extras(blinking));
     while (device.keys.empty()) {
-        int waitMs = -1;
+        const auto now = Clock::now();
+        if (hintWanted && !keyHintShown_ && now >= hintAt) {
+            keyHintShown_ = true;
+            present(device, extras(blinking && phase % 2 == 0));
+        }
+        std::optional<Clock::time_point> wakeAt;
+        if (hintWanted && !keyHintShown_) wakeAt = hintAt;
         if (blinking) {
-            const auto now = Clock::now();
             const Clock::rep currentPhase = (now - start) / kCursorBlink;
             if (currentPhase != phase) {
                 phase = currentPhase;
                 present(device, extras(phase % 2 == 0));
             }
             const auto next = start + (phase + 1) * kCursorBlink;
-            waitMs = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count());
-            waitMs = std::clamp(waitMs, 1, static_cast<int>(kCursorBlink.count()));
+            wakeAt = wakeAt ? std::min(*wakeAt, next) : next;
+        }
+        int waitMs = -1;  // nothing changes until a key: no time limit
+        if (wakeAt) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*wakeAt - Clock::now()).count();
+            waitMs = static_cast<int>(std::clamp<long long>(left, 1, kKeyHintDelayMs));
         }
         fraktal_page_wait(waitMs);
         takeKeys(device);
+    }
+    if (keyHintShown_) {
+        keyHintShown_ = false;
+        present(device, extras(false));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/device.hpp"
@@ -27,6 +28,9 @@ public:
     bool takeEscape(Device& device) override;
     bool storageQuota(std::uint64_t& available, std::uint64_t& total) override;
     int filesStored() override;
+    void progressChanged(Device& device) override;
+    void titleChanged(Device& device) override;
+    void pointQuestionChanged(Device& device) override;
 
     // What is shown, without cursor and input band: for "Bild speichern"
     // and the page's tests.
@@ -38,6 +42,9 @@ private:
     // Moves the keys the page has gathered into the device's queue; ends
     // the program when the page asked for it.
     void takeKeys(Device& device);
+    // A pointer event of the page's stream at text[index] (past its first
+    // byte); advances index past it.
+    void takePointerEvent(Device& device, std::string_view text, std::size_t& index);
     sdl::FrameExtras extras(bool cursorOn) const;
     void present(Device& device, const sdl::FrameExtras& extras);
 
@@ -46,6 +53,8 @@ private:
     sdl::FrameExtras lastExtras_{};
     Clock::time_point lastPresentEnd_{};
     bool fatalMessageShown_ = false;
+    bool keyHintShown_ = false;
+    bool progressShown_ = false;
 };
 
 }  // namespace platform::web

@@ -16,7 +16,9 @@ void fraktal_page_wait(int ms);
 void fraktal_page_yield();
 // Copies the keys typed since the last call, as UTF-8 text (Enter "\r",
 // Backspace "\b", Escape "\x1b"), into `bytes`; returns the byte count. Keys
-// that do not fit stay for the next call.
+// that do not fit stay for the next call. The pointer over the canvas comes
+// in the same stream: "\x01x,y;" a left click at screen pixel (x, y),
+// "\x02x,y;" the pointer moved there, "\x03" it left the canvas.
 int fraktal_page_take_keys(char* bytes, int capacity);
 // Whether the page asked the program to end (the chooser was called up).
 int fraktal_page_end_requested();
@@ -31,4 +33,11 @@ int fraktal_page_sync_files();
 int fraktal_page_storage_estimate(double* quota, double* usage);
 // The program has ended with this status.
 void fraktal_page_program_ended(int status);
+// What the program shows (UTF-8), for the page's heading and title.
+void fraktal_page_title(const char* utf8);
+// Long work: its bar and label (UTF-8) below the canvas; active 0 hides it.
+void fraktal_page_progress(int active, double fraction, const char* utf8Label);
+// Whether the page follows the pointer over the canvas (a point question
+// waits).
+void fraktal_page_follow_pointer(int follow);
 }

@@ -75,4 +75,16 @@ mergeInto(LibraryManager.library, {
   fraktal_page_program_ended: function (status) {
     Module['fraktalPage'].programEnded(status);
   },
+
+  fraktal_page_title: function (text) {
+    Module['fraktalPage'].setTitle(UTF8ToString(text));
+  },
+
+  fraktal_page_progress: function (active, fraction, label) {
+    Module['fraktalPage'].progress(active !== 0, fraction, UTF8ToString(label));
+  },
+
+  fraktal_page_follow_pointer: function (follow) {
+    Module['fraktalPage'].followPointer(follow !== 0);
+  },
 });
