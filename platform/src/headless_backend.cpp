@@ -1,5 +1,8 @@
 #include "headless_backend.hpp"
 
+#include <cerrno>
+#include <filesystem>
+
 #include <charconv>
 
 #include "platform/pointer.hpp"
@@ -86,6 +89,17 @@ bool HeadlessBackend::storageQuota(std::uint64_t& available, std::uint64_t& tota
     available = quota_->available;
     total = quota_->total;
     return true;
+}
+
+int HeadlessBackend::filesStored() {
+    if (!quota_) return 0;
+    std::uint64_t used = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(".", error)) {
+        std::error_code sizeError;
+        if (entry.is_regular_file(sizeError)) used += entry.file_size(sizeError);
+    }
+    return used > quota_->total ? EDQUOT : 0;
 }
 
 }  // namespace platform

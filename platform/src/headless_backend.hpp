@@ -33,6 +33,9 @@ public:
     void progressChanged(Device& device) override;
     void titleChanged(Device& device) override;
     bool storageQuota(std::uint64_t& available, std::uint64_t& total) override;
+    // Under a quota, a store fails as the browser's does when the current
+    // directory's files no longer fit it.
+    int filesStored() override;
 
     std::uint64_t virtualMs() const { return virtualMs_; }
     const std::vector<ProgressRecord>& progress() const { return progress_; }

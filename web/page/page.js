@@ -1,7 +1,8 @@
 // The page of the suite: the chooser, the running program's canvas, its
 // buttons and its "Dateien" panel. One program runs at a time, in a fresh
 // module of its own (PROGRAM.js + PROGRAM.wasm); its files live in the
-// folder /fraktale/PROGRAM of the browser's persistent storage (IndexedDB).
+// folder /fraktale/PROGRAM, kept in the browser's persistent storage
+// (IndexedDB) by the back end.
 'use strict';
 
 (function () {
@@ -346,7 +347,7 @@
 
   function syncFiles() {
     return new Promise((resolve) => {
-      state.module.FS.syncfs(false, (error) => resolve(error || null));
+      state.module.fraktalSyncStorage((error) => resolve(error || null));
     });
   }
 

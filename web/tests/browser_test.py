@@ -288,6 +288,8 @@ class Page:
                                              and "hochgeladen" in d.find_element(By.ID, "files-message").text)
 
     def empty_folder(self):
+        if not self.files():
+            return  # the page asks nothing then
         self.driver.find_element(By.ID, "empty-folder").click()
         WebDriverWait(self.driver, 10).until(lambda d: d.switch_to.alert)
         self.driver.switch_to.alert.accept()
@@ -414,22 +416,30 @@ def check_full_quota(page, headless):
     compare_screens("juliainverse under a small quota", shown, refused)
     yield "a stage that does not fit the browser's quota is refused as on a full disk"
 
-    # The quota the browser enforces, full: a store cannot reach the
-    # persistent storage and says so.
-    page.start("collage")
-    page.empty_folder()
-    usage = page.driver.execute_cdp_cmd("Storage.getUsageAndQuota", {"origin": page.origin})["usage"]
-    page.driver.execute_cdp_cmd("Storage.overrideQuotaForOrigin", {"origin": page.origin, "quotaSize": int(usage)})
+    # The quota the browser enforces, full: a picture store cannot reach
+    # the persistent storage and says why, as a headless run whose files do
+    # not fit its quota. The browser counts a write against the quota only
+    # when its database grows, so this runs on a second origin (localhost)
+    # whose storage is still empty.
+    other = "http://localhost:%d" % page.port
+    page.driver.get(other + "/index.html")
+    page.driver.execute_cdp_cmd("Storage.overrideQuotaForOrigin", {"origin": other, "quotaSize": 1})
     try:
-        page.type(COLLAGE_STORE)
+        WebDriverWait(page.driver, 30).until(lambda d: d.execute_script(
+            "return !!window.fraktalPage && !!document.querySelector('#program-list button')"))
+        page.start("escapetime")
+        page.type(PICTURE_STORE)
         shown = page.shown()
         page.end()
     finally:
-        page.driver.execute_cdp_cmd("Storage.overrideQuotaForOrigin", {"origin": page.origin})
-    console = "".join(shown["text"].split("\n"))  # the message may go on in the next row
-    if 'Datei "blätter": Speicherplatz-Kontingent überschritten' not in console:
-        raise Failure("a store into the full quota does not say why:\n" + shown["text"])
-    yield "a store into the full quota of the browser fails with the German reason"
+        page.driver.execute_cdp_cmd("Storage.overrideQuotaForOrigin", {"origin": other})
+        page.open()
+    refused = headless.run("escapetime", PICTURE_STORE, quota=1)
+    stored = headless.run("escapetime", PICTURE_STORE)
+    if refused["rgb"] == stored["rgb"]:
+        raise Failure("the headless store under the quota shows no failure")
+    compare_screens("escapetime storing into a full quota", shown, refused)
+    yield "a store into the browser's full quota fails with the German reason"
 
 
 def check_idle(page, headless, report):

@@ -3,17 +3,125 @@
 // program's module; the calls that yield suspend the program (asyncify)
 // until the page wakes it.
 mergeInto(LibraryManager.library, {
-  // Module.fraktalMountStorage(done): mounts the browser's persistent
-  // storage at /fraktale and loads it; done(error) when it is there. The
-  // page calls it before the program starts and for its file panel.
-  $FraktalStorage: {},
-  $FraktalStorage__deps: ['$IDBFS', '$FS'],
+  // The browser's persistent storage of the programs' files: every file
+  // under /fraktale (a folder per program) is kept in the IndexedDB
+  // database "fraktale", one record per file (path -> {time, bytes}).
+  // Module.fraktalMountStorage(done) makes /fraktale and loads it;
+  // Module.fraktalSyncStorage(done) writes what changed since (new, changed
+  // and removed files) in one transaction: all of it or, on any failure,
+  // nothing. done(error) with null on success.
+  $FraktalStorage: {
+    root: '/fraktale',
+    db: null,
+    known: {},  // path -> modification time, as the database has it
+
+    openDatabase: function (done) {
+      if (FraktalStorage.db) { done(null); return; }
+      var request;
+      try {
+        request = indexedDB.open('fraktale', 1);
+      } catch (error) {
+        done(error);
+        return;
+      }
+      request.onupgradeneeded = function () { request.result.createObjectStore('dateien'); };
+      request.onsuccess = function () { FraktalStorage.db = request.result; done(null); };
+      request.onerror = function (event) { event.preventDefault(); done(request.error || new Error('IndexedDB')); };
+    },
+
+    localFiles: function () {
+      var files = {};
+      var walk = function (folder) {
+        FS.readdir(folder).forEach(function (name) {
+          if (name === '.' || name === '..') return;
+          var path = folder + '/' + name;
+          var stat = FS.lstat(path);
+          if (FS.isDir(stat.mode)) walk(path);
+          else if (FS.isFile(stat.mode)) files[path] = stat.mtime.getTime();
+        });
+      };
+      walk(FraktalStorage.root);
+      return files;
+    },
+
+    makeFolders: function (path) {
+      var parts = path.split('/');
+      var folder = '';
+      for (var i = 1; i < parts.length - 1; i++) {
+        folder += '/' + parts[i];
+        try { FS.mkdir(folder); } catch (error) { /* there already */ }
+      }
+    },
+
+    load: function (done) {
+      try { FS.mkdir(FraktalStorage.root); } catch (error) { /* there already */ }
+      FraktalStorage.openDatabase(function (error) {
+        if (error) { done(error); return; }
+        var transaction = FraktalStorage.db.transaction(['dateien'], 'readonly');
+        var request = transaction.objectStore('dateien').openCursor();
+        request.onsuccess = function () {
+          var cursor = request.result;
+          if (!cursor) return;
+          var path = String(cursor.key);
+          if (path.indexOf(FraktalStorage.root + '/') === 0) {
+            FraktalStorage.makeFolders(path);
+            FS.writeFile(path, cursor.value.bytes);
+            FS.utime(path, cursor.value.time, cursor.value.time);
+            FraktalStorage.known[path] = cursor.value.time;
+          }
+          cursor.continue();
+        };
+        transaction.oncomplete = function () { done(null); };
+        transaction.onabort = function () { done(transaction.error || new Error('IndexedDB')); };
+      });
+    },
+
+    sync: function (done) {
+      FraktalStorage.openDatabase(function (error) {
+        if (error) { done(error); return; }
+        var local;
+        try {
+          local = FraktalStorage.localFiles();
+        } catch (error) {
+          done(error);
+          return;
+        }
+        var known = FraktalStorage.known;
+        var changed = Object.keys(local).filter(function (path) { return known[path] !== local[path]; });
+        var removed = Object.keys(known).filter(function (path) { return !(path in local); });
+        if (changed.length === 0 && removed.length === 0) { done(null); return; }
+        var finished = false;
+        var finish = function (result) {
+          if (finished) return;
+          finished = true;
+          done(result);
+        };
+        var transaction;
+        try {
+          transaction = FraktalStorage.db.transaction(['dateien'], 'readwrite');
+          var store = transaction.objectStore('dateien');
+          changed.forEach(function (path) { store.put({ time: local[path], bytes: FS.readFile(path) }, path); });
+          removed.forEach(function (path) { store.delete(path); });
+        } catch (error) {
+          if (transaction) try { transaction.abort(); } catch (ignored) { /* over already */ }
+          finish(error);
+          return;
+        }
+        // A full quota aborts the transaction when it commits.
+        transaction.onerror = function (event) { event.preventDefault(); };
+        transaction.onabort = function () { finish(transaction.error || new Error('IndexedDB')); };
+        transaction.oncomplete = function () {
+          changed.forEach(function (path) { known[path] = local[path]; });
+          removed.forEach(function (path) { delete known[path]; });
+          finish(null);
+        };
+      });
+    },
+  },
+  $FraktalStorage__deps: ['$FS'],
   $FraktalStorage__postset:
-    "Module['fraktalMountStorage'] = function (done) {" +
-    "  try { FS.mkdir('/fraktale'); } catch (e) {}" +
-    "  FS.mount(IDBFS, {}, '/fraktale');" +
-    "  FS.syncfs(true, function (error) { done(error || null); });" +
-    "};",
+    "Module['fraktalMountStorage'] = function (done) { FraktalStorage.load(done); };" +
+    "Module['fraktalSyncStorage'] = function (done) { FraktalStorage.sync(done); };",
 
   fraktal_page_present__deps: ['$FraktalStorage'],
   fraktal_page_present: function (rgba) {
@@ -47,9 +155,10 @@ mergeInto(LibraryManager.library, {
   },
 
   // 0 done, 2 the quota is full, 1 another failure.
+  fraktal_page_sync_files__deps: ['$FraktalStorage'],
   fraktal_page_sync_files: function () {
     return Asyncify.handleSleep(function (wakeUp) {
-      FS.syncfs(false, function (error) {
+      FraktalStorage.sync(function (error) {
         if (!error) { wakeUp(0); return; }
         var name = error && error.name ? error.name : '';
         Module['fraktalPage'].storageFailed(name || String(error));
