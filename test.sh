@@ -33,7 +33,7 @@ echo "== Browser =="
 rm -f "$FRACTAL_ROOT/build/browser-test.log"
 if fractal_build_web "$FRACTAL_ROOT/build/web" -DFRACTAL_WERROR=ON; then
     # Debian's python3, whose selenium the packages installed.
-    /usr/bin/python3 "$FRACTAL_ROOT/web/tests/browser_test.py" --site "$FRACTAL_ROOT/build/web/site" \
+    timeout 1800 /usr/bin/python3 "$FRACTAL_ROOT/web/tests/browser_test.py" --site "$FRACTAL_ROOT/build/web/site" \
         --build "$FRACTAL_ROOT/build/test-release" --report "$FRACTAL_ROOT/build/browser-figures.md" 2>&1 |
         tee "$FRACTAL_ROOT/build/browser-test.log"
     [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
