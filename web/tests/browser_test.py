@@ -348,6 +348,40 @@ def check_pictures(page, headless):
         yield label
 
 
+def check_save_picture_and_end(page, headless):
+    """"Bild speichern" downloads what is shown; the program's own end
+    returns to the chooser."""
+    keys = "1\rd"  # limitset's dimension page, a text screen
+    page.start("limitset")
+    page.type(keys)
+    for name in ("limitset-001.png", "limitset-001.txt"):
+        if os.path.exists(os.path.join(page.downloads, name)):
+            os.remove(os.path.join(page.downloads, name))
+    page.driver.find_element(By.ID, "save-picture").click()
+    deadline = time.time() + 30
+    png = os.path.join(page.downloads, "limitset-001.png")
+    txt = os.path.join(page.downloads, "limitset-001.txt")
+    while time.time() < deadline and not (os.path.exists(png) and os.path.exists(txt)):
+        time.sleep(0.1)
+    time.sleep(0.2)
+    page.end()
+    expected = headless.run("limitset", keys)
+    if not os.path.exists(png) or not os.path.exists(txt):
+        raise Failure("Bild speichern did not download limitset-001.png and .txt")
+    if read_png_rgb(png)[2] != expected["rgb"]:
+        raise Failure("the saved picture differs from the headless screen")
+    with open(txt, encoding="utf-8") as f:
+        if f.read() != expected["text"]:
+            raise Failure("the saved text differs from the headless console")
+    yield "Bild speichern downloads the screen as PNG and the text screen as text"
+
+    page.start("limitset")
+    page.type("0\r")  # the system menu's 0 ends the program
+    WebDriverWait(page.driver, 30).until(lambda d: d.execute_script(
+        "return !fraktalPage.state().running && !document.getElementById('chooser').hidden"))
+    yield "the program's own end returns to the chooser"
+
+
 def check_stores_survive_reload(page, headless):
     stored = {}
     for program, keys, names in [("collage", COLLAGE_STORE, COLLAGE_STORED_FILES),
@@ -528,6 +562,7 @@ def main():
     try:
         page = Page(os.path.abspath(args.site), downloads, os.path.join(scratch, "profile"))
         checks = [lambda: check_pictures(page, headless),
+                  lambda: check_save_picture_and_end(page, headless),
                   lambda: check_stores_survive_reload(page, headless),
                   lambda: check_upload(page, headless),
                   lambda: check_full_quota(page, headless),
