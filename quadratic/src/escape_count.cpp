@@ -2,6 +2,8 @@
 // the picture kernel is checked against these.
 #include "quadratic/escape_count.hpp"
 
+#include "escape_steps.hpp"
+
 namespace quadratic {
 
 double columnToWorld(const common::WorldWindow& window, int maxX, int i) {
@@ -24,29 +26,15 @@ namespace {
 
 // Repeat: count + 1; s := |z|^2 (before the step); step; until s > r^2 or
 // count > numits.
-EscapeCount countFromStart(double r, std::int16_t numits, Complex z, const Complex& c) {
-    const double r2 = r * r;
-    int count = -1;
-    double s = 0;
-    do {
-        ++count;
-        s = z.re * z.re + z.im * z.im;
-        stepQuadratic(z, c);
-    } while (!(s > r2 || count > numits));
+EscapeCount countFromStart(double r, std::int16_t numits, const Complex& z, const Complex& c) {
+    const int count = detail::escapeSteps<false>(z, c, r * r, numits + 1);
     return {count, count <= numits};
 }
 
 // Repeat: count + 1; step; s := |z|^2 (after the step); until s >= r^2 or
 // count >= numits.
-EscapeCount countAfterStep(double r, std::int16_t numits, Complex z, const Complex& c) {
-    const double r2 = r * r;
-    int count = 0;
-    double s = 0;
-    do {
-        ++count;
-        stepQuadratic(z, c);
-        s = z.re * z.re + z.im * z.im;
-    } while (!(s >= r2 || count >= numits));
+EscapeCount countAfterStep(double r, std::int16_t numits, const Complex& z, const Complex& c) {
+    const int count = detail::escapeSteps<true>(z, c, r * r, numits);
     return {count, count < numits};
 }
 

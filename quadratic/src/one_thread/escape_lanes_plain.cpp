@@ -1,42 +1,18 @@
 // The escape kernel's column counts without vector intrinsics, for builds
 // that have no Highway target (the browser's WebAssembly): every point runs
-// the plain loop, with the same products and sums in the same order as the
-// lanes of the vector loop (this library is built without contraction into
-// fused multiply-adds), so the counts are the same.
+// the plain loop (escape_steps.hpp), with the same products and sums in the
+// same order as the lanes of the vector loop (this library is built without
+// contraction into fused multiply-adds), so the counts are the same.
 #include <cstddef>
 #include <cstdint>
 
 #include "escape_lanes.hpp"
+#include "escape_steps.hpp"
 #include "quadratic/complex.hpp"
 
 namespace quadratic::detail {
 
 namespace {
-
-// Test first with >, then step (escape-time rule), or step first and test
-// with >= (inverse rule); a point that stays inside gets task.limit.
-template <bool kStepFirst>
-std::int32_t countPoint(Complex z, const Complex& c, double r2, int limit) {
-    if constexpr (kStepFirst) {
-        int count = 0;
-        double s = 0;
-        do {
-            ++count;
-            stepQuadratic(z, c);
-            s = z.re * z.re + z.im * z.im;
-        } while (!(s >= r2 || count >= limit));
-        return count;
-    } else {
-        int count = -1;
-        double s = 0;
-        do {
-            ++count;
-            s = z.re * z.re + z.im * z.im;
-            stepQuadratic(z, c);
-        } while (!(s > r2 || count >= limit));
-        return count;
-    }
-}
 
 template <bool kJulia, bool kStepFirst>
 void countColumnsWith(const ColumnCounts& task) {
@@ -46,8 +22,8 @@ void countColumnsWith(const ColumnCounts& task) {
         const double re = task.columnRe[g];
         for (int row = 0; row < task.rows; ++row) {
             const Complex pixel{re, task.rowIm[row]};
-            *out++ = kJulia ? countPoint<kStepFirst>(pixel, juliaC, task.r2, task.limit)
-                            : countPoint<kStepFirst>(Complex{0, 0}, pixel, task.r2, task.limit);
+            *out++ = kJulia ? escapeSteps<kStepFirst>(pixel, juliaC, task.r2, task.limit)
+                            : escapeSteps<kStepFirst>(Complex{0, 0}, pixel, task.r2, task.limit);
         }
     }
 }
