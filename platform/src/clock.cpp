@@ -1,11 +1,30 @@
 // Waiting, the time of day and the program's random numbers.
 #include "platform/clock.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 
+#include "local_clock.hpp"
 #include "platform/device.hpp"
 
 namespace platform {
+
+namespace detail {
+
+std::uint64_t localTimeOfDayMs() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    const long long secondsOfDay = local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec;
+    return static_cast<std::uint64_t>(secondsOfDay * 1000 + std::max<long long>(millis, 0));
+}
+
+}  // namespace detail
 
 void delayMs(int ms) {
     Device& d = device();

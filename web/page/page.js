@@ -359,9 +359,14 @@
       $('files-message').textContent = 'Dieser Dateiname geht hier nicht: ' + file.name;
       return;
     }
-    const bytes = new Uint8Array(await file.arrayBuffer());
     const FS = state.module.FS;
     const path = folder() + '/' + name;
+    if (listFiles().some((existing) => existing.name === name) &&
+        !window.confirm(name + ' gibt es schon. Durch die hochgeladene Datei ersetzen?')) {
+      $('files-message').textContent = name + ' bleibt, wie es war.';
+      return;
+    }
+    const bytes = new Uint8Array(await file.arrayBuffer());
     const temporary = folder() + '/.hochladen-' + Date.now();
     try {
       FS.writeFile(temporary, bytes);
@@ -372,9 +377,11 @@
       return;
     }
     const error = await syncFiles();
-    $('files-message').textContent = error
-      ? name + ' ist da, aber nicht dauerhaft gespeichert: der Speicher des Browsers ist voll.'
-      : name + ' hochgeladen (' + sizeText(bytes.length) + ').';
+    $('files-message').textContent = !error
+      ? name + ' hochgeladen (' + sizeText(bytes.length) + ').'
+      : error.name === 'QuotaExceededError'
+        ? name + ' ist da, aber nicht dauerhaft gespeichert: der Speicher des Browsers ist voll.'
+        : name + ' ist da, aber nicht dauerhaft gespeichert (' + error + ').';
     showFiles();
   }
 

@@ -1,10 +1,10 @@
 #include "sdl/sdl_backend.hpp"
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 #include <utility>
 
+#include "local_clock.hpp"
 #include "platform/cp437.hpp"
 #include "platform/image.hpp"
 #include "platform/keyboard.hpp"
@@ -226,16 +226,7 @@ void SdlBackend::sleepMs(Device& device, int ms) {
     }
 }
 
-std::uint64_t SdlBackend::timeOfDayMs(Device&) {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    const long long secondsOfDay = local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec;
-    return static_cast<std::uint64_t>(secondsOfDay * 1000 + std::max<long long>(millis, 0));
-}
+std::uint64_t SdlBackend::timeOfDayMs(Device&) { return detail::localTimeOfDayMs(); }
 
 void SdlBackend::discardTypedAhead(Device& device) {
     pumpEvents(device);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <ctime>
 #include <optional>
 #include <string_view>
 
 #include "cp437_internal.hpp"
+#include "local_clock.hpp"
 #include "platform/cp437.hpp"
 #include "platform/image.hpp"
 #include "platform/keyboard.hpp"
@@ -214,16 +214,7 @@ void WebBackend::sleepMs(Device& device, int ms) {
     }
 }
 
-std::uint64_t WebBackend::timeOfDayMs(Device&) {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    const long long secondsOfDay = local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec;
-    return static_cast<std::uint64_t>(secondsOfDay * 1000 + std::max<long long>(millis, 0));
-}
+std::uint64_t WebBackend::timeOfDayMs(Device&) { return detail::localTimeOfDayMs(); }
 
 void WebBackend::discardTypedAhead(Device& device) {
     takeKeys(device);
