@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/file_error_reason.hpp"
+#include "platform/run.hpp"
 #include "testing/session.hpp"
 #include "testing/small_disk.hpp"
 #include "testing/temporary_directory.hpp"
@@ -370,6 +371,28 @@ TEST(FreeSpace, AComputationLeavesTheMarginFree) {
     EXPECT_FALSE(moreFits);
     EXPECT_EQ(needed, 5 * kMiB + 512 * kKiB);
     EXPECT_EQ(neededForAll, std::numeric_limits<std::uint64_t>::max());
+}
+
+// In the browser the storage quota is the disk: the same room, the same
+// margin (here a quota of 2 MiB, nothing used, as a small disk of 2 MiB).
+TEST(FreeSpace, AStorageQuotaCountsAsTheDisk) {
+    constexpr std::uint64_t kKiB = std::uint64_t{1} << 10;
+    constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+    const fractal_testing::InTemporaryDirectory directory("free-space-quota");
+    bool fits = false;
+    bool moreFits = true;
+    std::uint64_t needed = 0;
+    platform::runHeadless(
+        [&] {
+            fits = enoughFreeSpaceFor(1536 * kKiB);
+            moreFits = enoughFreeSpaceFor(1536 * kKiB + 4096);
+            needed = freeSpaceNeededFor(5 * kMiB);
+            return 0;
+        },
+        "", 12345, {}, platform::StorageQuota{2 * kMiB, 2 * kMiB});
+    EXPECT_TRUE(fits);
+    EXPECT_FALSE(moreFits);
+    EXPECT_EQ(needed, 5 * kMiB + 512 * kKiB);
 }
 
 TEST(RecordFile, RealOverflowIsReported) {

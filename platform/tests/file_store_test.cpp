@@ -13,12 +13,14 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "file_calls.hpp"
 #include "platform/file_store.hpp"
+#include "platform/run.hpp"
 #include "testing/temporary_directory.hpp"
 
 namespace {
@@ -221,6 +223,32 @@ TEST_F(StoreDirectory, ReadsTakeRegularFilesOnly) {
     EXPECT_EQ(long_.size, 10u);
     EXPECT_TRUE(long_.bytes.empty());
     EXPECT_EQ(readWholeFile("plain", 10).bytes.size(), 10u);
+}
+
+// Under a storage quota (the browser's, or a headless run's that stands in
+// for it) a store whose directory no longer fits the quota fails with
+// EDQUOT; without one the same store goes through.
+TEST_F(StoreDirectory, AStoreBeyondTheQuotaFails) {
+    const Bytes kilobyte(1024, 7);
+    struct Case {
+        std::optional<StorageQuota> quota;
+        int first, second;
+    };
+    for (const Case& c : {Case{std::nullopt, 0, 0}, Case{StorageQuota{4096, 4096}, 0, 0},
+                          Case{StorageQuota{1500, 1500}, 0, EDQUOT}}) {
+        fs::remove("a");
+        fs::remove("b");
+        int first = -1, second = -1;
+        runHeadless(
+            [&] {
+                first = storeFile("a", kilobyte);
+                second = storeFile("b", kilobyte);
+                return 0;
+            },
+            "", 12345, {}, c.quota);
+        EXPECT_EQ(first, c.first) << (c.quota ? c.quota->total : 0);
+        EXPECT_EQ(second, c.second) << (c.quota ? c.quota->total : 0);
+    }
 }
 
 TEST_F(StoreDirectory, TemporariesOfEarlierRunsAreRemoved) {

@@ -3,6 +3,7 @@
 // two and many threads and on every instruction set the processor runs;
 // and the band driver's order, stop and error paths.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <hwy/targets.h>
 
 #include <atomic>
@@ -230,6 +231,28 @@ struct HeldItems {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     };
 };
+
+// One worker per core the process may use: under taskset (or a
+// container's CPU set) no more threads than cores.
+TEST(EscapeWorkers, ThePoolHasAThreadPerUsableCore) {
+    cpu_set_t before;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof before, &before), 0);
+    int first = 0;
+    while (first < CPU_SETSIZE && !CPU_ISSET(first, &before)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+    unsigned threads = 0;
+    {
+        const EscapeWorkers workers;
+        threads = workers.threads();
+    }
+    ASSERT_EQ(::sched_setaffinity(0, sizeof before, &before), 0);
+    EXPECT_EQ(threads, 1u);
+    const EscapeWorkers all;
+    EXPECT_EQ(all.threads(), static_cast<unsigned>(CPU_COUNT(&before)));
+}
 
 TEST(EscapeWorkers, StopWhenProgressSaysSoAndStartNoItemAfterwards) {
     EscapeWorkers workers(2);
