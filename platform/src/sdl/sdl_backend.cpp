@@ -160,36 +160,24 @@ void SdlBackend::waitForKey(Device& device) {
     // and then costs nothing until a key or a window event arrives.
     const bool blinking =
         device.shown == ScreenKind::text || fatalMessageShown_ || overlayVisible(device, extras(device, true));
-    // The cursor is on as the wait begins, so typing shows it steadily.
-    const auto start = Clock::now();
-    Clock::rep phase = 0;
     // Any key awaited in graphics without a prompt of the picture's own:
     // the hint comes after a while.
     const bool hintWanted =
         device.shown == ScreenKind::graphics && device.keyWait.anyKey && !device.keyWait.promptShown;
-    const auto hintAt = start + std::chrono::milliseconds(kKeyHintDelayMs);
+    KeyWaitTimer timer(blinking, hintWanted, Clock::now());
     keyHintShown_ = false;
-    present(device, extras(device, blinking));
+    present(device, extras(device, timer.cursorOn()));
     while (device.keys.empty()) {
         const auto now = Clock::now();
-        if (hintWanted && !keyHintShown_ && now >= hintAt) {
-            keyHintShown_ = true;
-            lastExtras_ = extras(device, blinking && phase % 2 == 0);
+        if (timer.advance(now)) {
+            keyHintShown_ = timer.hintShown();
+            lastExtras_ = extras(device, timer.cursorOn());
             window_.presentChanges(device, lastExtras_);
             lastPresentEnd_ = Clock::now();
         }
-        Clock::time_point wakeAt = now + std::chrono::seconds(1);
-        if (hintWanted && !keyHintShown_) wakeAt = std::min(wakeAt, hintAt);
-        if (blinking) {
-            const Clock::rep currentPhase = (now - start) / kCursorBlink;
-            if (currentPhase != phase) {
-                phase = currentPhase;
-                lastExtras_ = extras(device, phase % 2 == 0);
-                window_.presentChanges(device, lastExtras_);
-                lastPresentEnd_ = Clock::now();
-            }
-            wakeAt = start + (phase + 1) * kCursorBlink;
-        }
+        // Events are pumped at least once a second.
+        const auto pumpAt = now + std::chrono::seconds(1);
+        Clock::time_point wakeAt = std::min(pumpAt, timer.nextChange().value_or(pumpAt));
         if (titleRestoreAt_) wakeAt = std::min(wakeAt, *titleRestoreAt_);
         waitForEvents(device, wakeAt - now);
     }
@@ -239,16 +227,8 @@ bool SdlBackend::takeEscape(Device& device) {
 }
 
 void SdlBackend::acknowledgeFatalMessage(Device& device) {
-    // The message is on the console; show it until a key is pressed or the
-    // window is closed. Closing here must not turn the error into a regular
-    // end, so the ProgramExit of the close is swallowed.
     fatalMessageShown_ = true;
-    try {
-        discardTypedAhead(device);
-        waitForKey(device);
-        device.keys.clear();
-    } catch (const ProgramExit&) {
-    }
+    waitOutFatalMessage(*this, device);
     fatalMessageShown_ = false;
 }
 

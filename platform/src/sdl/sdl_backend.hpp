@@ -9,13 +9,13 @@
 #include <string>
 
 #include "platform/device.hpp"
+#include "sdl/key_waits.hpp"
 #include "sdl/sdl_events.hpp"
 #include "sdl/sdl_frame.hpp"
 #include "sdl/sdl_window.hpp"
 
 namespace platform::sdl {
 
-inline constexpr std::chrono::milliseconds kCursorBlink{500};
 inline constexpr std::chrono::milliseconds kTitleNoticeTime{3000};
 inline constexpr std::chrono::milliseconds kSleepSlice{10};
 

@@ -145,34 +145,20 @@ void WebBackend::waitForKey(Device& device) {
     // program waits, so a picture costs nothing until a key arrives.
     const bool blinking =
         device.shown == ScreenKind::text || fatalMessageShown_ || sdl::overlayVisible(device, extras(true));
-    const auto start = Clock::now();
-    Clock::rep phase = 0;
     // Any key awaited in graphics without a prompt of the picture's own:
     // the hint comes after a while.
     const bool hintWanted =
         device.shown == ScreenKind::graphics && device.keyWait.anyKey && !device.keyWait.promptShown;
-    const auto hintAt = start + std::chrono::milliseconds(kKeyHintDelayMs);
+    sdl::KeyWaitTimer timer(blinking, hintWanted, Clock::now());
     keyHintShown_ = false;
-    present(device, extras(blinking));
+    present(device, extras(timer.cursorOn()));
     while (device.keys.empty()) {
-        const auto now = Clock::now();
-        if (hintWanted && !keyHintShown_ && now >= hintAt) {
-            keyHintShown_ = true;
-            present(device, extras(blinking && phase % 2 == 0));
-        }
-        std::optional<Clock::time_point> wakeAt;
-        if (hintWanted && !keyHintShown_) wakeAt = hintAt;
-        if (blinking) {
-            const Clock::rep currentPhase = (now - start) / kCursorBlink;
-            if (currentPhase != phase) {
-                phase = currentPhase;
-                present(device, extras(phase % 2 == 0));
-            }
-            const auto next = start + (phase + 1) * kCursorBlink;
-            wakeAt = wakeAt ? std::min(*wakeAt, next) : next;
+        if (timer.advance(Clock::now())) {
+            keyHintShown_ = timer.hintShown();
+            present(device, extras(timer.cursorOn()));
         }
         int waitMs = -1;  // nothing changes until a key: no time limit
-        if (wakeAt) {
+        if (const auto wakeAt = timer.nextChange()) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(*wakeAt - Clock::now()).count();
             waitMs = static_cast<int>(std::clamp<long long>(left, 1, kKeyHintDelayMs));
         }
@@ -227,15 +213,8 @@ bool WebBackend::takeEscape(Device& device) {
 }
 
 void WebBackend::acknowledgeFatalMessage(Device& device) {
-    // The message stays on the console until a key; a request to end the
-    // program here must not turn the error into a regular end.
     fatalMessageShown_ = true;
-    try {
-        discardTypedAhead(device);
-        waitForKey(device);
-        device.keys.clear();
-    } catch (const ProgramExit&) {
-    }
+    sdl::waitOutFatalMessage(*this, device);
     fatalMessageShown_ = false;
 }
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/device.hpp"
+#include "sdl/key_waits.hpp"
 #include "sdl/sdl_frame.hpp"
 
 namespace platform::web {
 
-inline constexpr std::chrono::milliseconds kCursorBlink{500};
 
 class WebBackend final : public Backend {
 public:
