@@ -37,9 +37,9 @@ fractal_install_packages() {
     if [ "$(id -u)" -eq 0 ]; then
         echo "Installiere fehlende Pakete: $missing" >&2
         export DEBIAN_FRONTEND=noninteractive
-        apt-get update -qq >&2 || return 1
+        apt-get -o DPkg::Lock::Timeout=600 update -qq >&2 || return 1
         # shellcheck disable=SC2086
-        apt-get install -y -qq --no-install-recommends $missing >&2 || return 1
+        apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $missing >&2 || return 1
     else
         echo "Es fehlen Debian-Pakete. Bitte einmal ausführen:" >&2
         echo "  sudo apt-get install $missing" >&2
