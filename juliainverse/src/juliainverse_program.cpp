@@ -77,7 +77,6 @@ void runGraphicsLetter(JuliaState& state) {
         case 'u':
         case 'v': runTree(state); break;
         case 'z':
-            platform::setTitle("Parameterebene");
             drawParameterOverview(state);
             state.lastKey = platform::readAnyKey();
             break;

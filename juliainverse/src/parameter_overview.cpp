@@ -5,6 +5,7 @@
 
 #include "juliainverse/status_texts.hpp"
 #include "platform/graphics.hpp"
+#include "platform/title.hpp"
 #include "quadratic/coordinate_marks.hpp"
 #include "quadratic/window_presets.hpp"
 
@@ -20,6 +21,7 @@ void drawCardioid(JuliaState& state, int colour) {
 }
 
 void drawParameterOverview(JuliaState& state) {
+    platform::setTitle("Parameterebene");
     quadratic::applyWindowPreset(state.view, 'a');
     const common::UnitFrame& f = state.view.frame;
     platform::setColour(common::kTextColour);

@@ -94,6 +94,15 @@ TEST(ConstantDialogue, AClickOnGalleryConstant13sCrossTypesItsC) {
     EXPECT_TRUE(showsTextAt(s, 10, 6 * 8, platform::formatFixed(im, 8, 6), 1));
 }
 
+// The window title names the overview wherever it is drawn: under the typed
+// constant of the tree, and on its own (z).
+TEST(ConstantDialogue, TheTitleNamesTheOverviewUnderTheTypedConstant) {
+    const Session tree = runJulia("uk0\r0\rj1\r");
+    ASSERT_TRUE(tree.exhausted);
+    EXPECT_EQ(tree.titles, (std::vector<std::string>{"Parameterebene", "Urbildbaum, Stufe 1"}));
+    EXPECT_EQ(runJulia("z").titles, (std::vector<std::string>{"Parameterebene"}));
+}
+
 TEST(ConstantDialogue, GalleryNumberOutsideTheGalleryIsAskedAgain) {
     const Session prompt = runJulia("g");
     const Session typing = runJulia("g1");
