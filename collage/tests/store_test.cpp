@@ -311,9 +311,25 @@ INSTANTIATE_TEST_SUITE_P(
                     " Name + \".pol\" ist schon ein Verzeichnis (dort läge das Polygon)."}),
     fractal_testing::caseName);
 
+// The limit is one of the file name's bytes: an umlaut takes two of them.
+TEST(CollageStore, UmlautsCountTwiceTowardsTheNameLimit) {
+    const auto refused = [](const Session& s) {
+        for (int row = 1; row <= 25; ++row)
+            if (s.textRow(row) == " Der Name ist zu lang (höchstens 251 Bytes; ä, ö, ü, ß zählen doppelt).") return true;
+        return false;
+    };
+    const auto umlauts = [](int count) {
+        std::string name;
+        for (int i = 0; i < count; ++i) name += "ä";  // keys are typed as UTF-8
+        return name;
+    };
+    EXPECT_TRUE(refused(runCollage("5\rs" + umlauts(126) + "\r")));
+    EXPECT_FALSE(refused(runCollage("5\rs" + umlauts(125) + "\r")));
+}
+
 TEST(CollageStore, ALongNameIsRefusedBelowIt) {
     const Session s = runCollage("5\rs" + std::string(252, 'x') + "\r");
-    EXPECT_EQ(s.textRow(5), " Der Name ist zu lang (höchstens 251 Zeichen).");
+    EXPECT_EQ(s.textRow(5), " Der Name ist zu lang (höchstens 251 Bytes; ä, ö, ü, ß zählen doppelt).");
     EXPECT_EQ(s.textRow(1), " Name der Collage:");
     EXPECT_EQ(s.textRow(2), "");
     EXPECT_EQ(runCollage("5\rs" + std::string(251, 'x') + "\rn").fileBytes(std::string(251, 'x') + ".pol").size(),
