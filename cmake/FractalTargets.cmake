@@ -28,7 +28,8 @@ endfunction()
 # fractal_add_program(NAME LIBS library...): the program as a library
 # NAME_program from src/*.cpp with its include/ folder, linked with the
 # shared libraries it names; the executable NAME from main.cpp; and the
-# tests NAME_tests. A key_fuzz_profile.cpp beside main.cpp is the program's
+# tests NAME_tests (in the browser build the module for the page instead of
+# the tests). A key_fuzz_profile.cpp beside main.cpp is the program's
 # profile for the key fuzzer (built into key_fuzz).
 function(fractal_add_program name)
   if(NOT name MATCHES "^[a-z]+$")
@@ -47,7 +48,21 @@ function(fractal_add_program name)
   target_link_libraries(${name}_program PUBLIC ${arg_LIBS})
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_program)
+  if(EMSCRIPTEN)
+    fractal_web_module(${name})
+  endif()
   fractal_add_tests(${name}_tests ${name}_program)
+endfunction()
+
+# fractal_web_module(NAME): the browser build's executable NAME as the
+# module NAME.js + NAME.wasm in the page's folder FRACTAL_SITE_DIR, started
+# by the page as fraktal_NAME (the browser back end's link options come with
+# the platform library).
+function(fractal_web_module name)
+  get_target_property(link_depends platform FRACTAL_WEB_LINK_DEPENDS)
+  set_target_properties(${name} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${FRACTAL_SITE_DIR}
+                                           LINK_DEPENDS "${link_depends}")
+  target_link_options(${name} PRIVATE -sEXPORT_NAME=fraktal_${name})
 endfunction()
 
 # fractal_read_program_list(FILE VAR): the program names of the list, in its

@@ -62,6 +62,6 @@ fractal_build_web() {
     shift
     # Debian's node finds Debian's acorn only through NODE_PATH.
     export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
-    emcmake cmake -S "$FRACTAL_ROOT/web" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null || return 1
+    emcmake cmake -S "$FRACTAL_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null || return 1
     cmake --build "$dir" -j "$(nproc)" || return 1
 }
