@@ -2,14 +2,15 @@
 // window; the screen it leaves is written as a PNG (optionally enlarged by a
 // whole factor), its text console as UTF-8 text beside it. The program's own
 // files go to the current directory, as in a window run.
-//   fraktale-bild [--maßstab N] [--kontingent BYTES] PROGRAMM DATEI.png 'TASTEN'
+//   fraktale-bild [--maßstab N] [--kontingent BYTES] [--] PROGRAMM DATEI.png 'TASTEN'
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 
 #include "key_script.hpp"
 #include "picture_scaling.hpp"
+#include "platform/file_error_reason.hpp"
 #include "platform/image.hpp"
 #include "platform/run.hpp"
 
@@ -27,18 +29,19 @@ constexpr int kLargestScale = 8;
 
 void printHelp() {
     std::printf(
-        "Aufruf: fraktale-bild [--maßstab N] [--kontingent N] PROGRAMM DATEI.png 'TASTEN'\n"
+        "Aufruf: fraktale-bild [--maßstab N] [--kontingent N] [--] PROGRAMM DATEI.png 'TASTEN'\n"
         "\n"
         "Startet PROGRAMM ohne Fenster, gibt ihm die TASTEN ein und schreibt den\n"
         "Bildschirm, den es danach zeigt, als PNG-Bild nach DATEI.png (640x480\n"
         "Bildpunkte) und die 25 Zeilen seiner Textseite als UTF-8-Text daneben\n"
-        "(DATEI.txt). Die Dateien des Programms entstehen wie sonst im aktuellen\n"
-        "Verzeichnis.\n"
+        "(DATEI.txt). Der Name des Bildes endet auf .png (auch .PNG). Die Dateien\n"
+        "des Programms entstehen wie sonst im aktuellen Verzeichnis.\n"
         "\n"
         "PROGRAMM:  %s\n"
         "TASTEN:    die Tasten der Reihe nach; \\r (oder ein Zeilenumbruch) ist die\n"
         "           Eingabetaste, \\e Esc, \\b die Rücktaste, \\\\ ein Rückstrich,\n"
-        "           \\mX,Y; ein Mausklick auf den Bildpunkt (X, Y).\n"
+        "           \\mX,Y; ein Mausklick auf den Bildpunkt (X, Y), X von 0 bis 639,\n"
+        "           Y von 0 bis 479.\n"
         "\n"
         "Optionen:\n"
         "  --maßstab N   jeden Bildpunkt N x N mal zeichnen (N ganz, 1 bis %d),\n"
@@ -46,7 +49,8 @@ void printHelp() {
         "                (auch --massstab N)\n"
         "  --kontingent N  die Dateien des Programms haben höchstens N Bytes Platz,\n"
         "                wie unter dem Speicherkontingent eines Browsers\n"
-        "  --help        diese Hilfe\n"
+        "  --help        diese Hilfe (auch -h, --hilfe)\n"
+        "  --            beendet die Optionen: danach dürfen auch TASTEN mit - beginnen\n"
         "\n"
         "Beispiel: fraktale-bild --maßstab 2 escapetime apfel.png 'a\\r100\\rj\\r'\n"
         "\n"
@@ -67,14 +71,21 @@ bool parseScale(std::string_view text, int& scale) {
     return error == std::errc() && rest == end && scale >= 1 && scale <= kLargestScale;
 }
 
-// The text file beside the picture: DATEI.png becomes DATEI.txt, any other
-// name gets ".txt" added.
-std::string textPathBeside(const std::string& picturePath) {
-    const std::filesystem::path path(picturePath);
-    std::string extension = path.extension().string();
+// Why the picture cannot have this name, or "": it names a PNG file,
+// ".png" in any case at its end, with a name before that.
+std::string whyNotAPictureName(const std::string& picturePath) {
+    if (picturePath.empty()) return "der Name des Bildes fehlt";
+    std::string extension = picturePath.size() >= 4 ? picturePath.substr(picturePath.size() - 4) : "";
     for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (extension == ".png") return std::filesystem::path(path).replace_extension(".txt").string();
-    return picturePath + ".txt";
+    if (extension != ".png") return "der Name des Bildes \"" + picturePath + "\" endet nicht auf .png";
+    const std::string name = std::filesystem::path(picturePath).filename().string();
+    if (name.size() == 4) return "vor .png fehlt der Name des Bildes (\"" + picturePath + "\")";
+    return {};
+}
+
+// The text file beside the picture: DATEI.png becomes DATEI.txt.
+std::string textPathBeside(const std::string& picturePath) {
+    return picturePath.substr(0, picturePath.size() - 4) + ".txt";
 }
 
 // Why a file cannot be written there, or "" when it can: its directory must
@@ -82,10 +93,23 @@ std::string textPathBeside(const std::string& picturePath) {
 std::string whyUnwritable(const std::string& filePath) {
     const std::filesystem::path path(filePath);
     std::error_code error;
-    if (path.filename().empty() || std::filesystem::is_directory(path, error)) return "das ist ein Verzeichnis";
+    if (std::filesystem::is_directory(path, error)) return "das ist ein Verzeichnis";
     const std::filesystem::path directory = path.parent_path().empty() ? "." : path.parent_path();
     if (!std::filesystem::is_directory(directory, error)) return "das Verzeichnis " + directory.string() + " fehlt";
-    if (::access(directory.c_str(), W_OK) != 0) return std::strerror(errno);
+    if (::access(directory.c_str(), W_OK) != 0) return platform::fileErrorReason(errno);
+    return {};
+}
+
+// The number of bytes after --kontingent, or the reason why there is none.
+std::string parseQuota(const std::string& value, std::uint64_t& bytes) {
+    if (value.empty()) return "nach --kontingent fehlt die Zahl der Bytes";
+    const char* end = value.data() + value.size();
+    const auto [rest, error] = std::from_chars(value.data(), end, bytes);
+    if (error == std::errc::result_out_of_range && rest == end)
+        return "die Zahl der Bytes nach --kontingent ist zu groß (höchstens " +
+               std::to_string(std::numeric_limits<std::uint64_t>::max()) + ")";
+    if (error != std::errc() || rest != end)
+        return "nach --kontingent muss die Zahl der Bytes stehen, nicht \"" + value + "\"";
     return {};
 }
 
@@ -122,19 +146,16 @@ int main(int argc, char** argv) {
             }
         } else if (argument == "--kontingent") {
             std::uint64_t bytes = 0;
-            const std::string value = i + 1 < argc ? argv[++i] : "";
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), bytes);
-            if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
-                return usageError("nach --kontingent fehlt die Zahl der Bytes");
-            }
+            const std::string why = parseQuota(i + 1 < argc ? argv[++i] : "", bytes);
+            if (!why.empty()) return usageError(why);
             quota = platform::StorageQuota{bytes, bytes};
         } else {
-            return usageError("unbekannte Option \"" + argument + "\"");
+            return usageError("unbekannte Option \"" + argument + "\" (Tasten, die mit - beginnen, stehen nach --)");
         }
     }
     if (operands.size() != 3) {
         return usageError("erwartet werden PROGRAMM DATEI.png 'TASTEN' (" + std::to_string(operands.size()) +
-                          " Angaben erhalten)");
+                          (operands.size() == 1 ? " Angabe" : " Angaben") + " erhalten)");
     }
     const fractal::SuiteProgram* program = fractal_tools::findProgram(operands[0]);
     if (program == nullptr) {
@@ -142,12 +163,11 @@ int main(int argc, char** argv) {
                           ")");
     }
     const std::string& picturePath = operands[1];
+    if (const std::string why = whyNotAPictureName(picturePath); !why.empty()) return usageError(why);
     const std::string textPath = textPathBeside(picturePath);
-    const auto keys = fractal_tools::keysFromScript(operands[2]);
-    if (!keys) {
-        return usageError(
-            "die Tasten enthalten ein Zeichen, das kein Programm kennt (Rückstrich nur als \\r, \\e, \\b oder \\\\)");
-    }
+    std::string whyNoKeys;
+    const auto keys = fractal_tools::keysFromScript(operands[2], &whyNoKeys);
+    if (!keys) return usageError(whyNoKeys);
     for (const std::string& path : {picturePath, textPath}) {
         const std::string reason = whyUnwritable(path);
         if (!reason.empty()) {
@@ -164,12 +184,12 @@ int main(int argc, char** argv) {
     }
     platform::RgbImage picture = platform::renderShown(*result.device);
     if (scale > 1) picture = fractal_tools::enlarged(picture, scale);
-    if (!platform::writePng(picturePath, picture)) {
-        std::fprintf(stderr, "fraktale-bild: %s kann nicht geschrieben werden\n", picturePath.c_str());
-        return kUsageError;
-    }
-    if (!platform::writeTextFile(textPath, platform::textAsUtf8(result.device->text))) {
-        std::fprintf(stderr, "fraktale-bild: %s kann nicht geschrieben werden\n", textPath.c_str());
+    // The picture and its text are stored as one: both or neither.
+    const int error =
+        platform::storePngWithText(picturePath, picture, textPath, platform::textAsUtf8(result.device->text));
+    if (error != 0) {
+        std::fprintf(stderr, "fraktale-bild: %s kann nicht geschrieben werden: %s\n", picturePath.c_str(),
+                     platform::fileErrorReason(error).c_str());
         return kUsageError;
     }
     return 0;

@@ -2,8 +2,10 @@
 #include "key_script.hpp"
 
 #include <charconv>
+#include <utility>
 
 #include "platform/cp437.hpp"
+#include "platform/device.hpp"
 #include "platform/run.hpp"
 
 namespace fractal_tools {
@@ -27,7 +29,12 @@ bool wholeNumber(std::string_view text, int& value) {
 
 }  // namespace
 
-std::optional<std::string> keysFromScript(std::string_view script) {
+std::optional<std::string> keysFromScript(std::string_view script, std::string* why) {
+    const auto refuse = [why](std::string reason) -> std::optional<std::string> {
+        if (why != nullptr) *why = std::move(reason);
+        return std::nullopt;
+    };
+    const std::string forms = "(ein Rückstrich nur als \\r, \\e, \\b, \\\\ oder \\mX,Y;)";
     std::string text;
     for (std::size_t i = 0; i < script.size(); ++i) {
         const char c = script[i];
@@ -39,7 +46,7 @@ std::optional<std::string> keysFromScript(std::string_view script) {
             text += c;
             continue;
         }
-        if (++i == script.size()) return std::nullopt;
+        if (++i == script.size()) return refuse("die Tasten enden mit einem Rückstrich " + forms);
         switch (script[i]) {
             case 'r': text += '\r'; break;
             case 'e': text += '\x1b'; break;
@@ -47,22 +54,35 @@ std::optional<std::string> keysFromScript(std::string_view script) {
             case '\\': text += '\\'; break;
             case 'm': {
                 const std::size_t end = script.find(';', i);
-                if (end == std::string_view::npos) return std::nullopt;
-                const std::string_view point = script.substr(i + 1, end - i - 1);
+                const std::string_view point =
+                    script.substr(i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1);
                 const std::size_t comma = point.find(',');
                 int x = 0, y = 0;
-                if (comma == std::string_view::npos || !wholeNumber(point.substr(0, comma), x) ||
-                    !wholeNumber(point.substr(comma + 1), y))
-                    return std::nullopt;
+                if (end == std::string_view::npos || comma == std::string_view::npos ||
+                    !wholeNumber(point.substr(0, comma), x) || !wholeNumber(point.substr(comma + 1), y))
+                    return refuse("ein Mausklick wird als \\mX,Y; mit zwei ganzen Zahlen geschrieben, nicht \"\\m" +
+                                  std::string(point) + (end == std::string_view::npos ? "" : ";") + "\"");
+                if (x < 0 || x > platform::kMaxX || y < 0 || y > platform::kMaxY)
+                    return refuse("der Mausklick \"\\m" + std::string(point) +
+                                  ";\" liegt außerhalb des Bildschirms (X von 0 bis " +
+                                  std::to_string(platform::kMaxX) + ", Y von 0 bis " + std::to_string(platform::kMaxY) +
+                                  ")");
                 text += platform::scriptClick(x, y);
                 i = end;
                 break;
             }
-            default: return std::nullopt;
+            default: {
+                // The whole character after the backslash, also when it is more than a byte.
+                std::size_t after = i + 1;
+                while (after < script.size() && (static_cast<unsigned char>(script[after]) & 0xC0u) == 0x80u) ++after;
+                return refuse("die Tasten enthalten \"\\" + std::string(script.substr(i, after - i)) +
+                              "\", das keine Taste ist " + forms);
+            }
         }
     }
     std::string keys = platform::toCp437(text);
-    if (!representable(text, keys)) return std::nullopt;
+    if (!representable(text, keys))
+        return refuse("die Tasten enthalten ein Zeichen, das keine Taste der Programme ist");
     return keys;
 }
 

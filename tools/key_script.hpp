@@ -12,11 +12,11 @@ namespace fractal_tools {
 
 // The keys of a script, in code page 437: "\r" (and a line break) is Enter,
 // "\e" Escape, "\b" Backspace, "\\" a backslash, and "\mX,Y;" a left
-// click at the screen pixel (X, Y) (the headless form of
-// platform::scriptClick). Any other backslash form, or a click without two
-// whole numbers, is refused (nullopt), and so is a character without a code
-// page 437 form.
-std::optional<std::string> keysFromScript(std::string_view script);
+// click at the screen pixel (X, Y), X 0 to 639 and Y 0 to 479 (the headless
+// form of platform::scriptClick). Any other backslash form, a click without
+// two whole numbers or off the screen, and a character without a code page
+// 437 form are refused (nullopt); `why` then receives the reason in German.
+std::optional<std::string> keysFromScript(std::string_view script, std::string* why = nullptr);
 
 // The program of the suite with this name, or nullptr.
 const fractal::SuiteProgram* findProgram(std::string_view name);

@@ -1,6 +1,7 @@
 // PNG files through libpng's simplified interface.
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -52,6 +53,15 @@ std::vector<std::uint8_t> encodePng(const RgbImage& image) {
 bool writePng(const std::string& path, const RgbImage& image) {
     const std::vector<std::uint8_t> bytes = detail::encodePng(image);
     return !bytes.empty() && storeFile(path, bytes) == 0;
+}
+
+int storePngWithText(const std::string& pngPath, const RgbImage& image, const std::string& textPath,
+                     const std::string& text) {
+    const std::vector<std::uint8_t> png = detail::encodePng(image);
+    if (png.empty()) return EINVAL;
+    const FileToStore files[] = {
+        {pngPath, png}, {textPath, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())}};
+    return storeFiles(files).error;
 }
 
 bool readPng(const std::string& path, RgbImage& image) {

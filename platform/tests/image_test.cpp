@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "headless_fixture.hpp"
@@ -104,6 +106,28 @@ TEST_F(Files, PngRoundTripAndFailuresLeaveNoFile) {
     EXPECT_FALSE(readPng(path("t.png"), kept));
     EXPECT_FALSE(readPng(path("none.png"), kept));
     EXPECT_EQ(kept.rgb, image.rgb);
+}
+
+// A picture with its text: both stored, or neither, with the failure's error number.
+TEST_F(Files, PngWithTextIsStoredAsOne) {
+    RgbImage image;
+    image.width = 2;
+    image.height = 2;
+    image.rgb.assign(12, 200);
+    ASSERT_EQ(storePngWithText(path("b.png"), image, path("b.txt"), "Zeile\n"), 0);
+    RgbImage back;
+    ASSERT_TRUE(readPng(path("b.png"), back));
+    EXPECT_EQ(back.rgb, image.rgb);
+    std::ifstream text(path("b.txt"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(text), {}), "Zeile\n");
+
+    EXPECT_EQ(storePngWithText(path("c.png"), image, path("missing/c.txt"), "x"), ENOENT);
+    fs::create_directory(path("d.txt"));
+    EXPECT_EQ(storePngWithText(path("d.png"), image, path("d.txt"), "x"), EISDIR);
+    RgbImage broken = image;
+    broken.rgb.pop_back();
+    EXPECT_EQ(storePngWithText(path("e.png"), broken, path("e.txt"), "x"), EINVAL);
+    EXPECT_EQ(names(), (std::vector<std::string>{"b.png", "b.txt", "d.txt"}));
 }
 
 TEST_F(Files, ScreenshotNamesAreFreshAndNeverOverwrite) {

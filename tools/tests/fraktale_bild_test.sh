@@ -55,7 +55,44 @@ expect 2 "Rückstrich" "$TOOL" limitset a.png '3\q'
 expect 2 "fehlt" "$TOOL" limitset nirgends/a.png '3\r'
 mkdir ordner.png
 expect 2 "Verzeichnis" "$TOOL" limitset ordner.png '3\r'
-ls ./*.png 2>/dev/null | grep -q . && fail "a refused call left a picture: $(ls ./*.png)"
+# The picture's name, the keys, the number of operands and the quota, each
+# refused with its reason: STATUS|TEXT|ARGUMENTS (one per line, "~" between
+# arguments, an empty argument where two "~" meet).
+while IFS='|' read -r status text arguments; do
+    IFS='~' read -r -a argv <<<"$arguments"
+    expect "$status" "$text" "$TOOL" "${argv[@]}"
+done <<'EOF'
+2|der Name des Bildes "x.jpg" endet nicht auf .png|limitset~x.jpg~3\r
+2|endet nicht auf .png|limitset~x.png.txt~3\r
+2|der Name des Bildes fehlt|limitset~~3\r
+2|vor .png fehlt der Name des Bildes|limitset~unter/.png~3\r
+2|liegt außerhalb des Bildschirms (X von 0 bis 639, Y von 0 bis 479)|limitset~a.png~\m700,500;
+2|liegt außerhalb des Bildschirms|limitset~a.png~\m640,0;
+2|liegt außerhalb des Bildschirms|limitset~a.png~\m0,480;
+2|(1 Angabe erhalten)|limitset
+2|(2 Angaben erhalten)|limitset~a.png
+2|\r, \e, \b, \\ oder \mX,Y;)|limitset~a.png~3\q
+2|nach --kontingent ist zu groß|--kontingent~99999999999999999999999~limitset~a.png~3
+2|nach --kontingent fehlt die Zahl|limitset~a.png~3~--kontingent
+2|nach --kontingent muss die Zahl der Bytes stehen, nicht "12x"|--kontingent~12x~limitset~a.png~3
+2|unbekannte Option "-3" (Tasten, die mit - beginnen, stehen nach --)|limitset~a.png~-3
+0|  --            beendet die Optionen|--help
+EOF
+left="$(find . -maxdepth 1 -type f)"
+[ -z "$left" ] || fail "a refused call left a file: $left"
+
+# After "--" keys beginning with "-" are keys; ".PNG" in any case names a
+# picture, and its text takes the name without it.
+"$TOOL" -- limitset Minus.Png '-\r' || fail "keys beginning with - after -- were refused"
+[ -s Minus.Png ] && [ -f Minus.txt ] || fail "no Minus.Png and Minus.txt: $(ls)"
+rm -f Minus.Png Minus.txt
+
+# A folder the tool may not write to: the reason is the programs' German one
+# (root may write anywhere, so it runs the tool as nobody there).
+mkdir -m 755 gesperrt && chmod 755 . && chmod 555 gesperrt
+as_user=()
+[ "$(id -u)" -eq 0 ] && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+expect 2 "gesperrt/a.png kann nicht geschrieben werden: Zugriff verweigert" "${as_user[@]}" "$TOOL" limitset gesperrt/a.png '3'
 
 # A folder in which another program runs (it holds the lock file) is left
 # alone: the tool says which program uses it, and writes nothing.

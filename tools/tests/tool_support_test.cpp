@@ -33,13 +33,41 @@ TEST(KeyScript, BackslashFormsLineBreaksAndUmlauts) {
         {"d\\m10,479;j", "d" + platform::scriptClick(10, 479) + "j"},  // a click
         {"\\m10;", std::nullopt},                                      // a click needs two numbers
         {"\\m1,x;", std::nullopt},
-        {"\\m1,2", std::nullopt},        // and its end
+        {"\\m1,2", std::nullopt},                                                               // and its end
+        {"\\m0,0;\\m639,479;", platform::scriptClick(0, 0) + platform::scriptClick(639, 479)},  // the corners
+        {"\\m640,0;", std::nullopt},  // off the screen on every side
+        {"\\m0,480;", std::nullopt},
+        {"\\m-1,0;", std::nullopt},
+        {"\\m0,-1;", std::nullopt},
         {"\\q", std::nullopt},           // unknown backslash form
         {"ab\\", std::nullopt},          // a backslash at the end
         {"\xe2\x82\xac", std::nullopt},  // the euro sign has no code page 437 form
         {"", std::string()},
     };
     for (const Case& c : cases) EXPECT_EQ(keysFromScript(c.script), c.keys) << c.script;
+}
+
+// A refused script says why, and the list of backslash forms names all of them.
+TEST(KeyScript, RefusalsSayWhy) {
+    struct Case {
+        std::string script;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"3\\q", "\"\\q\", das keine Taste ist (ein Rückstrich nur als \\r, \\e, \\b, \\\\ oder \\mX,Y;)"},
+        {"3\\\xc3\xa4", "\"\\\xc3\xa4\""},  // the whole character after the backslash
+        {"ab\\", "enden mit einem Rückstrich (ein Rückstrich nur als \\r, \\e, \\b, \\\\ oder \\mX,Y;)"},
+        {"\\m700,500;",
+         "der Mausklick \"\\m700,500;\" liegt außerhalb des Bildschirms (X von 0 bis 639, Y von 0 bis 479)"},
+        {"\\m10;", "mit zwei ganzen Zahlen geschrieben, nicht \"\\m10;\""},
+        {"\\m1,2", "nicht \"\\m1,2\""},
+        {"\xe2\x82\xac", "ein Zeichen, das keine Taste der Programme ist"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_FALSE(keysFromScript(c.script, &why)) << c.script;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.script << ": " << why;
+    }
 }
 
 TEST(KeyScript, ProgramsByName) {
