@@ -25,13 +25,13 @@ int timeoutMs(std::chrono::steady_clock::duration timeout) {
 SdlBackend::SdlBackend(Window& window, std::string programName)
     : window_(window), programName_(std::move(programName)) {}
 
-FrameExtras SdlBackend::extras(const Device& device, bool cursorOn) const {
+frame::FrameExtras SdlBackend::extras(const Device& device, bool cursorOn, bool keyHint) const {
     FrameExtras result;
     result.textCursor = cursorOn;
     result.overlayCursor = cursorOn;
     result.forceText = fatalMessageShown_;
     result.progress = device.progress.active && Clock::now() - device.progress.started >= kProgressDelay;
-    result.keyHint = keyHintShown_;
+    result.keyHint = keyHint;
     return result;
 }
 
@@ -124,7 +124,7 @@ void SdlBackend::progressChanged(Device& device) {
     // Work that draws nothing for a while still keeps the window alive and
     // shows how far it is; the drawing's own refreshes show the band too.
     pumpEvents(device);
-    const FrameExtras now = extras(device, false);
+    const FrameExtras now = extras(device, false, false);
     if (now.progress == lastExtras_.progress && !now.progress) return;
     if (now.progress && now.progress == lastExtras_.progress && Clock::now() - lastPresentEnd_ < kProgressInterval)
         return;
@@ -152,45 +152,31 @@ void SdlBackend::titleChanged(Device& device) {
     if (!titleRestoreAt_) window_.setTitle(fullTitle());
 }
 
-void SdlBackend::waitForKey(Device& device) {
-    pumpEvents(device);
-    if (!device.keys.empty()) return;
-    // A waiting program redraws nothing but its blinking cursor, and only
-    // the cells the blink changes: a picture without a cursor is shown once
-    // and then costs nothing until a key or a window event arrives.
-    const bool blinking =
-        device.shown == ScreenKind::text || fatalMessageShown_ || overlayVisible(device, extras(device, true));
-    // Any key awaited in graphics without a prompt of the picture's own:
-    // the hint comes after a while.
-    const bool hintWanted =
-        device.shown == ScreenKind::graphics && device.keyWait.anyKey && !device.keyWait.promptShown;
-    KeyWaitTimer timer(blinking, hintWanted, Clock::now());
-    keyHintShown_ = false;
-    present(device, extras(device, timer.cursorOn()));
-    while (device.keys.empty()) {
-        const auto now = Clock::now();
-        if (timer.advance(now)) {
-            keyHintShown_ = timer.hintShown();
-            lastExtras_ = extras(device, timer.cursorOn());
-            window_.presentChanges(device, lastExtras_);
-            lastPresentEnd_ = Clock::now();
-        }
-        // Events are pumped at least once a second.
-        const auto pumpAt = now + std::chrono::seconds(1);
-        Clock::time_point wakeAt = std::min(pumpAt, timer.nextChange().value_or(pumpAt));
-        if (titleRestoreAt_) wakeAt = std::min(wakeAt, *titleRestoreAt_);
-        waitForEvents(device, wakeAt - now);
+void SdlBackend::waitForKey(Device& device) { frame::waitForKeyShown(*this, device, fatalMessageShown_); }
+
+void SdlBackend::show(Device& device, const FrameExtras& frameExtras, bool whole) {
+    if (whole) {
+        present(device, frameExtras);
+        return;
     }
-    if (keyHintShown_) {
-        keyHintShown_ = false;
-        present(device, extras(device, false));
-    }
+    lastExtras_ = frameExtras;
+    window_.presentChanges(device, lastExtras_);
+    lastPresentEnd_ = Clock::now();
+}
+
+void SdlBackend::sleepUntil(Device& device, std::optional<Clock::time_point> wakeAt) {
+    // Events are pumped at least once a second, and a notice in the title
+    // goes when its time is up.
+    const auto now = Clock::now();
+    Clock::time_point until = std::min(now + std::chrono::seconds(1), wakeAt.value_or(Clock::time_point::max()));
+    if (titleRestoreAt_) until = std::min(until, *titleRestoreAt_);
+    waitForEvents(device, until - now);
 }
 
 bool SdlBackend::keyWaiting(Device& device) {
     pumpEvents(device);
     // A loop that only polls for a key still sees its pictures appear.
-    if (Clock::now() - lastPresentEnd_ >= std::chrono::milliseconds(30)) present(device, extras(device, false));
+    if (Clock::now() - lastPresentEnd_ >= std::chrono::milliseconds(30)) present(device, extras(device, false, false));
     return !device.keys.empty();
 }
 
@@ -202,12 +188,12 @@ void SdlBackend::refresh(Device& device) {
     // and the waits present anyway.
     const auto sinceLast = Clock::now() - lastPresentEnd_;
     if (device.shown == presentedScreen_ && sinceLast < 2 * window_.lastPresentCost()) return;
-    present(device, extras(device, false));
+    present(device, extras(device, false, false));
 }
 
 void SdlBackend::sleepMs(Device& device, int ms) {
     pumpEvents(device);
-    present(device, extras(device, false));
+    present(device, extras(device, false, false));
     const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(ms, 0));
     for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
         waitForEvents(device, std::min<Clock::duration>(deadline - now, kSleepSlice));
@@ -228,7 +214,7 @@ bool SdlBackend::takeEscape(Device& device) {
 
 void SdlBackend::acknowledgeFatalMessage(Device& device) {
     fatalMessageShown_ = true;
-    waitOutFatalMessage(*this, device);
+    frame::waitOutFatalMessage(*this, device);
     fatalMessageShown_ = false;
 }
 

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "frame/frame_composition.hpp"
+#include "frame/key_wait.hpp"
 #include "platform/device.hpp"
-#include "sdl/key_waits.hpp"
 #include "sdl/sdl_events.hpp"
-#include "sdl/sdl_frame.hpp"
 #include "sdl/sdl_window.hpp"
 
 namespace platform::sdl {
@@ -19,7 +19,7 @@ namespace platform::sdl {
 inline constexpr std::chrono::milliseconds kTitleNoticeTime{3000};
 inline constexpr std::chrono::milliseconds kSleepSlice{10};
 
-class SdlBackend final : public Backend {
+class SdlBackend final : public Backend, private frame::KeyWaitScreen {
 public:
     // programName: the window title, and the stem of the F12 screenshots.
     SdlBackend(Window& window, std::string programName);
@@ -44,8 +44,13 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    using FrameExtras = frame::FrameExtras;
 
-    FrameExtras extras(const Device& device, bool cursorOn) const;
+    FrameExtras extras(const Device& device, bool cursorOn, bool keyHint) const override;
+    // The key wait's steps (frame::waitForKeyShown).
+    void takeEvents(Device& device) override { pumpEvents(device); }
+    void show(Device& device, const FrameExtras& extras, bool whole) override;
+    void sleepUntil(Device& device, std::optional<Clock::time_point> wakeAt) override;
     // A mouse event: the pointer's pixel for the point questions.
     void handlePointer(Device& device, const SDL_Event& event);
     void present(Device& device, const FrameExtras& extras);
@@ -64,7 +69,6 @@ private:
     std::optional<Clock::time_point> titleRestoreAt_;
     std::string shownTitle_;  // what the program last said it shows (UTF-8)
     bool fatalMessageShown_ = false;
-    bool keyHintShown_ = false;  // "weiter mit einer Taste" is due in the running wait
 };
 
 }  // namespace platform::sdl

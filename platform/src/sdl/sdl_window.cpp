@@ -99,24 +99,24 @@ constexpr std::size_t kFramePixels = static_cast<std::size_t>(kScreenWidth) * kS
 
 }  // namespace
 
-void Window::present(const Device& device, const FrameExtras& extras) {
+void Window::present(const Device& device, const frame::FrameExtras& extras) {
     const auto start = std::chrono::steady_clock::now();
     shown_.resize(kFramePixels);
-    composeFrame(device, extras, shown_.data(), kScreenWidth);
+    frame::composeFrame(device, extras, shown_.data(), kScreenWidth);
     SDL_UpdateTexture(texture_, nullptr, shown_.data(), kScreenWidth * 4);
     draw(nullptr, outputRect(renderer_, window_), true);
     wholePresents_ = 1;
     lastPresentCost_ = std::chrono::steady_clock::now() - start;
 }
 
-void Window::presentChanges(const Device& device, const FrameExtras& extras) {
+void Window::presentChanges(const Device& device, const frame::FrameExtras& extras) {
     if (shown_.size() != kFramePixels) {
         present(device, extras);
         return;
     }
     const auto start = std::chrono::steady_clock::now();
     composed_.resize(kFramePixels);
-    composeFrame(device, extras, composed_.data(), kScreenWidth);
+    frame::composeFrame(device, extras, composed_.data(), kScreenWidth);
     // The rectangle of changed pixels.
     int top = kScreenHeight, bottom = -1, left = kScreenWidth, right = -1;
     for (int y = 0; y < kScreenHeight; ++y) {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/frame_composition.hpp"
 #include "platform/device.hpp"
-#include "sdl/sdl_frame.hpp"
 
 namespace platform::sdl {
 
@@ -40,13 +40,13 @@ public:
     Window& operator=(const Window&) = delete;
 
     // The whole picture, composed anew.
-    void present(const Device& device, const FrameExtras& extras);
+    void present(const Device& device, const frame::FrameExtras& extras);
     // Only what changed since the last present (the blinking cursor): the
     // changed rectangle is uploaded and drawn, nothing at all when nothing
     // changed. Falls back to a whole present while the window's buffers may
     // not all hold the current picture yet, or when the picture is not
     // shown at a whole factor.
-    void presentChanges(const Device& device, const FrameExtras& extras);
+    void presentChanges(const Device& device, const frame::FrameExtras& extras);
     void toggleFullScreen();
     void setTitle(const std::string& title);
     // The screen pixel under a point of the window (window coordinates, as

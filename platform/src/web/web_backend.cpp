@@ -45,18 +45,18 @@ std::uint64_t clampedBytes(double value) {
 
 }  // namespace
 
-sdl::FrameExtras WebBackend::extras(bool cursorOn) const {
-    sdl::FrameExtras result;
+frame::FrameExtras WebBackend::extras(const Device&, bool cursorOn, bool keyHint) const {
+    FrameExtras result;
     result.textCursor = cursorOn;
     result.overlayCursor = cursorOn;
     result.forceText = fatalMessageShown_;
-    result.keyHint = keyHintShown_;
+    result.keyHint = keyHint;
     return result;
 }
 
-void WebBackend::present(Device& device, const sdl::FrameExtras& frameExtras) {
+void WebBackend::present(Device& device, const FrameExtras& frameExtras) {
     lastExtras_ = frameExtras;
-    sdl::composeFrame(device, frameExtras, frame_.data(), kScreenWidth);
+    frame::composeFrame(device, frameExtras, frame_.data(), kScreenWidth);
     toCanvasOrder(frame_);
     fraktal_page_present(reinterpret_cast<const std::uint8_t*>(frame_.data()));
     lastPresentEnd_ = Clock::now();
@@ -123,7 +123,7 @@ void WebBackend::progressChanged(Device& device) {
     progressShown_ = show;
     fraktal_page_progress(show ? 1 : 0, device.progress.fraction, fromCp437(device.progress.label).c_str());
     if (show && Clock::now() - lastPresentEnd_ >= kPresentInterval) {
-        present(device, extras(false));
+        present(device, extras(device, false, false));
         fraktal_page_yield();
         takeKeys(device);
     }
@@ -141,34 +141,17 @@ void WebBackend::waitForKey(Device& device) {
     takeKeys(device);
     if (!device.keys.empty()) return;
     const WaitingFlag waiting;
-    // As in the window: only the blinking cursor is redrawn while the
-    // program waits, so a picture costs nothing until a key arrives.
-    const bool blinking =
-        device.shown == ScreenKind::text || fatalMessageShown_ || sdl::overlayVisible(device, extras(true));
-    // Any key awaited in graphics without a prompt of the picture's own:
-    // the hint comes after a while.
-    const bool hintWanted =
-        device.shown == ScreenKind::graphics && device.keyWait.anyKey && !device.keyWait.promptShown;
-    sdl::KeyWaitTimer timer(blinking, hintWanted, Clock::now());
-    keyHintShown_ = false;
-    present(device, extras(timer.cursorOn()));
-    while (device.keys.empty()) {
-        if (timer.advance(Clock::now())) {
-            keyHintShown_ = timer.hintShown();
-            present(device, extras(timer.cursorOn()));
-        }
-        int waitMs = -1;  // nothing changes until a key: no time limit
-        if (const auto wakeAt = timer.nextChange()) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*wakeAt - Clock::now()).count();
-            waitMs = static_cast<int>(std::clamp<long long>(left, 1, kKeyHintDelayMs));
-        }
-        fraktal_page_wait(waitMs);
-        takeKeys(device);
+    frame::waitForKeyShown(*this, device, fatalMessageShown_);
+}
+
+void WebBackend::sleepUntil(Device& device, std::optional<Clock::time_point> wakeAt) {
+    int waitMs = -1;  // nothing changes until a key: no time limit
+    if (wakeAt) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*wakeAt - Clock::now()).count();
+        waitMs = static_cast<int>(std::clamp<long long>(left, 1, kKeyHintDelayMs));
     }
-    if (keyHintShown_) {
-        keyHintShown_ = false;
-        present(device, extras(false));
-    }
+    fraktal_page_wait(waitMs);
+    takeKeys(device);
 }
 
 bool WebBackend::keyWaiting(Device& device) {
@@ -176,7 +159,7 @@ bool WebBackend::keyWaiting(Device& device) {
     // A loop that only polls for a key still sees its pictures appear, and
     // the page stays alive.
     if (Clock::now() - lastPresentEnd_ >= kPresentInterval) {
-        present(device, extras(false));
+        present(device, extras(device, false, false));
         fraktal_page_yield();
         takeKeys(device);
     }
@@ -185,13 +168,13 @@ bool WebBackend::keyWaiting(Device& device) {
 }
 
 void WebBackend::refresh(Device& device) {
-    present(device, extras(false));
+    present(device, extras(device, false, false));
     fraktal_page_yield();
     takeKeys(device);
 }
 
 void WebBackend::sleepMs(Device& device, int ms) {
-    present(device, extras(false));
+    present(device, extras(device, false, false));
     const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(ms, 0));
     for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
@@ -214,7 +197,7 @@ bool WebBackend::takeEscape(Device& device) {
 
 void WebBackend::acknowledgeFatalMessage(Device& device) {
     fatalMessageShown_ = true;
-    sdl::waitOutFatalMessage(*this, device);
+    frame::waitOutFatalMessage(*this, device);
     fatalMessageShown_ = false;
 }
 

@@ -5,18 +5,18 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "frame/frame_composition.hpp"
+#include "frame/key_wait.hpp"
 #include "platform/device.hpp"
-#include "sdl/key_waits.hpp"
-#include "sdl/sdl_frame.hpp"
 
 namespace platform::web {
 
-
-class WebBackend final : public Backend {
+class WebBackend final : public Backend, private frame::KeyWaitScreen {
 public:
     void waitForKey(Device& device) override;
     bool keyWaiting(Device& device) override;
@@ -45,15 +45,20 @@ private:
     // A pointer event of the page's stream at text[index] (past its first
     // byte); advances index past it.
     void takePointerEvent(Device& device, std::string_view text, std::size_t& index);
-    sdl::FrameExtras extras(bool cursorOn) const;
-    void present(Device& device, const sdl::FrameExtras& extras);
+    using FrameExtras = frame::FrameExtras;
+
+    FrameExtras extras(const Device& device, bool cursorOn, bool keyHint) const override;
+    void present(Device& device, const FrameExtras& extras);
+    // The key wait's steps (frame::waitForKeyShown).
+    void takeEvents(Device& device) override { takeKeys(device); }
+    void show(Device& device, const FrameExtras& extras, bool) override { present(device, extras); }
+    void sleepUntil(Device& device, std::optional<Clock::time_point> wakeAt) override;
 
     std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight);
     std::vector<std::uint8_t> snapshot_;
-    sdl::FrameExtras lastExtras_{};
+    FrameExtras lastExtras_{};
     Clock::time_point lastPresentEnd_{};
     bool fatalMessageShown_ = false;
-    bool keyHintShown_ = false;
     bool progressShown_ = false;
 };
 

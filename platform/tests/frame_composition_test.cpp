@@ -1,14 +1,13 @@
-// The window's picture: the same pixels as the screenshots, plus the
+// The picture of the window and the page: the same pixels as the screenshots, plus the
 // cursor and the input band, which never reach the device's own buffers.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "frame/frame_composition.hpp"
 #include "platform/device.hpp"
 #include "platform/image.hpp"
-#include "sdl/sdl_frame.hpp"
-#include "sdl/sdl_window.hpp"
 
 namespace {
 
@@ -17,8 +16,8 @@ using platform::kScreenHeight;
 using platform::kScreenWidth;
 using platform::RgbImage;
 using platform::ScreenKind;
-using platform::sdl::composeFrame;
-using platform::sdl::FrameExtras;
+using platform::frame::composeFrame;
+using platform::frame::FrameExtras;
 
 class NoBackend final : public platform::Backend {
 public:
@@ -31,9 +30,9 @@ public:
     void acknowledgeFatalMessage(Device&) override {}
 };
 
-class SdlFrame : public ::testing::Test {
+class FrameComposition : public ::testing::Test {
 protected:
-    SdlFrame() : device(std::make_unique<NoBackend>()) {
+    FrameComposition() : device(std::make_unique<NoBackend>()) {
         // A picture with every colour, and a console with every character.
         for (int y = 0; y < kScreenHeight; ++y)
             for (int x = 0; x < kScreenWidth; ++x)
@@ -77,7 +76,7 @@ protected:
     Device device;
 };
 
-TEST_F(SdlFrame, GraphicsScreenShowsWhatTheScreenshotShows) {
+TEST_F(FrameComposition, GraphicsScreenShowsWhatTheScreenshotShows) {
     device.shown = ScreenKind::graphics;
     for (const int background : {15, 0, 3}) {
         SCOPED_TRACE(background);
@@ -88,7 +87,7 @@ TEST_F(SdlFrame, GraphicsScreenShowsWhatTheScreenshotShows) {
     }
 }
 
-TEST_F(SdlFrame, TextScreenShowsWhatTheScreenshotShowsAndTheCursorOnlyWhenAsked) {
+TEST_F(FrameComposition, TextScreenShowsWhatTheScreenshotShowsAndTheCursorOnlyWhenAsked) {
     device.shown = ScreenKind::text;
     const RgbImage image = platform::renderShown(device);
     EXPECT_TRUE(differences(compose({}), image).empty());
@@ -108,7 +107,7 @@ TEST_F(SdlFrame, TextScreenShowsWhatTheScreenshotShowsAndTheCursorOnlyWhenAsked)
     }
 }
 
-TEST_F(SdlFrame, FatalMessageShowsTheConsoleOverAPicture) {
+TEST_F(FrameComposition, FatalMessageShowsTheConsoleOverAPicture) {
     device.shown = ScreenKind::graphics;
     device.lineEdit.active = true;
     const RgbImage text = platform::renderText(device);
@@ -117,7 +116,7 @@ TEST_F(SdlFrame, FatalMessageShowsTheConsoleOverAPicture) {
     EXPECT_TRUE(differences(compose(fatal), text).empty());
 }
 
-TEST_F(SdlFrame, InputBandCoversOnlyTheBottomOfAPictureAndLeavesTheDeviceAlone) {
+TEST_F(FrameComposition, InputBandCoversOnlyTheBottomOfAPictureAndLeavesTheDeviceAlone) {
     device.shown = ScreenKind::graphics;
     device.lineEdit.active = true;
     device.lineEdit.text = "-0.75";
@@ -130,11 +129,11 @@ TEST_F(SdlFrame, InputBandCoversOnlyTheBottomOfAPictureAndLeavesTheDeviceAlone) 
     const auto withText = compose(extras);
     const auto changed = differences(withText, picture);
     ASSERT_FALSE(changed.empty());
-    for (const auto& [x, y] : changed) EXPECT_GE(y, platform::sdl::kOverlayTop) << x << "," << y;
+    for (const auto& [x, y] : changed) EXPECT_GE(y, platform::frame::kOverlayTop) << x << "," << y;
     // The whole band is marked, not just the glyphs: every pixel of it
     // changed, except where the (yellow) ink lands on yellow.
-    const std::uint32_t ink = platform::sdl::toArgb(platform::kPalette[14]);
-    for (int y = platform::sdl::kOverlayTop; y < kScreenHeight; ++y)
+    const std::uint32_t ink = platform::frame::toArgb(platform::kPalette[14]);
+    for (int y = platform::frame::kOverlayTop; y < kScreenHeight; ++y)
         for (int x = 0; x < kScreenWidth; ++x)
             if (at(withText, x, y) == at(picture, x, y)) {
                 EXPECT_EQ(at(withText, x, y), ink) << x << "," << y;
@@ -156,7 +155,7 @@ TEST_F(SdlFrame, InputBandCoversOnlyTheBottomOfAPictureAndLeavesTheDeviceAlone) 
     EXPECT_TRUE(differences(compose(extras), picture).empty());
 }
 
-TEST_F(SdlFrame, LongInputShowsItsEnd) {
+TEST_F(FrameComposition, LongInputShowsItsEnd) {
     device.shown = ScreenKind::graphics;
     device.lineEdit.active = true;
     device.lineEdit.text = std::string(200, '1') + "2";
@@ -173,14 +172,14 @@ std::vector<int> changedRows(const std::vector<std::pair<int, int>>& changed) {
     return rows;
 }
 
-TEST_F(SdlFrame, TheBandShowsProgressTheKeyHintAndTheWorldUnderThePointer) {
+TEST_F(FrameComposition, TheBandShowsProgressTheKeyHintAndTheWorldUnderThePointer) {
     device.shown = ScreenKind::graphics;
     const auto frameBefore = device.frame.pixels;
     const RgbImage picture = platform::renderShown(device);
     const auto onlyInTheBand = [&](const std::vector<std::uint32_t>& pixels) {
         const auto changed = differences(pixels, picture);
         const std::vector<int> rows = changedRows(changed);
-        return !changed.empty() && rows.front() >= platform::sdl::kOverlayTop;
+        return !changed.empty() && rows.front() >= platform::frame::kOverlayTop;
     };
 
     // Progress: only once the back end says it is due, the bar grows with
@@ -196,9 +195,9 @@ TEST_F(SdlFrame, TheBandShowsProgressTheKeyHintAndTheWorldUnderThePointer) {
     device.progress.fraction = 0.75;
     const auto threeQuarters = compose(progress);
     const auto inkInBand = [&](const std::vector<std::uint32_t>& pixels) {
-        const std::uint32_t ink = platform::sdl::toArgb(platform::kPalette[14]);
+        const std::uint32_t ink = platform::frame::toArgb(platform::kPalette[14]);
         int count = 0;
-        for (int y = platform::sdl::kOverlayTop; y < kScreenHeight; ++y)
+        for (int y = platform::frame::kOverlayTop; y < kScreenHeight; ++y)
             for (int x = 0; x < kScreenWidth; ++x) count += at(pixels, x, y) == ink ? 1 : 0;
         return count;
     };
@@ -224,7 +223,7 @@ TEST_F(SdlFrame, TheBandShowsProgressTheKeyHintAndTheWorldUnderThePointer) {
     const auto withReadout = compose({});
     EXPECT_TRUE(onlyInTheBand(withReadout));
     std::vector<std::pair<int, int>> readoutPixels;
-    for (int y = platform::sdl::kOverlayTop; y < kScreenHeight; ++y)
+    for (int y = platform::frame::kOverlayTop; y < kScreenHeight; ++y)
         for (int x = 0; x < kScreenWidth; ++x)
             if (at(withReadout, x, y) != at(typedOnly, x, y)) readoutPixels.emplace_back(x, y);
     ASSERT_FALSE(readoutPixels.empty());
@@ -235,39 +234,6 @@ TEST_F(SdlFrame, TheBandShowsProgressTheKeyHintAndTheWorldUnderThePointer) {
     EXPECT_EQ(compose({}), typedOnly);
 
     EXPECT_EQ(device.frame.pixels, frameBefore);
-}
-
-struct ScaleCase {
-    int usableWidth, usableHeight, scale;
-};
-
-TEST(SdlWindowSize, UsesTheLargestWholeFactorThatFits) {
-    const ScaleCase cases[] = {
-        {1920, 1080, 2}, {1920, 1200, 2}, {1280, 1024, 2}, {1280, 960, 1},  // the frame needs room too
-        {1279, 1200, 1}, {1366, 768, 1},  {2560, 1440, 2}, {3840, 2160, 4}, {800, 600, 1}, {320, 200, 1},
-    };
-    for (const ScaleCase& c : cases) {
-        EXPECT_EQ(platform::sdl::windowScale(c.usableWidth, c.usableHeight), c.scale)
-            << c.usableWidth << "x" << c.usableHeight;
-    }
-}
-
-struct LetterboxCase {
-    int outputWidth, outputHeight;
-    SDL_Rect target;
-};
-
-TEST(SdlWindowSize, LetterboxesAtWholeFactorsAndShrinksSmallWindows) {
-    const LetterboxCase cases[] = {
-        {640, 480, {0, 0, 640, 480}},       {1280, 960, {0, 0, 1280, 960}},     {1300, 1001, {10, 20, 1280, 960}},
-        {1920, 1080, {320, 60, 1280, 960}}, {1279, 2000, {319, 760, 640, 480}}, {3840, 2160, {640, 120, 2560, 1920}},
-        {320, 240, {0, 0, 320, 240}},       {400, 240, {40, 0, 320, 240}},      {320, 400, {0, 80, 320, 240}},
-    };
-    for (const LetterboxCase& c : cases) {
-        const SDL_Rect r = platform::sdl::letterboxRect(c.outputWidth, c.outputHeight);
-        EXPECT_TRUE(r.x == c.target.x && r.y == c.target.y && r.w == c.target.w && r.h == c.target.h)
-            << c.outputWidth << "x" << c.outputHeight << " gives " << r.x << "," << r.y << " " << r.w << "x" << r.h;
-    }
 }
 
 }  // namespace

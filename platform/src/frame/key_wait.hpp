@@ -1,18 +1,21 @@
-// Waits for a key as the window and the page show them. KeyWaitTimer: the
-// text cursor blinks in phases of kCursorBlink from the start of the wait,
-// and an any-key wait without a prompt of the picture's own shows the key
-// hint after kKeyHintDelayMs; the back ends present the picture again when
-// advance() says something changed, and sleep until nextChange().
+// Waits for a key as the window and the page show them, the same in both.
+// KeyWaitTimer: the text cursor blinks in phases of kCursorBlink from the
+// start of the wait, and an any-key wait without a prompt of the picture's
+// own shows the key hint after kKeyHintDelayMs. waitForKeyShown: the wait
+// itself, over the few steps in which the back ends differ (KeyWaitScreen):
+// the picture is presented again when the timer says something changed, and
+// the back end sleeps until its next change or an event.
 #pragma once
 
 #include <algorithm>
 #include <chrono>
 #include <optional>
 
+#include "frame/frame_composition.hpp"
 #include "platform/device.hpp"
 #include "platform/keyboard.hpp"
 
-namespace platform::sdl {
+namespace platform::frame {
 
 inline constexpr std::chrono::milliseconds kCursorBlink{500};
 
@@ -69,6 +72,32 @@ private:
     bool hintShown_ = false;
 };
 
+// What a back end does for a key wait.
+class KeyWaitScreen {
+public:
+    using Clock = KeyWaitTimer::Clock;
+
+    virtual ~KeyWaitScreen() = default;
+    virtual Clock::time_point now() const { return Clock::now(); }
+    // Moves the keys and events that have arrived on (keys into device.keys).
+    virtual void takeEvents(Device& device) = 0;
+    // The extras of the frame during the wait.
+    virtual FrameExtras extras(const Device& device, bool cursorOn, bool keyHint) const = 0;
+    // Shows the picture with these extras: the whole of it anew, or only
+    // what changed since the last showing (the blinking cursor, the hint).
+    virtual void show(Device& device, const FrameExtras& extras, bool whole) = 0;
+    // Sleeps until an event arrives or at the latest until `wakeAt` (none:
+    // nothing changes until an event), and takes what came.
+    virtual void sleepUntil(Device& device, std::optional<Clock::time_point> wakeAt) = 0;
+};
+
+// Waits until device.keys holds a key. A waiting program redraws nothing but
+// its blinking cursor and the hint, and only what they change: a picture
+// without a cursor is shown once and then costs nothing until a key or an
+// event arrives. The cursor blinks on the text screen, behind a line read in
+// the band, and under a fatal message (fatalMessageShown).
+void waitForKeyShown(KeyWaitScreen& screen, Device& device, bool fatalMessageShown);
+
 // Keeps a fatal error's message shown until a key. Ending the run here (the
 // window closed, the page left) must not turn the error into a regular end,
 // so that ProgramExit is swallowed.
@@ -81,4 +110,4 @@ inline void waitOutFatalMessage(Backend& backend, Device& device) {
     }
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::frame

@@ -8,7 +8,7 @@
 
 #include "platform/device.hpp"
 
-namespace platform::sdl {
+namespace platform::frame {
 
 struct FrameExtras {
     bool textCursor = false;     // underline at the console cursor (text screen only)
@@ -37,4 +37,4 @@ inline std::uint32_t toArgb(Rgb colour) {
     return 0xFF000000u | (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::frame

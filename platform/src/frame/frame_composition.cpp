@@ -1,4 +1,4 @@
-#include "sdl/sdl_frame.hpp"
+#include "frame/frame_composition.hpp"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +11,7 @@
 #include "platform/keyboard.hpp"
 #include "platform/pointer.hpp"
 
-namespace platform::sdl {
+namespace platform::frame {
 
 namespace {
 
@@ -161,4 +161,4 @@ void composeFrame(const Device& device, const FrameExtras& extras, std::uint32_t
     if (bandVisible(device, extras)) composeBand(device, extras, pixels, pitch);
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::frame
