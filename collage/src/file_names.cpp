@@ -12,6 +12,7 @@
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
 #include "platform/device.hpp"
+#include "platform/file_store.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/run.hpp"
 
@@ -65,6 +66,12 @@ std::optional<std::string> nameRefusal(std::string_view name, NameKind kind) {
     for (const std::string_view own : ownFiles) {
         if (name == own)
             return " Unter dem Namen \""_cp + std::string(own) + "\" führt das Programm eine eigene Datei."_cp;
+    }
+    // The lock, the store temporaries and the store journal: a start would
+    // take a file of such a name for one of its own.
+    if (platform::isOwnFileName(name)) {
+        return " Ein Name darf nicht mit \""_cp + std::string(platform::kOwnFilePrefix) +
+               "\" beginnen (so heißen die Hilfsdateien)."_cp;
     }
     if (kind == NameKind::collage && endsWith(name, kPolygonSuffix)) {
         return " Ein Collage-Name darf nicht auf \".pol\" enden (so heißen die Polygon-Dateien)."_cp;

@@ -13,6 +13,7 @@
 #include "platform/pointer.hpp"
 #include "platform/run.hpp"
 #include "testing/screen_checks.hpp"
+#include "testing/temporary_directory.hpp"
 
 namespace collage_test {
 namespace {
@@ -128,6 +129,21 @@ TEST(Polygons, RefusedNamesAreAskedAgain) {
         const Session taken = runCollage("5\rpc" + kTriangleKeys + name + "\rgut\r");
         EXPECT_EQ(taken.fileBytes("gut.pol"), kTriangle) << name;
     }
+}
+
+// name + ".pol" of a polygon named so would be a store's temporary, which a
+// start removes.
+TEST(Polygons, NamesOfTheProgramsHiddenFilesAreRefused) {
+    for (const char* name : {".fraktal-store-ab", ".fraktal-journal", ".fraktal-x"}) {
+        const Session s = runCollage("5\rpc" + kTriangleKeys + name + "\r");
+        ASSERT_TRUE(s.exhausted);
+        EXPECT_EQ(s.textRow(4), " Ein Name darf nicht mit \".fraktal-\" beginnen (so heißen die Hilfsdateien).")
+            << name;
+        EXPECT_TRUE(fractal_testing::fileNamesIn(s.directory).empty()) << name;
+    }
+    // Elsewhere in a name it is an ordinary part of it.
+    EXPECT_EQ(runCollage("5\rpc" + kTriangleKeys + "a.fraktal-store-ab\r").fileBytes("a.fraktal-store-ab.pol"),
+              kTriangle);
 }
 
 TEST(Polygons, ARejectedVertexIsErasedAndTypedAgain) {

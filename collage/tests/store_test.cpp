@@ -303,6 +303,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The lock file of the directory: every program start empties it.
         RefusalCase{"LockFile", ".fraktal-sperre",
                     " Unter dem Namen \".fraktal-sperre\" führt das Programm eine eigene Datei."},
+        // Names of the program's hidden files (a store's temporary, its
+        // journal): a start would remove a collage of such a name.
+        RefusalCase{"StoreTemporary", ".fraktal-store-abcdef",
+                    " Ein Name darf nicht mit \".fraktal-\" beginnen (so heißen die Hilfsdateien)."},
+        RefusalCase{"OwnPrefix", ".fraktal-",
+                    " Ein Name darf nicht mit \".fraktal-\" beginnen (so heißen die Hilfsdateien)."},
         RefusalCase{"PolygonEnding", "x.pol",
                     " Ein Collage-Name darf nicht auf \".pol\" enden (so heißen die Polygon-Dateien)."},
         RefusalCase{"Directory", "ordner", " Unter diesem Namen gibt es schon ein Verzeichnis."},

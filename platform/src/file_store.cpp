@@ -70,6 +70,7 @@ namespace {
 // Short and fixed, so that it fits beside names of any allowed length, and
 // hidden, so that it never looks like one of the user's files.
 constexpr std::string_view kTemporaryStem = ".fraktal-store-";
+static_assert(kTemporaryStem.substr(0, kOwnFilePrefix.size()) == kOwnFilePrefix);
 constexpr std::size_t kTemporarySuffixLength = 6;
 
 std::string directoryOf(const std::string& path) {
@@ -263,6 +264,8 @@ bool isStoreTemporaryName(std::string_view name) {
     return name.size() == kTemporaryStem.size() + kTemporarySuffixLength &&
            name.substr(0, kTemporaryStem.size()) == kTemporaryStem;
 }
+
+bool isOwnFileName(std::string_view name) { return name.substr(0, kOwnFilePrefix.size()) == kOwnFilePrefix; }
 
 void removeStoreTemporaries() {
     DIR* directory = ::opendir(".");

@@ -31,20 +31,38 @@ std::string readHolder(int fd) {
     return name;
 }
 
-// The lock file, opened without following a link: a symbolic link (or
-// anything else that is no plain file) in its place is replaced by a plain
-// file, so that every program locks the same file.
-int openLockFile() {
+// The lock file, opened without following a link. A symbolic link, a pipe
+// or anything else that is neither a plain file nor a directory is replaced
+// by a plain file: no program ever locks one, so every program locks the
+// same file. -1 with `inUse` clear: nothing is at the name and nothing can
+// be made here (a read-only directory). -1 with `inUse` set: something
+// stands at the name that cannot be used or replaced (a directory, a file
+// we may not open): the directory counts as in use, never as unlocked.
+int openLockFile(bool& inUse) {
     constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    inUse = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
         int fd = ::open(kDirectoryLockFile, O_RDWR | O_CREAT | flags, 0666);
-        if (fd < 0 && errno != ELOOP) fd = ::open(kDirectoryLockFile, O_RDONLY | flags);
+        if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+            // A file we may only read locks as well; a missing one that
+            // cannot be made means a read-only directory.
+            fd = ::open(kDirectoryLockFile, O_RDONLY | flags);
+            if (fd < 0 && errno == ENOENT) return -1;
+        }
         struct stat info {};
-        if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) return fd;
+        if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+            // Readable for every user who may enter the directory, whatever
+            // the umask: another user's program can then take the lock once
+            // this one has ended, instead of finding an unreadable file.
+            if (info.st_uid == ::geteuid() && (info.st_mode & 0444) != 0444)
+                ::fchmod(fd, (info.st_mode & 07777) | 0444);
+            return fd;
+        }
         if (fd >= 0) ::close(fd);
-        if (fd < 0 && errno != ELOOP) return -1;
-        if (::unlink(kDirectoryLockFile) != 0) return -1;
+        if (::lstat(kDirectoryLockFile, &info) != 0 || S_ISDIR(info.st_mode) || S_ISREG(info.st_mode)) break;
+        if (::unlink(kDirectoryLockFile) != 0) break;
     }
+    inUse = true;
     return -1;
 }
 
@@ -71,18 +89,22 @@ void tellReadOnlyDirectory() {
 
 DirectoryLock::~DirectoryLock() { release(); }
 
-bool DirectoryLock::acquire(std::string_view programName, std::string& holder) {
+bool DirectoryLock::acquire(std::string_view programName, LockHolder& holder) {
     release();
-    holder.clear();
-    int fd = openLockFile();
-    if (fd < 0) return true;  // nothing can be written here: no lock needed
+    holder = {};
+    bool inUse = false;
+    int fd = openLockFile(inUse);
+    if (fd < 0) {
+        holder.otherUser = inUse;
+        return !inUse;  // without anything at the name nothing can be written here: no lock needed
+    }
     int result;
     do {
         result = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (result != 0 && errno == EINTR);
     if (result != 0) {
         const bool held = (errno == EWOULDBLOCK);
-        if (held) holder = readHolder(fd);
+        if (held) holder.program = readHolder(fd);
         ::close(fd);
         return !held;  // a file system without locks: go on unlocked
     }
@@ -106,12 +128,14 @@ void DirectoryLock::release() {
 void reportFileSizeLimitsAsErrors() { ::signal(SIGXFSZ, SIG_IGN); }
 
 bool lockDirectoryForRun(Device& device, DirectoryLock& lock, std::string_view programName) {
-    std::string holder;
+    LockHolder holder;
     if (lock.acquire(programName, holder)) {
         if (currentDirectoryReadOnly()) tellReadOnlyDirectory();
         return true;
     }
-    const std::string who = holder.empty() ? std::string("einem anderen Programm") : "dem Programm \"" + holder + "\"";
+    const std::string who = !holder.program.empty() ? "dem Programm \"" + holder.program + "\""
+                            : holder.otherUser      ? std::string("einem anderen Benutzer")
+                                                    : std::string("einem anderen Programm");
     const std::string lines[] = {
         " Dieses Verzeichnis wird gerade von " + who + " benutzt.",
         " Zwei Programme im selben Verzeichnis würden einander die Hilfsdateien",

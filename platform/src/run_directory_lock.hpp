@@ -15,12 +15,21 @@ namespace platform {
 // failed file operation).
 inline constexpr int kDirectoryInUseStatus = 2;
 
+// Who holds a directory's lock, as far as it can be told.
+struct LockHolder {
+    std::string program;     // the name in the lock file; empty when none can be read
+    bool otherUser = false;  // the lock file cannot be opened or is no file (a directory)
+};
+
 // Two programs in one directory would overwrite each other's scratch files
 // ("screen0", "oldints", ...), so a program locks its directory for its
 // whole run. The lock is an advisory lock of the open lock file: the system
 // drops it when the program ends in any way, so no stale lock survives a
-// crash. A directory where no lock file can be made (read-only) is not
-// locked: nothing can be written there anyway, and every write reports so.
+// crash. Only a directory where there is no lock file and none can be made
+// (read-only) is not locked: nothing can be written there anyway, and every
+// write reports so. Anything else at the lock file's name that cannot be
+// locked (a directory, a file of another user we may not open) means the
+// directory is in use: it never switches the lock off.
 class DirectoryLock {
 public:
     DirectoryLock() = default;
@@ -29,9 +38,8 @@ public:
     DirectoryLock& operator=(const DirectoryLock&) = delete;
 
     // Takes the lock of the current directory for `programName`. False when
-    // another run holds it; `holder` then names that run's program (empty
-    // when it cannot be read).
-    bool acquire(std::string_view programName, std::string& holder);
+    // another run holds it (or may hold it); `holder` then tells who.
+    bool acquire(std::string_view programName, LockHolder& holder);
     void release();
 
 private:

@@ -1,8 +1,10 @@
 // The directory lock of a program run: a second program in the same
 // directory says who uses it and ends before it touches a file.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -36,7 +38,7 @@ TEST(DirectoryLock, SecondProgramInTheDirectoryEndsBeforeTouchingAFile) {
         SCOPED_TRACE(c.holder);
         const fractal_testing::InTemporaryDirectory directory("directory-lock");
         platform::DirectoryLock first;
-        std::string holder;
+        platform::LockHolder holder;
         ASSERT_TRUE(first.acquire(c.holder, holder));
         const auto second = platform::runHeadless(writesAFile, "", 1, "limitset");
         EXPECT_EQ(second.exitStatus, platform::kDirectoryInUseStatus);
@@ -56,7 +58,7 @@ TEST(DirectoryLock, SecondProgramInTheDirectoryEndsBeforeTouchingAFile) {
 TEST(DirectoryLock, RunsWithoutANameAreNotLocked) {
     const fractal_testing::InTemporaryDirectory directory("directory-lock");
     platform::DirectoryLock first;
-    std::string holder;
+    platform::LockHolder holder;
     ASSERT_TRUE(first.acquire("generator", holder));
     EXPECT_EQ(platform::runHeadless(writesAFile, "").exitStatus, 0);
     EXPECT_TRUE(fs::exists("screen0"));
@@ -73,7 +75,7 @@ TEST(DirectoryLock, HoldsWhenTheLockFileIsALink) {
         const fractal_testing::InTemporaryDirectory directory("directory-lock");
         fs::create_symlink(target, platform::kDirectoryLockFile);
         platform::DirectoryLock first;
-        std::string holder;
+        platform::LockHolder holder;
         ASSERT_TRUE(first.acquire("generator", holder));
         EXPECT_FALSE(fs::is_symlink(platform::kDirectoryLockFile));
         const auto second = platform::runHeadless(writesAFile, "", 1, "limitset");
@@ -83,6 +85,135 @@ TEST(DirectoryLock, HoldsWhenTheLockFileIsALink) {
     std::ifstream in(outside / "ziel");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "fremd");
     EXPECT_FALSE(fs::exists(outside / "fehlt"));
+}
+
+// Something at the lock file's name that can be neither locked nor
+// replaced does not switch the lock off: the folder counts as in use (a
+// directory there let a second program run beside the first).
+TEST(DirectoryLock, WhatCannotBeLockedAtItsNameMeansInUse) {
+    struct Case {
+        const char* name;
+        void (*make)();
+        bool rootOnly;  // root opens a file whatever its permissions
+    };
+    const Case cases[] = {
+        {"empty directory", [] { fs::create_directory(platform::kDirectoryLockFile); }, false},
+        {"directory with a file",
+         [] {
+             fs::create_directory(platform::kDirectoryLockFile);
+             std::ofstream(fs::path(platform::kDirectoryLockFile) / "x") << "x";
+         },
+         false},
+        {"unreadable file",
+         [] {
+             std::ofstream(platform::kDirectoryLockFile) << "generator";
+             fs::permissions(platform::kDirectoryLockFile, fs::perms::none);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.rootOnly && ::geteuid() == 0) continue;
+        const fractal_testing::InTemporaryDirectory directory("directory-lock");
+        c.make();
+        const auto second = platform::runHeadless(writesAFile, "", 1, "limitset");
+        EXPECT_EQ(second.exitStatus, platform::kDirectoryInUseStatus);
+        EXPECT_FALSE(fs::exists("screen0"));
+        EXPECT_NE(console(second).find(" Dieses Verzeichnis wird gerade von einem anderen Benutzer benutzt."),
+                  std::string::npos)
+            << console(second);
+        EXPECT_TRUE(fs::exists(platform::kDirectoryLockFile));
+        fs::permissions(platform::kDirectoryLockFile, fs::perms::owner_all);
+    }
+}
+
+// A child process as another user (no account needed: only the numbers),
+// in `directory` with the umask `mask`; its exit status (100: the change of
+// user failed).
+template <class Body>
+pid_t startAsUser(uid_t uid, gid_t gid, mode_t mask, const fs::path& directory, Body body) {
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    if (::setgroups(1, &gid) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 || ::chdir(directory.c_str()) != 0)
+        ::_exit(100);
+    ::umask(mask);
+    ::_exit(body());
+}
+
+int exitStatusOf(pid_t pid) {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 200 + WTERMSIG(status);
+}
+
+// A class folder shared by two students (a group folder with the setgid
+// bit): while the first one's program runs, the second one's is refused,
+// whatever the first one's umask (a lock file of mode 600 let the second
+// run beside the first); once the first has ended, the second runs. A lock
+// file the second may not open at all means "in use by another user".
+TEST(DirectoryLock, TwoUsersInASharedFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run children as two other users";
+    constexpr gid_t kClass = 64100;
+    constexpr uid_t kFirst = 64101, kSecond = 64102;
+    struct Case {
+        const char* name;
+        mode_t firstMask;
+        bool lockUnreadable;   // the first user makes the lock file unreadable while it runs
+        const char* namedAs;   // how the second run names the first
+        bool secondRunsAfter;  // once the first has ended
+    };
+    const Case cases[] = {
+        {"umask 002", 002, false, "dem Programm \"escapetime\"", true},
+        {"umask 077", 077, false, "dem Programm \"escapetime\"", true},
+        {"lock file of mode 000", 022, true, "einem anderen Benutzer", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fractal_testing::TemporaryDirectory scratch("directory-lock-users");
+        const fs::path folder = scratch / "klasse";
+        fs::create_directory(folder);
+        fs::permissions(scratch.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+        ASSERT_EQ(::chown(folder.c_str(), 0, kClass), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
+
+        int ready[2], release[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(release), 0);
+        const pid_t first = startAsUser(kFirst, kClass, c.firstMask, folder, [&] {
+            ::close(ready[0]);
+            ::close(release[1]);
+            platform::DirectoryLock lock;
+            platform::LockHolder holder;
+            if (!lock.acquire("escapetime", holder)) return 1;
+            if (c.lockUnreadable && ::chmod(platform::kDirectoryLockFile, 0) != 0) return 2;
+            const char byte = 'r';
+            if (::write(ready[1], &byte, 1) != 1) return 3;
+            char ignored;
+            while (::read(release[0], &ignored, 1) > 0) {
+            }
+            return 0;
+        });
+        ::close(ready[1]);
+        ::close(release[0]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the first run did not take the lock";
+        ::close(ready[0]);
+
+        // The second run: 0 when it ran, 2 when it was refused with the
+        // expected words, 4 when refused with others.
+        const std::string expected = std::string(" Dieses Verzeichnis wird gerade von ") + c.namedAs + " benutzt.";
+        const auto second = [&] {
+            const auto run = platform::runHeadless(writesAFile, "", 1, "limitset");
+            if (run.exitStatus == 0) return 0;
+            return console(run).find(expected) != std::string::npos && !fs::exists("screen0") ? 2 : 4;
+        };
+        EXPECT_EQ(exitStatusOf(startAsUser(kSecond, kClass, 002, folder, second)), 2);
+        ::close(release[1]);
+        EXPECT_EQ(exitStatusOf(first), 0);
+        EXPECT_EQ(exitStatusOf(startAsUser(kSecond, kClass, 002, folder, second)), c.secondRunsAfter ? 0 : 2);
+        EXPECT_EQ(fs::exists(folder / "screen0"), c.secondRunsAfter);
+    }
 }
 
 // A store cut short by a kill leaves its hidden temporary file; the next
@@ -95,7 +226,7 @@ TEST(DirectoryLock, ARunRemovesTheTemporariesOfStoresCutShort) {
     std::ofstream("apfeldat") << "kept";
     {
         platform::DirectoryLock first;
-        std::string holder;
+        platform::LockHolder holder;
         ASSERT_TRUE(first.acquire("generator", holder));
         std::ofstream(left) << "halb";  // the first run's own store, under way
         EXPECT_EQ(platform::runHeadless(writesAFile, "", 1, "limitset").exitStatus, platform::kDirectoryInUseStatus);

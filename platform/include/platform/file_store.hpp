@@ -85,4 +85,12 @@ bool currentDirectoryReadOnly();
 // True when `name` has the form of a store's temporary file name.
 bool isStoreTemporaryName(std::string_view name);
 
+// The hidden files the programs keep for themselves in a directory (the
+// lock, the store temporaries, the store journal) all begin with this: a
+// name of the user's (a collage, a polygon, an upload in the page) must not,
+// or a program start would take it for one of its own and remove it.
+inline constexpr std::string_view kOwnFilePrefix = ".fraktal-";
+// True when `name` (a file name, without directory) begins with kOwnFilePrefix.
+bool isOwnFileName(std::string_view name);
+
 }  // namespace platform
