@@ -14,12 +14,16 @@
 #include "platform/device.hpp"
 #include "platform/file_error_reason.hpp"
 #include "platform/graphics.hpp"
+#include "platform/title.hpp"
 
 namespace common {
 
 namespace {
 
 [[noreturn]] void endWithMessage(const std::string& utf8Message) {
+    // The title names what a picture shows; over the message it names the
+    // program alone, as over every text screen.
+    platform::setTitle("");
     platform::showText();
     if (platform::cursorColumn() != 1) platform::lineEnd();
     writeLine(platform::toCp437(utf8Message));

@@ -20,6 +20,7 @@
 
 #include "platform/file_error_reason.hpp"
 #include "platform/run.hpp"
+#include "platform/title.hpp"
 #include "testing/session.hpp"
 #include "testing/small_disk.hpp"
 #include "testing/temporary_directory.hpp"
@@ -176,7 +177,7 @@ TEST(RecordFile, ReadingBehindTheEndOfATruncatedFileIsAnError) {
 
 // Every file fault ends the program with the German report of its own
 // reason: never a signal, an English text, a wrong reason or a silently
-// empty file.
+// empty file; the window title no longer names the picture.
 struct FileFault {
     const char* name;
     std::function<void(const std::filesystem::path&)> prepare;  // in the run's directory, before the run
@@ -275,9 +276,18 @@ TEST(RecordFile, EveryFileFaultEndsWithItsGermanReport) {
         rlimit limited = previous;
         limited.rlim_cur = std::min(fault.fileSizeLimit, previous.rlim_max);
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-        const auto session = runWithDevice(fault.body, {}, options);
+        // A picture's title while the fault comes; over the message the
+        // title names the program alone again, as over any text screen.
+        const auto session = runWithDevice(
+            [&] {
+                platform::setTitle("Koch-Kurve, Stufe 1");
+                fault.body();
+            },
+            {}, options);
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previous), 0);
         EXPECT_EQ(session.exitStatus, 2);
+        ASSERT_FALSE(session.titles.empty());
+        EXPECT_EQ(session.titles.back(), "");
         EXPECT_NE(consoleWords(session).find(fault.reported), std::string::npos) << session.screenText();
         if (fault.emptied) {
             std::error_code error;

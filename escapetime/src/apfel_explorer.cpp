@@ -105,7 +105,7 @@ void drawApfel(EscapeTimeState& state, const DetailRect& rect, double r, std::in
     (void)platform::readAnyKey(platform::KeyPrompt::shown);
 }
 
-void apfelExplorer(EscapeTimeState& state, bool& colourMode) {
+common::WorldWindow apfelExplorer(EscapeTimeState& state, bool& colourMode) {
     auto& view = state.view;
     quadratic::applyWindowPreset(view, 'a');
     DetailRect rect = kStartRectangle;
@@ -166,10 +166,12 @@ void apfelExplorer(EscapeTimeState& state, bool& colourMode) {
                 break;
             case 's': storeDetail(state, view.window, state.escapeRadius, state.maxIterations, colourMode); break;
             case 'x': quadratic::drawAxes(view, common::kTextColour); break;
-            default:  // m
+            default: {  // m
+                const common::WorldWindow drawn = view.window;
                 quadratic::applyWindowPreset(view, 'a');
                 platform::setBackgroundColour(15);
-                return;
+                return drawn;
+            }
         }
     }
 }

@@ -161,7 +161,9 @@ void juliaGallery(EscapeTimeState& state, bool retrieve, bool store) {
         note = overviewForChoice(state);
     } else {
         quadratic::applyWindowPreset(state.view, 'a');
-        apfelExplorer(state, state.colourMode);
+        // The picture is stored, and marked, in the window it was drawn in
+        // (a window of its own with f), not in the preset it leaves behind.
+        quadratic::setWindow(state.view, apfelExplorer(state, state.colourMode));
         if (store && saveOverview(state, kOverviewName, state.view.window))
             text(state, "Bild abgespeichert unter \"apfel\"", 1, state.metrics.charHeight);
     }

@@ -5,6 +5,7 @@
 #include "common/fatal_error.hpp"
 #include "common/file_store.hpp"
 #include "common/record_file.hpp"
+#include "common/text_fit.hpp"
 #include "platform/bulk_pixels.hpp"
 #include "platform/cp437.hpp"
 #include "platform/file_error_reason.hpp"
@@ -21,14 +22,17 @@ constexpr std::size_t kRadiusAt = 281;
 constexpr std::size_t kIterationsAt = 287;
 constexpr std::size_t kStartAt = 289;
 
-std::string missingFile(const std::string& fileName) { return "Die Datei "_cp + fileName + " fehlt."_cp; }
+// The file as a refusal in the bottom band names it (a long name shortened).
+std::string shown(const std::string& fileName) { return common::shownFileName(fileName); }
+
+std::string missingFile(const std::string& fileName) { return "Die Datei "_cp + shown(fileName) + " fehlt."_cp; }
 
 // The refusal of a file that is missing or cannot be read; empty when it was
 // read (a file longer than asked for is told by its size).
 std::string unreadable(const common::WholeFileRead& file, const std::string& fileName) {
     if (file.missing) return missingFile(fileName);
     // The reason alone, to fit the bottom band.
-    if (!file.failure.empty()) return fileName + ": " + platform::toCp437(platform::fileErrorReason(file.error)) + ".";
+    if (!file.failure.empty()) return shown(fileName) + ": " + platform::toCp437(platform::fileErrorReason(file.error)) + ".";
     return {};
 }
 
@@ -103,14 +107,14 @@ FileRead<PictureBytes> readPictureFile(const std::string& fileName) {
     result.refusal = unreadable(file, fileName);
     if (!result.refusal.empty()) return result;
     if (file.size != kPictureBytes) {
-        result.refusal = "Die Datei "_cp + fileName + " hat "_cp + std::to_string(file.size) + " statt "_cp +
+        result.refusal = "Die Datei "_cp + shown(fileName) + " hat "_cp + std::to_string(file.size) + " statt "_cp +
                          std::to_string(kPictureBytes) + " Bytes."_cp;
         return result;
     }
     PictureBytes picture = std::move(file.bytes);
     for (std::size_t at = 0; at < picture.size(); at += 2) {
         if (picture[at] > 15 || picture[at + 1] != 0) {
-            result.refusal = "Die Datei "_cp + fileName + " enthält Werte über 15."_cp;
+            result.refusal = "Die Datei "_cp + shown(fileName) + " enthält Werte über 15."_cp;
             return result;
         }
     }
@@ -134,14 +138,14 @@ FileRead<common::WorldWindow> readWindowFile(const std::string& fileName) {
     result.refusal = unreadable(file, fileName);
     if (!result.refusal.empty()) return result;
     if (file.size != kWindowFileBytes) {
-        result.refusal = "Die Datei "_cp + fileName + " hat "_cp + std::to_string(file.size) + " statt 24 Bytes."_cp;
+        result.refusal = "Die Datei "_cp + shown(fileName) + " hat "_cp + std::to_string(file.size) + " statt 24 Bytes."_cp;
         return result;
     }
     const std::vector<std::uint8_t>& bytes = file.bytes;
     const common::WorldWindow window{common::getReal(bytes.data()), common::getReal(bytes.data() + 6),
                                      common::getReal(bytes.data() + 12), common::getReal(bytes.data() + 18)};
     if (!(window.xmin < window.xmax) || !(window.ymin < window.ymax)) {
-        result.refusal = "Die Datei "_cp + fileName + " beschreibt ein leeres Fenster."_cp;
+        result.refusal = "Die Datei "_cp + shown(fileName) + " beschreibt ein leeres Fenster."_cp;
         return result;
     }
     result.data = window;

@@ -2,8 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "common/console_dialogue.hpp"
 #include "common/screen.hpp"
+#include "common/text_fit.hpp"
 #include "escapetime/apfel_explorer.hpp"
 #include "escapetime/picture_files.hpp"
 #include "platform/cp437.hpp"
@@ -58,23 +63,19 @@ int chooseStoreNumber(EscapeTimeState& state, const GalleryIndex& index) {
 }
 
 // A store that failed: its reason in the bottom band until a key, broken
-// between words onto the prompt row when it is longer than a row; then the
-// band as it was (the caller draws its prompt again).
+// between words onto the prompt row when it is longer than a row (what does
+// not fit the two rows ends in "..."); then the band as it was (the caller
+// draws its prompt again).
 void tellFailure(EscapeTimeState& state, const std::string& failure) {
     const std::string line = failure.substr(!failure.empty() && failure.front() == ' ' ? 1 : 0);
     const auto& m = state.metrics;
-    const std::size_t columns = static_cast<std::size_t>((m.maxX + 1) / m.charWidth - 1);
-    std::string last = line;
-    if (line.size() > columns) {
-        const std::size_t cut = line.rfind(' ', columns);
-        if (cut != std::string::npos && cut > 0) {
-            quadratic::clearWideBottomBand();
-            quadratic::drawText(state.view, line.substr(0, cut), m.charWidth, m.maxY - 2 * m.charHeight,
-                                common::kTextColour);
-            last = line.substr(cut + 1);
-        }
+    const auto columns = static_cast<std::size_t>(std::max((m.maxX + 1) / m.charWidth - 1, 0));
+    const std::vector<std::string> rows = common::wrapToRows(line, columns, 2);
+    if (rows.size() > 1) {
+        quadratic::clearWideBottomBand();
+        quadratic::drawText(state.view, rows.front(), m.charWidth, m.maxY - 2 * m.charHeight, common::kTextColour);
     }
-    quadratic::showRefusal(state.view, last);
+    quadratic::showRefusal(state.view, rows.back());
     (void)platform::readAnyKey();
     quadratic::clearRefusal(state.view);
 }
@@ -124,7 +125,11 @@ std::string showOverview(EscapeTimeState& state) {
     platform::setBackgroundColour(15);
     platform::setColour(1);
     plotApfel(state, kStartRectangle, state.escapeRadius, state.maxIterations, ApfelStyle{true, false, false});
-    return refusal + " Übersicht neu berechnet."_cp;
+    // What was done is told in full; the reason before it gives way.
+    const std::string done = " Übersicht neu berechnet."_cp;
+    const auto& m = state.metrics;
+    const auto columns = static_cast<std::size_t>(std::max((m.maxX + 1) / m.charWidth - 1, 0));
+    return common::fitToColumns(refusal, columns > done.size() ? columns - done.size() : 0) + done;
 }
 
 }  // namespace escapetime

@@ -73,6 +73,7 @@ inline double worldX(const common::WorldWindow& w, int i) { return (w.xmax - w.x
 inline double worldY(const common::WorldWindow& w, int j) { return (w.ymax - w.ymin) * (479 - j) / 479.0 + w.ymin; }
 
 // Texts in the pictures.
+using fractal_testing::pictureText;
 using fractal_testing::showsPictureText;
 
 // The framebuffer as a picture file stores it: words column by column.

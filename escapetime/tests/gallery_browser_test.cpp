@@ -214,6 +214,18 @@ TEST(GalleryBrowser, EntryNamesStayInTheCurrentDirectory) {
     EXPECT_EQ(s.countPixels(2), 0);
 }
 
+// A refusal naming a long file name stays inside the screen: the name is
+// shortened in the middle, so the reason after it can be read.
+TEST(GalleryBrowser, RefusalsOfLongNamesFitTheRow) {
+    TemporaryDirectory directory;
+    escapetime::GalleryEntry longName = entry(0, kApfelWindow);
+    longName.name = std::string(255, 'x');
+    writeGallery(directory, {longName});
+    const Session s = runEscapeTimeIn(directory, "ss");
+    ASSERT_TRUE(s.exhausted);
+    EXPECT_EQ(pictureText(s, 8, kNoteRow, 79, 7), "xxxxxxxxxxxxxx...xxxxdat: Dateiname zu lang.");
+}
+
 TEST(GalleryBrowser, BrokenPictureFilesAreRefusedAndKept) {
     struct Case {
         const char* what;

@@ -2,6 +2,7 @@
 // of sixteen constants with its marks and choice, and what happens when no
 // overview has been stored yet.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -119,6 +120,15 @@ TEST(JuliaChoice, NoStoredOverviewDrawsThePresetOverviewAndSaysSo) {
         }
         EXPECT_TRUE(std::filesystem::is_empty(directory.path())) << c.keys;
     }
+    // A reason too long for the row gives way to the note that the overview
+    // was computed afresh, which is shown whole inside the screen.
+    {
+        TemporaryDirectory directory;
+        ASSERT_EQ(::mkfifo((directory / "apfelpar").c_str(), 0666), 0);
+        const Session s = runEscapeTimeIn(directory, "m\r20\r");
+        EXPECT_EQ(pictureText(s, 8, kNoteRow, 79, 7),
+                  "apfelpar: Keine gewöhnliche Datei (ein Gerät, eine... Übersicht neu berechnet.");
+    }
     // A broken overview is refused by name and replaced in the same way.
     TemporaryDirectory directory;
     writeWindow(directory, "apfelpar", kApfelWindow);
@@ -168,17 +178,39 @@ TEST(JuliaChoice, OrbitLoopsAfterTheFilledJuliaSet) {
     EXPECT_TRUE(backInTheMenu(runEscapeTime(gallerySet + "n")));
 }
 
-// The gallery's explorer leaves preset a behind, so the constants are
-// marked in its window even after a new window (key f) was drawn.
-TEST(JuliaChoice, GalleryMarksInPresetAAfterANewWindow) {
-    // Window (-1, 1, -0.5, 1), r = 2, numits = 20; its key, then m.
-    const Session s = runEscapeTime("gnn\r20\rnn f-1\r1\rj1\rjj2\r20\rj  m");
-    ASSERT_TRUE(s.exhausted);
-    EXPECT_TRUE(showsPictureText(s, "Wahl von c nr.:", 8, kPromptRow, 7));
-    const auto& c13 = quadratic::galleryConstants()[12];
-    const int x = screenX(kApfelWindow, c13.re), y = screenY(kApfelWindow, c13.im);
-    EXPECT_EQ(s.pixel(x + 3, y), 3);
-    EXPECT_EQ(s.pixel(x, y - 3), 3);
+// The gallery's overview is stored with the window it was drawn in, also
+// a window of its own (key f), not with the preset the explorer leaves
+// behind: apfelpar holds that window, and the constants are marked in it,
+// on the new picture as on the one retrieved later.
+TEST(JuliaChoice, GalleryOverviewKeepsTheWindowItWasDrawnIn) {
+    const common::WorldWindow drawn{-1, 1, -0.5, 1};
+    TemporaryDirectory directory;
+    // r = 2, numits = 10, stored; window (-1, 1) to (1, -0.5) by its corners,
+    // r and numits kept; its key, then m.
+    const Session stored = runEscapeTimeIn(directory, "gnn\r10\rjn f-1\r1\rj1\rjj2\r10\rj m");
+    ASSERT_TRUE(stored.exhausted);
+    EXPECT_TRUE(showsPictureText(stored, "Wahl von c nr.:", 8, kPromptRow, 7));
+    const std::vector<std::uint8_t> window = stored.fileBytes("apfelpar");
+    ASSERT_EQ(window.size(), 24u);
+    EXPECT_EQ(common::getReal(window.data()), drawn.xmin);
+    EXPECT_EQ(common::getReal(window.data() + 6), drawn.xmax);
+    EXPECT_EQ(common::getReal(window.data() + 12), drawn.ymin);
+    EXPECT_EQ(common::getReal(window.data() + 18), drawn.ymax);
+
+    const Session retrieved = runEscapeTimeIn(directory, "gjn");
+    ASSERT_TRUE(retrieved.exhausted);
+    const auto& constants = quadratic::galleryConstants();
+    // Constants inside the window whose marks no other label covers.
+    for (int nr : {3, 4, 6, 13}) {
+        const auto& c = constants[static_cast<std::size_t>(nr - 1)];
+        const int x = screenX(drawn, c.re), y = screenY(drawn, c.im);
+        const int xa = screenX(kApfelWindow, c.re), ya = screenY(kApfelWindow, c.im);
+        for (const Session* s : {&stored, &retrieved}) {
+            const char* which = s == &stored ? "stored" : "retrieved";
+            EXPECT_TRUE(blinkCrossAt(*s, x, y, 3, 3)) << nr << " " << which;
+            EXPECT_FALSE(blinkCrossAt(*s, xa, ya, 3, 3)) << nr << " " << which;
+        }
+    }
 }
 
 TEST(JuliaChoice, GalleryMarksTheConstantsAndAsksForANumber) {

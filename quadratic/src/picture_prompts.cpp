@@ -7,6 +7,7 @@
 
 #include "common/console_dialogue.hpp"
 #include "common/input_fields.hpp"
+#include "common/text_fit.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
@@ -60,7 +61,9 @@ void showRefusal(QuadraticView& view, platform::ScreenText reason) {
                 view.underRefusal.push_back(static_cast<std::uint8_t>(platform::getPixel(x, y)));
     }
     common::clearBox(0, top, m.maxX, m.maxY);
-    drawText(view, reason, m.charWidth, top, common::kTextColour);
+    // From the second column to the right edge; a longer reason ends in "...".
+    const auto columns = static_cast<std::size_t>(std::max((m.maxX + 1) / m.charWidth - 1, 0));
+    drawText(view, common::fitToColumns(reason, columns), m.charWidth, top, common::kTextColour);
     view.refusalShown = true;
 }
 

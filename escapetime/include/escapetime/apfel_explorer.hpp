@@ -38,8 +38,9 @@ void drawApfel(EscapeTimeState& state, const DetailRect& rect, double r, std::in
 // Menu letter a (and the overview of the gallery): preset a, the start
 // drawing, then the in-picture menu until m. colourMode is the caller's
 // variable and key c toggles it; r and numits of the state change with d
-// and f. Leaves preset a and background 15.
-void apfelExplorer(EscapeTimeState& state, bool& colourMode);
+// and f. Leaves preset a and background 15; returns the window the picture
+// left on the screen was drawn in (the one to store with it).
+common::WorldWindow apfelExplorer(EscapeTimeState& state, bool& colourMode);
 
 // Key v: over the upper half of the picture, the last 120 of 5120 iterates
 // of x -> x^2 - c from 0 for every column with c in -0.25..2, at height -x/2.

@@ -26,7 +26,8 @@ bool askYesNo(QuadraticView& view, platform::ScreenText question);
 void drawStatusLine(QuadraticView& view, const common::WorldWindow& window, double r, std::int16_t numits, int colour);
 
 // A one-line reason for a refused entry, drawn at (w, maxY - h) in colour 7
-// (the row below the prompts) after clearing that row; clearRefusal removes
+// (the row below the prompts) after clearing that row, ended with "..." at
+// the right edge when it is longer; clearRefusal removes
 // a shown one and puts back the picture's pixels it covered.
 void showRefusal(QuadraticView& view, platform::ScreenText reason);
 void clearRefusal(QuadraticView& view);
