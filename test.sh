@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite twice: Release, and Debug with
-# AddressSanitizer and UndefinedBehaviorSanitizer; between them the browser
-# version in headless Chromium. Non-zero on any failure.
+# Builds and runs the whole test suite twice: Release (with the window tests
+# and the browser version in headless Chromium, ctest labels "window" and
+# "browser"), and Debug with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Non-zero on any failure.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 
@@ -10,11 +11,11 @@ fractal_install_packages "${FRACTAL_BUILD_PACKAGES[@]}" "${FRACTAL_TEST_PACKAGES
 
 jobs="$(nproc)"
 status=0
-rm -f "$FRACTAL_ROOT"/build/ctest-{release,window,asan}.log
+rm -f "$FRACTAL_ROOT"/build/ctest-{release,window,asan}.log "$FRACTAL_ROOT/build/browser-test.log"
 
 echo "== Release =="
 if fractal_build "$FRACTAL_ROOT/build/test-release" Release -DFRACTAL_WERROR=ON; then
-    (cd "$FRACTAL_ROOT/build/test-release" && ctest --output-on-failure -j "$jobs" -LE window) 2>&1 | tee "$FRACTAL_ROOT/build/ctest-release.log"
+    (cd "$FRACTAL_ROOT/build/test-release" && ctest --output-on-failure -j "$jobs" -LE 'window|browser') 2>&1 | tee "$FRACTAL_ROOT/build/ctest-release.log"
     [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
     # The window tests mostly wait for what a program shows, each on an X
     # server of its own: they run all at once, whatever the number of cores
@@ -22,23 +23,17 @@ if fractal_build "$FRACTAL_ROOT/build/test-release" Release -DFRACTAL_WERROR=ON;
     echo "== Release: the window tests =="
     (cd "$FRACTAL_ROOT/build/test-release" && ctest --output-on-failure -j 16 -L window) 2>&1 | tee "$FRACTAL_ROOT/build/ctest-window.log"
     [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
-else
-    echo "Release build failed" >&2
-    status=1
-fi
 
-# The browser version, built once (Release), against the Release build's
-# headless renders and native benchmarks.
-echo "== Browser =="
-rm -f "$FRACTAL_ROOT/build/browser-test.log"
-if fractal_build_web "$FRACTAL_ROOT/build/web" -DFRACTAL_WERROR=ON; then
-    # Debian's python3, whose selenium the packages installed.
-    timeout 1800 /usr/bin/python3 "$FRACTAL_ROOT/web/tests/browser_test.py" --site "$FRACTAL_ROOT/build/web/site" \
-        --build "$FRACTAL_ROOT/build/test-release" --report "$FRACTAL_ROOT/build/browser-figures.md" 2>&1 |
+    # The browser version (the ctest test "browser" builds it into
+    # build/test-release/web), against the Release build's headless renders
+    # and native benchmarks; alone, so that its speed figures are the page's.
+    echo "== Release: the browser test =="
+    (cd "$FRACTAL_ROOT/build/test-release" &&
+        FRACTAL_BROWSER_REPORT="$FRACTAL_ROOT/build/browser-figures.md" ctest -V -L browser) 2>&1 |
         tee "$FRACTAL_ROOT/build/browser-test.log"
     [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
 else
-    echo "Browser build failed" >&2
+    echo "Release build failed" >&2
     status=1
 fi
 
@@ -46,7 +41,7 @@ echo "== Debug with AddressSanitizer and UndefinedBehaviorSanitizer =="
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=0:detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 if fractal_build "$FRACTAL_ROOT/build/test-asan" Debug -DFRACTAL_WERROR=ON -DFRACTAL_SANITIZE=ON -DFRACTAL_BENCH=OFF; then
-    (cd "$FRACTAL_ROOT/build/test-asan" && ctest --output-on-failure -j "$jobs" -LE window) 2>&1 | tee "$FRACTAL_ROOT/build/ctest-asan.log"
+    (cd "$FRACTAL_ROOT/build/test-asan" && ctest --output-on-failure -j "$jobs" -LE 'window|browser') 2>&1 | tee "$FRACTAL_ROOT/build/ctest-asan.log"
     [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
 else
     echo "Sanitizer build failed" >&2
@@ -65,10 +60,14 @@ for log in "$FRACTAL_ROOT/build/ctest-release.log" "$FRACTAL_ROOT/build/ctest-wi
         failed=$((failed + f))
     fi
 done
-line="$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$FRACTAL_ROOT/build/browser-test.log" 2>/dev/null | tail -1)"
+# The browser test's own line counts its checks (ctest -V shows it behind
+# the test's number); without it (skipped, or ended early) ctest's verdict.
+line="$(grep -E '(^|: )[0-9]+ passed, [0-9]+ failed$' "$FRACTAL_ROOT/build/browser-test.log" 2>/dev/null | tail -1)"
 if [ -n "$line" ]; then
-    passed=$((passed + $(echo "$line" | sed -E 's/^([0-9]+) passed.*/\1/')))
+    passed=$((passed + $(echo "$line" | sed -E 's/^([0-9]+: )?([0-9]+) passed.*/\2/')))
     failed=$((failed + $(echo "$line" | sed -E 's/.* ([0-9]+) failed$/\1/')))
+elif grep -qE 'tests passed, [1-9][0-9]* tests failed' "$FRACTAL_ROOT/build/browser-test.log" 2>/dev/null; then
+    failed=$((failed + 1))
 fi
 [ "$status" -eq 0 ] || [ "$failed" -gt 0 ] || failed=1
 

@@ -123,6 +123,12 @@
 
   // ---- keys ----
 
+  // While a program runs, its keys go to it whatever has the focus: they
+  // never press a button, move the focus (Tab) or make the browser go back
+  // (Backspace). The browser keeps its shortcuts (with Ctrl, Alt or Meta),
+  // F11 and F12 work as in the window, and a text field, should the page
+  // ever show one, gets its own typing.
+
   function textAllowed(event) {
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
     if (event.metaKey) return false;
@@ -130,30 +136,71 @@
     return !event.ctrlKey && !event.altKey;
   }
 
+  // Tab reaches the program as in the window, where it types nothing.
+  const CONTROL_KEYS = { Enter: '\r', Backspace: '\b', Escape: '\x1b', Tab: '' };
+
+  // What the key types for the program ('' for nothing), or null when it is
+  // not the program's.
+  function programKey(event) {
+    if (Object.prototype.hasOwnProperty.call(CONTROL_KEYS, event.key)) {
+      if (event.key === 'Tab' && (event.ctrlKey || event.altKey || event.metaKey)) return null;
+      return CONTROL_KEYS[event.key];
+    }
+    const characters = Array.from(event.key || '');
+    if (characters.length !== 1 || !textAllowed(event)) return null;
+    return characters[0];
+  }
+
+  function typingField(target) {
+    if (!target || !target.tagName) return false;
+    if (target.isContentEditable || target.tagName === 'TEXTAREA') return true;
+    return target.tagName === 'INPUT' && !['button', 'checkbox', 'file', 'radio', 'range', 'reset', 'submit'].includes(target.type);
+  }
+
   function typeKey(text) {
     state.keys.push(text);
     wakeProgram();
   }
 
-  document.addEventListener('keydown', (event) => {
+  // The canvas has the keyboard again, after a button, the panel or a
+  // dialogue of the page was used.
+  function focusProgram() {
+    if (state.running && document.activeElement !== canvas) canvas.focus({ preventScroll: true });
+  }
+
+  window.addEventListener('keydown', (event) => {
     if (!state.running) return;
-    const target = event.target;
-    if (target && target !== canvas && target !== document.body && (target.tagName === 'INPUT' || target.tagName === 'BUTTON')) {
-      if (event.key !== 'F11' && event.key !== 'F12') return;
+    if (event.key === 'F11' || event.key === 'F12') {
+      event.preventDefault();
+      if (event.repeat) return;
+      if (event.key === 'F11') toggleFullScreen();
+      else savePicture();
+      return;
     }
-    switch (event.key) {
-      case 'Enter': typeKey('\r'); break;
-      case 'Backspace': typeKey('\b'); break;
-      case 'Escape': typeKey('\x1b'); break;
-      case 'F11': toggleFullScreen(); break;
-      case 'F12': savePicture(); break;
-      default: {
-        const characters = Array.from(event.key || '');
-        if (characters.length !== 1 || !textAllowed(event)) return;
-        typeKey(characters[0]);
-      }
-    }
+    if (typingField(event.target)) return;
+    const text = programKey(event);
+    if (text === null) return;
     event.preventDefault();
+    event.stopPropagation();
+    if (text) typeKey(text);
+    focusProgram();
+  }, true);
+
+  // A focused button acts on the release of Space and on Enter's keypress:
+  // the program's keys do neither.
+  for (const kind of ['keypress', 'keyup']) {
+    window.addEventListener(kind, (event) => {
+      if (!state.running || typingField(event.target) || programKey(event) === null) return;
+      event.preventDefault();
+      event.stopPropagation();
+    }, true);
+  }
+
+  // A button or the panel used by mouse or touch hands the keyboard back.
+  document.addEventListener('click', (event) => {
+    if (state.running && event.target && event.target.closest && event.target.closest('#program')) {
+      setTimeout(focusProgram, 0);
+    }
   });
 
   // ---- the pointer: clicks answer the programs' point questions, as in

@@ -550,6 +550,7 @@ def main():
     parser.add_argument("--build", required=True, help="a native build with tools/fraktale-bild and bench/")
     parser.add_argument("--report", help="where the figures go (Markdown)")
     parser.add_argument("--no-speed", action="store_true")
+    parser.add_argument("--only", help="only the checks whose function name contains this (while working on them)")
     args = parser.parse_args()
 
     scratch = tempfile.mkdtemp(prefix="fraktal-browser-test-")
@@ -567,8 +568,15 @@ def main():
                   lambda: check_upload(page, headless),
                   lambda: check_full_quota(page, headless),
                   lambda: check_idle(page, headless, report)]
-        if not args.no_speed:
+        sys.modules.setdefault("browser_test", sys.modules[__name__])  # for the check modules
+        import check_stores
+        checks += check_stores.checks(page, headless)
+        if args.no_speed or not os.path.exists(os.path.join(args.build, "bench", "bench_key_scripts")):
+            report.append("Speed figures not measured (--no-speed, or no bench/bench_key_scripts in the build)")
+        else:
             checks.append(lambda: check_speed(page, headless, os.path.abspath(args.build), report))
+        if args.only:
+            checks = [check for check in checks if any(args.only in name for name in check.__code__.co_names)]
         for check in checks:
             try:
                 for label in check():
