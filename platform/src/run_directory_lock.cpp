@@ -8,12 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <iostream>
 
-#include "platform/console.hpp"
-#include "platform/cp437.hpp"
+#include "notice_screen.hpp"
 #include "platform/file_store.hpp"
-#include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 
 namespace platform {
@@ -69,20 +66,10 @@ int openLockFile(bool& inUse) {
 // Says that nothing can be stored here, before the program's first menu,
 // and waits for a key; the program then runs as usual (it can show and load).
 void tellReadOnlyDirectory() {
-    const std::string line =
-        "Dieses Verzeichnis ist schreibgeschützt: hier kann nichts gespeichert und keine Stufe berechnet werden.";
-    showText();
-    clearText();
-    lineEnd();
-    // Broken between words: the console has 80 columns.
-    const std::string bytes = toCp437(line);
-    const std::size_t cut = bytes.rfind(' ', static_cast<std::size_t>(kTextColumns) - 1);
-    writeText(bytes.substr(0, cut));
-    lineEnd();
-    writeText(bytes.substr(cut + 1));
-    lineEnd();
-    std::cerr << line << std::endl;
-    (void)readKey();
+    showNotice({"Dieses Verzeichnis ist schreibgeschützt: hier kann nichts gespeichert und keine Stufe berechnet "
+                "werden."},
+               "Weiter mit einer Taste.");
+    (void)readAnyKey(KeyPrompt::shown);
 }
 
 }  // namespace
@@ -136,21 +123,20 @@ bool lockDirectoryForRun(Device& device, DirectoryLock& lock, std::string_view p
     const std::string who = !holder.program.empty() ? "dem Programm \"" + holder.program + "\""
                             : holder.otherUser      ? std::string("einem anderen Benutzer")
                                                     : std::string("einem anderen Programm");
-    const std::string lines[] = {
-        " Dieses Verzeichnis wird gerade von " + who + " benutzt.",
-        " Zwei Programme im selben Verzeichnis würden einander die Hilfsdateien",
-        " überschreiben. Bitte das andere Programm zuerst beenden oder dieses",
-        " Programm in einem anderen Verzeichnis starten.",
-    };
-    showText();
-    clearText();
-    lineEnd();
-    for (const std::string& line : lines) {
-        writeText(toCp437(line));
-        lineEnd();
-        std::cerr << line << '\n';
-    }
-    std::cerr.flush();
+    // What a student can do from the menu: close the other window (the
+    // menu starts every program in a folder of its own).
+    const std::string remedy = holder.otherUser
+                                   ? std::string(
+                                         "Der andere Benutzer muss sein Programm zuerst beenden; dann dieses Programm "
+                                         "noch einmal aus dem Menü starten.")
+                                   : "Aus dem Menü gestartet: bitte zuerst " +
+                                         (holder.program.empty() ? std::string("das andere Programmfenster")
+                                                                 : "das andere Fenster von " + holder.program) +
+                                         " schließen und dieses Programm dann noch einmal aus dem Menü starten.";
+    showNotice({"Dieses Verzeichnis wird gerade von " + who + " benutzt.",
+                "Zwei Programme im selben Verzeichnis würden einander die Hilfsdateien überschreiben.", remedy,
+                "Aus einem Terminal gestartet: das Programm in einem anderen Verzeichnis starten."},
+               "Ende mit einer Taste.");
     device.backend().acknowledgeFatalMessage(device);
     return false;
 }

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/image.hpp"
@@ -29,12 +30,33 @@ int writesAFile() {
 
 std::string console(const platform::HeadlessResult& result) { return platform::textAsUtf8(result.device->text); }
 
+// The console's words as one text: rows without their blanks at either end,
+// joined by one blank, so that a sentence reads the same wherever it breaks.
+std::string flowing(const platform::HeadlessResult& result) {
+    std::string text;
+    std::istringstream rows(console(result));
+    for (std::string row; std::getline(rows, row);) {
+        const std::size_t first = row.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        if (!text.empty()) text += ' ';
+        text += row.substr(first, row.find_last_not_of(' ') - first + 1);
+    }
+    return text;
+}
+
 TEST(DirectoryLock, SecondProgramInTheDirectoryEndsBeforeTouchingAFile) {
     struct Case {
         const char* holder;  // the name the first run records (nullptr: a lock file without a name)
         const char* named;   // how the second run names it
+        const char* remedy;  // what a student can do from the menu
     };
-    for (const Case c : {Case{"generator", "dem Programm \"generator\""}, Case{"", "einem anderen Programm"}}) {
+    const Case cases[] = {
+        {"generator", "dem Programm \"generator\"",
+         "Aus dem Menü gestartet: bitte zuerst das andere Fenster von generator schließen und dieses Programm dann "
+         "noch einmal aus dem Menü starten."},
+        {"", "einem anderen Programm", "bitte zuerst das andere Programmfenster schließen"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.holder);
         const fractal_testing::InTemporaryDirectory directory("directory-lock");
         platform::DirectoryLock first;
@@ -46,6 +68,13 @@ TEST(DirectoryLock, SecondProgramInTheDirectoryEndsBeforeTouchingAFile) {
         EXPECT_NE(console(second).find(std::string(" Dieses Verzeichnis wird gerade von ") + c.named + " benutzt."),
                   std::string::npos)
             << console(second);
+        // It says what to do, and that a key ends it.
+        EXPECT_NE(flowing(second).find(c.remedy), std::string::npos) << console(second);
+        EXPECT_NE(flowing(second).find("benutzt. Zwei Programme im selben Verzeichnis würden einander die "
+                                       "Hilfsdateien überschreiben."),
+                  std::string::npos)
+            << console(second);
+        EXPECT_TRUE(flowing(second).ends_with("Ende mit einer Taste.")) << console(second);
         // Once the first program has ended, the directory is free again.
         first.release();
         const auto third = platform::runHeadless(writesAFile, "", 1, "limitset");
@@ -122,6 +151,11 @@ TEST(DirectoryLock, WhatCannotBeLockedAtItsNameMeansInUse) {
         EXPECT_NE(console(second).find(" Dieses Verzeichnis wird gerade von einem anderen Benutzer benutzt."),
                   std::string::npos)
             << console(second);
+        EXPECT_NE(flowing(second).find("Der andere Benutzer muss sein Programm zuerst beenden; dann dieses Programm "
+                                       "noch einmal aus dem Menü starten."),
+                  std::string::npos)
+            << console(second);
+        EXPECT_TRUE(flowing(second).ends_with("Ende mit einer Taste.")) << console(second);
         EXPECT_TRUE(fs::exists(platform::kDirectoryLockFile));
         fs::permissions(platform::kDirectoryLockFile, fs::perms::owner_all);
     }
@@ -267,11 +301,10 @@ TEST(DirectoryLock, AReadOnlyDirectoryIsToldBeforeTheProgramRuns) {
         const auto waiting = platform::runHeadless(notesItRan, "", 1, "collage");
         EXPECT_TRUE(waiting.exhausted);
         EXPECT_FALSE(ranToItsEnd);
-        EXPECT_NE(
-            console(waiting).find("Dieses Verzeichnis ist schreibgeschützt: hier kann nichts gespeichert und keine"),
-            std::string::npos)
+        EXPECT_EQ(flowing(waiting),
+                  "Dieses Verzeichnis ist schreibgeschützt: hier kann nichts gespeichert und keine Stufe berechnet "
+                  "werden. Weiter mit einer Taste.")
             << console(waiting);
-        EXPECT_NE(console(waiting).find("\nStufe berechnet werden."), std::string::npos) << console(waiting);
         const auto ran = platform::runHeadless(notesItRan, "x", 1, "collage");
         EXPECT_EQ(ran.exitStatus, 0);
         EXPECT_TRUE(ranToItsEnd);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "notice_screen.hpp"
 #include "platform/run.hpp"
 #include "run_directory_lock.hpp"
 #include "sdl/sdl_backend.hpp"
@@ -31,6 +32,9 @@ int runInWindow(const std::string& title, const ProgramEntry& entry) {
     DirectoryLock lock;
     try {
         if (!lockDirectoryForRun(device, lock, title)) return kDirectoryInUseStatus;
+        // Started by the launcher in a folder other than the usual one: the
+        // student learns why, and where the files go, before the first menu.
+        tellLauncherNotice();
         return entry();
     } catch (const ProgramExit& exit) {
         return exit.status;
