@@ -46,8 +46,10 @@ int main(int argc, char** argv) {
     }
     const platform::RgbImage screen = platform::renderShown(*result.device);
     if (left < 0 || top < 0 || side < 256 || left + side > screen.width || top + side > screen.height) {
-        std::fprintf(stderr, "%s: the square %d,%d side %d does not fit the %dx%d screen\n", argv[0], left, top, side,
-                     screen.width, screen.height);
+        std::fprintf(stderr,
+                     "%s: the square %d,%d side %d must lie inside the %dx%d screen and have a side of at least 256 "
+                     "(the largest icon is 256x256, and a square is only reduced)\n",
+                     argv[0], left, top, side, screen.width, screen.height);
         return 2;
     }
     for (const int size : {48, 128, 256}) {
