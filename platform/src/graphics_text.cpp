@@ -14,6 +14,7 @@ void outTextXY(int x, int y, ScreenText text) {
     Device& d = detail::activeDevice();
     const std::string_view bytes = text.bytes();
     d.noteText(bytes);
+    d.pictureText.assign(bytes);
     const GraphicsState& g = d.graphics;
     const detail::ClipRect clip = detail::clipRect(g);
     const auto colour = detail::paletteIndex(g.colour);

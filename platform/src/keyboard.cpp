@@ -22,11 +22,14 @@ char readKeyFor(Device& d, KeyWaitState wait) {
     if (d.keys.empty()) {
         // Show everything drawn so far before blocking.
         d.refreshNow();
+        d.awaitingKey = true;
         while (d.keys.empty()) d.backend().waitForKey(d);
+        d.awaitingKey = false;
     }
     const std::uint8_t key = d.keys.front();
     d.keys.pop_front();
     d.keyWait = {};
+    d.readKeys.push_back(static_cast<char>(key));
     return static_cast<char>(key);
 }
 
@@ -45,7 +48,9 @@ bool keyWaiting() {
 
 bool escapeTyped() {
     Device& d = device();
-    return d.backend().takeEscape(d);
+    if (!d.backend().takeEscape(d)) return false;
+    d.readKeys.push_back(static_cast<char>(kEscape));
+    return true;
 }
 
 void discardTypedAhead() {

@@ -5,6 +5,7 @@
 
 #include "platform/file_store.hpp"
 #include "platform/image.hpp"
+#include "platform/recipe.hpp"
 #include "png_internal.hpp"
 
 namespace platform {
@@ -41,7 +42,9 @@ std::string freshScreenshotName(const std::string& directory, const std::string&
 // both names are free, and a name that appears meanwhile is skipped rather
 // than overwritten.
 std::string saveScreenshot(const Device& device, const std::string& directory, const std::string& stem) {
-    const std::vector<std::uint8_t> png = detail::encodePng(renderShown(device));
+    // The picture keeps its recipe: the program and the keys it has read.
+    const std::vector<std::uint8_t> png =
+        withPngTexts(detail::encodePng(renderShown(device)), recipeTexts(recipeOf(device, stem)));
     if (png.empty()) return {};
     const bool withText = device.shown == ScreenKind::text;
     const std::string text = withText ? textAsUtf8(device.text) : std::string();

@@ -211,6 +211,15 @@ public:
     ScreenKind shown = ScreenKind::text;
     bool graphicsModeEntered = false;
     std::deque<std::uint8_t> keys;  // code page 437 bytes waiting to be read
+    // Every key the program has read since its start, in order, as it read
+    // it (a click as the keys it typed; an Escape that hurried a drawing
+    // too): the picture's recipe (recorded_keys.hpp).
+    std::string readKeys;
+    // While the program waits in a key read for a key not yet typed.
+    bool awaitingKey = false;
+    // The last text drawn into the graphics screen (code page 437): the
+    // question a program asks in its picture.
+    std::string pictureText;
     std::uint32_t randomState = 0x2545F491u;
     // Texts written on the console or into a picture that hold UTF-8 (a
     // source text that skipped the conversion to code page 437); the first

@@ -48,7 +48,9 @@ bool readPng(const std::string& path, RgbImage& image);
 std::string freshScreenshotName(const std::string& directory, const std::string& stem, const std::string& extension);
 
 // Saves what is shown like the F12 key does: a PNG, and for the text console
-// also its rows as UTF-8 text beside it. Returns the PNG's path, or "" on failure.
+// also its rows as UTF-8 text beside it. The PNG keeps the picture's recipe
+// (recipe.hpp), with `stem` as the program's name. Returns the PNG's path,
+// or "" on failure.
 std::string saveScreenshot(const Device& device, const std::string& directory, const std::string& stem);
 
 }  // namespace platform
