@@ -93,7 +93,6 @@ void drawGlyphText(platform::ScreenText text, int x, int y, int colour, GlyphTab
     platform::setColour(colour);
     fillGlyphTable(colour, table);
     const std::string_view bytes = text.bytes();
-    platform::noteDrawnText(bytes);
     const int charWidth = screenMetrics().charWidth;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const int code = static_cast<unsigned char>(bytes[i]);
@@ -105,6 +104,9 @@ void drawGlyphText(platform::ScreenText text, int x, int y, int colour, GlyphTab
         else
             plotCell(table, code, x + offset * kCellSize, y);
     }
+    // After the letters drawn one by one: the text as a whole is the
+    // picture's last one.
+    platform::noteDrawnText(bytes);
     platform::setColour(saved);
 }
 

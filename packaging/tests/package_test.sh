@@ -101,7 +101,9 @@ for program_keys in "$@"; do
 done
 
 # fraktale-bild from /usr/bin remakes a README picture.
-(cd "$WORK" && fraktale-bild limitset fern.png '14\ri10\r jjjjjjjjjjjjjjjjjjj') || fail "fraktale-bild failed"
+# Status 3: the keys are used up while the program waits, as here.
+(cd "$WORK" && fraktale-bild limitset fern.png '14\ri10\r jjjjjjjjjjjjjjjjjjj' 2>/dev/null; [ $? -eq 3 ]) ||
+    fail "fraktale-bild failed"
 cmp -s "$WORK/fern.png" "$SOURCE/limitset/doc/limitset.png" || fail "the installed fraktale-bild draws another fern"
 [ "$(man -w limitset 2>/dev/null)" = /usr/share/man/man1/limitset.1.gz ] || fail "man does not find limitset(1)"
 

@@ -56,8 +56,9 @@ bool writePng(const std::string& path, const RgbImage& image) {
 }
 
 int storePngWithText(const std::string& pngPath, const RgbImage& image, const std::string& textPath,
-                     const std::string& text) {
-    const std::vector<std::uint8_t> png = detail::encodePng(image);
+                     const std::string& text, std::span<const PngText> texts) {
+    std::vector<std::uint8_t> png = detail::encodePng(image);
+    if (!texts.empty()) png = withPngTexts(png, texts);
     if (png.empty()) return EINVAL;
     const FileToStore files[] = {
         {pngPath, png}, {textPath, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())}};

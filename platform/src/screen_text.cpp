@@ -5,6 +5,10 @@
 
 namespace platform {
 
-void noteDrawnText(std::string_view bytes) { device().noteText(bytes); }
+void noteDrawnText(std::string_view bytes) {
+    Device& d = device();
+    d.noteText(bytes);
+    d.pictureText.assign(bytes);
+}
 
 }  // namespace platform

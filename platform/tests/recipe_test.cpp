@@ -13,12 +13,12 @@
 
 #include "headless_fixture.hpp"
 #include "platform/console.hpp"
-#include "platform/graphics.hpp"
 #include "platform/file_store.hpp"
+#include "platform/graphics.hpp"
 #include "platform/image.hpp"
 #include "platform/keyboard.hpp"
-#include "platform/pointer.hpp"
 #include "platform/png_text.hpp"
+#include "platform/pointer.hpp"
 #include "platform/recipe.hpp"
 #include "platform/run.hpp"
 #include "testing/temporary_directory.hpp"
@@ -47,12 +47,22 @@ TEST(Recipe, TheDeviceRecordsTheKeysAsTheProgramReadThem) {
         {"keys and a line with its edits", [] { readKey(), readLine(), readAnyKey(); }, "xab\bc\r ", "xab\bc\r "},
         // An Escape that hurries a drawing is read too; the keys after the
         // last read are not.
-        {"escape while busy", [] { readKey(), (void)escapeTyped(), readKey(); }, "a\x1b" "bcd", "a\x1b" "b"},
+        {"escape while busy", [] { readKey(), (void)escapeTyped(), readKey(); },
+         "a\x1b"
+         "bcd",
+         "a\x1b"
+         "b"},
         {"no escape typed", [] { (void)escapeTyped(), readKey(); }, "q", "q"},
         // A click is kept as the coordinates it typed (after Backspaces for
         // what was typed before it), both of them, then the next key.
         {"a click", pointQuestion, "12" + scriptClick(480, 120) + "k", "12\b\b1.005\r0.748\rk"},
-        {"a polling loop", [] { while (!keyWaiting()) {} readKey(); }, "z", "z"},
+        {"a polling loop",
+         [] {
+             while (!keyWaiting()) {
+             }
+             readKey();
+         },
+         "z", "z"},
     };
     for (const auto& c : cases) {
         const HeadlessResult run = runHeadless([&] { return c.program(), 0; }, c.script);
@@ -81,7 +91,11 @@ TEST(Recipe, KeysAreWrittenInTheKeyScriptSyntax) {
         {"\x1b\b\\", "\\e\\b\\\\"},
         {"\x84\x94\x81\xE1 x=-0.5", "äöüß x=-0.5"},
         {"\\r", "\\\\r"},  // a typed backslash before an r stays two keys
-        {std::string("a\x01" "b\x02" "c", 5), "abc"},
+        {std::string("a\x01"
+                     "b\x02"
+                     "c",
+                     5),
+         "abc"},
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(keyScriptOf(c.keys), c.script) << c.script;
@@ -93,18 +107,42 @@ TEST(Recipe, TheWaitingPromptIsTheQuestionTheUserSees) {
         std::function<void()> program;
         std::string prompt;
     } cases[] = {
-        {"a question on the text screen", [] { writeText("  Gew\x84hlt wird am =  "); readKey(); },
+        {"a question on the text screen",
+         [] {
+             writeText("  Gew\x84hlt wird am =  ");
+             readKey();
+         },
          "Gew\x84hlt wird am ="},
-        {"the row above a blank cursor row",
-         [] { writeText(" Weiter (j/n)?"), lineEnd(), lineEnd(), readKey(); }, "Weiter (j/n)?"},
+        {"the row above a blank cursor row", [] { writeText(" Weiter (j/n)?"), lineEnd(), lineEnd(), readKey(); },
+         "Weiter (j/n)?"},
         {"a question in the picture",
-         [] { showGraphics(); outTextXY(8, 8, " akzeptabel (j/n)?"); readKey(); }, "akzeptabel (j/n)?"},
+         [] {
+             showGraphics();
+             outTextXY(8, 8, " akzeptabel (j/n)?");
+             readKey();
+         },
+         "akzeptabel (j/n)?"},
         {"a line read in the picture",
-         [] { showGraphics(); outTextXY(8, 8, "n = "); readLine(); }, "n ="},
+         [] {
+             showGraphics();
+             outTextXY(8, 8, "n = ");
+             readLine();
+         },
+         "n ="},
         {"any key without a prompt of the picture",
-         [] { showGraphics(); outTextXY(8, 8, "Bild 1"); readAnyKey(); }, kKeyHint},
+         [] {
+             showGraphics();
+             outTextXY(8, 8, "Bild 1");
+             readAnyKey();
+         },
+         kKeyHint},
         {"any key after the picture's own prompt",
-         [] { showGraphics(); outTextXY(8, 8, "Taste"); readAnyKey(KeyPrompt::shown); }, "Taste"},
+         [] {
+             showGraphics();
+             outTextXY(8, 8, "Taste");
+             readAnyKey(KeyPrompt::shown);
+         },
+         "Taste"},
     };
     for (const auto& c : cases) {
         const HeadlessResult run = runHeadless([&] { return c.program(), 0; }, "");
@@ -201,7 +239,8 @@ TEST_F(PngTexts, AScreenshotKeepsItsRecipe) {
             readKey();
             return 0;
         },
-        "Gr\x94\xE1" "e\rj");
+        "Gr\x94\xE1"
+        "e\rj");
     ASSERT_FALSE(run.exhausted);
     const std::string saved = saveScreenshot(*run.device, directory_.path().string(), "juliainverse");
     ASSERT_EQ(saved, path("juliainverse-001.png"));

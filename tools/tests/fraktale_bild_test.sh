@@ -25,19 +25,22 @@ expect() {
     grep -qF -- "$text" <<<"$output" || fail "$* did not say \"$text\": $output"
 }
 
+# A run whose keys are used up while the program waits: status 3.
+ran_out() { "$@" 2>/dev/null; [ $? -eq 3 ]; }
+
 # The limit set of system 3 (a Sierpinski triangle) after two stages: a
 # picture, and the stage file of the program in the current directory.
 mkdir run && cd run || exit 1
-"$TOOL" limitset stufe.png '3\ri2\r jj' || fail "the limitset run failed"
+ran_out "$TOOL" limitset stufe.png '3\ri2\r jj' || fail "the limitset run failed"
 [ "$(png_size stufe.png)" = 640x480 ] || fail "stufe.png is $(png_size stufe.png), not 640x480"
 [ -s screen0 ] || fail "the program's stage file screen0 is not in the current directory"
 [ -f stufe.txt ] || fail "no text screen stufe.txt beside the picture"
 [ "$(wc -l <stufe.txt)" -eq 25 ] || fail "stufe.txt has $(wc -l <stufe.txt) rows, not 25"
 grep -q "Dreieck" stufe.txt || fail "stufe.txt does not show the initial-set menu: $(cat stufe.txt)"
 # Twice as large: every pixel a 2x2 block, and otherwise the same picture.
-"$TOOL" --maßstab 2 limitset gross.png '3\ri2\r jj' || fail "the run with --maßstab 2 failed"
+ran_out "$TOOL" --maßstab 2 limitset gross.png '3\ri2\r jj' || fail "the run with --maßstab 2 failed"
 [ "$(png_size gross.png)" = 1280x960 ] || fail "gross.png is $(png_size gross.png), not 1280x960"
-"$TOOL" --massstab=3 escapetime 'drei fach.PNG' '' || fail "the run with --massstab=3 failed"
+ran_out "$TOOL" --massstab=3 escapetime 'drei fach.PNG' '' || fail "the run with --massstab=3 failed"
 [ "$(png_size 'drei fach.PNG')" = 1920x1440 ] || fail "the picture of scale 3 has the wrong size"
 [ -f 'drei fach.txt' ] || fail "the text beside 'drei fach.PNG' is missing"
 grep -q "Fluchtzeit" 'drei fach.txt' || fail "the text screen of escapetime's menu is not in 'drei fach.txt'"

@@ -15,7 +15,9 @@ while IFS=$'\t' read -r program picture keys; do
     count=$((count + 1))
     run="$WORK/$count"
     mkdir "$run"
-    if ! (cd "$run" && "$TOOL" "$program" picture.png "$keys" >/dev/null); then
+    # Status 3: the keys are used up while the program waits, as after
+    # every picture of the README.
+    if ! (cd "$run" && "$TOOL" "$program" picture.png "$keys" >/dev/null 2>&1; [ $? -eq 3 ]); then
         echo "FAIL: fraktale-bild $program $picture '$keys' failed" >&2
         failures=$((failures + 1))
     elif ! cmp -s "$run/picture.png" "$SOURCE/$picture"; then

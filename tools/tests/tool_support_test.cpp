@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "key_script.hpp"
 #include "picture_scaling.hpp"
+#include "platform/graphics.hpp"
+#include "platform/image.hpp"
+#include "platform/keyboard.hpp"
+#include "platform/pointer.hpp"
+#include "platform/recipe.hpp"
 #include "platform/run.hpp"
 
 namespace {
@@ -92,6 +98,42 @@ RgbImage numbered(int width, int height) {
 
 std::uint8_t channel(const RgbImage& image, int x, int y, int c) {
     return image.rgb[(static_cast<std::size_t>(y) * image.width + x) * 3 + c];
+}
+
+// Every key a program can read comes back from its recorded script as it
+// was read: the recipe of a picture is a script fraktale-bild runs.
+TEST(KeyScript, RecordedKeysComeBackFromTheirScript) {
+    std::string keys(1, '\0');
+    for (int byte = 3; byte < 256; ++byte) keys.push_back(static_cast<char>(byte));
+    keys += "\r\\r\\\\e\x1b\b\n";
+    const std::string script = platform::keyScriptOf(keys);
+    EXPECT_EQ(keysFromScript(script), keys);
+}
+
+// A program that asks for a point of its picture and draws it.
+int pointProgram() {
+    platform::showGraphics();
+    platform::setPointerWindow({-2, 2, -1.5, 1.5});
+    const double x = std::stod(platform::readLine(255, platform::PointAxis::x));
+    const double y = std::stod(platform::readLine(255, platform::PointAxis::y));
+    platform::putPixel(static_cast<int>(std::lround((x + 2) / 4 * 639)),
+                       static_cast<int>(std::lround((1.5 - y) / 3 * 479)), 4);
+    platform::readKey();
+    return 0;
+}
+
+TEST(KeyScript, AClickAnswerIsRemadeFromTheRecordedScript) {
+    const auto clicked = platform::runHeadless(pointProgram, "0.1" + platform::scriptClick(100, 400) + "k");
+    ASSERT_EQ(clicked.clicksAnswered, 1);
+    const std::string script = platform::keyScriptOf(clicked.device->readKeys);
+    EXPECT_EQ(script.find('\x01'), std::string::npos);
+    const auto keys = keysFromScript(script);
+    ASSERT_TRUE(keys.has_value());
+    const auto remade = platform::runHeadless(pointProgram, *keys);
+    EXPECT_EQ(remade.clicksAnswered, 0);
+    EXPECT_FALSE(remade.exhausted);
+    EXPECT_EQ(platform::renderShown(*remade.device).rgb, platform::renderShown(*clicked.device).rgb);
+    EXPECT_EQ(clicked.device->frame.at(100, 400), 4);
 }
 
 TEST(PictureScaling, EnlargedRepeatsEveryPixelAsABlock) {

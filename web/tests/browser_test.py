@@ -165,7 +165,10 @@ class Headless:
         if quota is not None:
             command += ["--kontingent", str(quota)]
         command += [program, png, escaped(keys)]
-        subprocess.run(command, cwd=folder, check=True, timeout=600)
+        # Status 3: the keys are used up while the program waits for more.
+        status = subprocess.run(command, cwd=folder, timeout=600, stderr=subprocess.DEVNULL).returncode
+        if status not in (0, 3):
+            raise subprocess.CalledProcessError(status, command)
         _, _, rgb = read_png_rgb(png)
         with open(text, encoding="utf-8") as f:
             console = f.read()

@@ -47,8 +47,9 @@ window_picture="$SAVED"
 # The same clicks in a headless run.
 headless="$WORK/headless"
 mkdir -p "$headless"
+# Status 3: the keys are used up while the program waits for the next.
 (cd "$headless" && "$(dirname "$PROGRAM")/../tools/fraktale-bild" escapetime detail.png \
-    'a\r20\r\r d\m160,160;j\m320,319;jj2\r20\r') >"$WORK/headless.log" 2>&1 ||
+    'a\r20\r\r d\m160,160;j\m320,319;jj2\r20\r'; [ $? -eq 3 ]) >"$WORK/headless.log" 2>&1 ||
     fail "the headless run failed: $(cat "$WORK/headless.log")"
 differing="$(differing_pixels "$window_picture" "$headless/detail.png")"
 [ "$differing" = "0" ] || fail "the window's picture differs from the headless one in $differing pixels"

@@ -69,7 +69,8 @@ rm -f "$PROGRAM_DIR/oldjulia" "$PROGRAM_DIR/newjulia"  # room for the headless r
 
 headless="$WORK/headless"
 mkdir -p "$headless"
-(cd "$headless" && "$(dirname "$PROGRAM")/../tools/fraktale-bild" juliainverse tree.png "$keys") \
+# Status 3: the keys are used up while the program waits for the next.
+(cd "$headless" && "$(dirname "$PROGRAM")/../tools/fraktale-bild" juliainverse tree.png "$keys"; [ $? -eq 3 ]) \
     >"$WORK/headless.log" 2>&1 || fail "the headless run failed: $(cat "$WORK/headless.log")"
 rm -f "$headless/oldjulia" "$headless/newjulia"
 differing="$(differing_pixels "$window_picture" "$headless/tree.png")"

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/device.hpp"
+#include "platform/png_text.hpp"
 
 namespace platform {
 
@@ -35,11 +37,12 @@ bool writePng(const std::string& path, const RgbImage& image);
 // Writes text as it is (for the console rows beside a picture). Returns false
 // (and leaves no partial file) on failure.
 bool writeTextFile(const std::string& path, const std::string& text);
-// Stores the image as a PNG and a text beside it as one (both or neither).
-// Returns 0 or the error number of the failure (EINVAL: the image cannot be
-// encoded), for fileErrorReason.
+// Stores the image as a PNG and a text beside it as one (both or neither);
+// the PNG with `texts` in its text chunks (png_text.hpp). Returns 0 or the
+// error number of the failure (EINVAL: the image cannot be encoded), for
+// fileErrorReason.
 int storePngWithText(const std::string& pngPath, const RgbImage& image, const std::string& textPath,
-                     const std::string& text);
+                     const std::string& text, std::span<const PngText> texts = {});
 // Reads an 8-bit RGB or RGBA PNG (for reference-image comparisons).
 bool readPng(const std::string& path, RgbImage& image);
 

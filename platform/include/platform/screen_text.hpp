@@ -75,7 +75,8 @@ private:
 // table of ASCII lines, a record's name field).
 constexpr ScreenText screenBytes(std::string_view cp437) { return ScreenText(ScreenText::Bytes{}, cp437); }
 
-// For texts drawn a character at a time: lets the device see the whole text
+// For texts drawn into the picture a character at a time, after the last
+// one: lets the device see the whole text, also as the picture's last text
 // (writeText and outTextXY do this themselves).
 void noteDrawnText(std::string_view bytes);
 
