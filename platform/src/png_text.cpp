@@ -4,6 +4,7 @@
 #include "platform/png_text.hpp"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -82,6 +83,28 @@ std::optional<PngText> internationalText(std::string_view data) {
     return PngText{std::string(data.substr(0, keywordEnd)), std::string(data.substr(translatedEnd + 1))};
 }
 
+// The text in Latin-1, if every character has a Latin-1 form other than
+// the control characters (a line break aside).
+std::optional<std::string> asLatin1(std::string_view utf8) {
+    std::string text;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x80) {
+            if (byte < 0x20 && byte != '\n') return std::nullopt;
+            text += static_cast<char>(byte);
+        } else if ((byte == 0xC2 || byte == 0xC3) && i + 1 < utf8.size() &&
+                   (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
+            const unsigned next = static_cast<unsigned char>(utf8[++i]);
+            const unsigned code = (byte & 0x1Fu) << 6 | (next & 0x3Fu);
+            if (code < 0xA0) return std::nullopt;
+            text += static_cast<char>(code);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> withPngTexts(std::span<const std::uint8_t> png, std::span<const PngText> texts) {
@@ -90,6 +113,12 @@ std::vector<std::uint8_t> withPngTexts(std::span<const std::uint8_t> png, std::s
     for (const PngText& entry : texts) {
         if (!validKeyword(entry.keyword)) return {};
         std::vector<std::uint8_t> data(entry.keyword.begin(), entry.keyword.end());
+        if (const auto latin1 = asLatin1(entry.text)) {
+            data.push_back(0);
+            data.insert(data.end(), latin1->begin(), latin1->end());
+            appendChunk(out, "tEXt", data);
+            continue;
+        }
         // End of keyword, uncompressed, method 0, no language tag, no
         // translated keyword.
         data.insert(data.end(), {0, 0, 0, 0, 0});

@@ -185,7 +185,20 @@ protected:
 TEST_F(PngTexts, TextsAreAddedWithoutChangingAPixelAndReadBack) {
     ASSERT_TRUE(writePng(path("plain.png"), smallImage()));
     const std::vector<std::uint8_t> plain = bytesOf(path("plain.png"));
-    const std::vector<PngText> texts = {{"Programm", "escapetime"}, {"Tasten", "a\\r100\\rj äöü \\\\"}};
+    // Latin-1 texts go as tEXt, which every viewer shows; others as iTXt.
+    const struct {
+        std::string text;
+        std::string type;
+        std::string stored;  // the chunk's text bytes
+    } cases[] = {
+        {"escapetime", "tEXt", "escapetime"},
+        {"a\\r100\\rj äöü \\\\", "tEXt", "a\\r100\\rj \xE4\xF6\xFC \\\\"},
+        {"x = π ▒", "iTXt", std::string(4, '\0') + "x = π ▒"},
+        {"zwei\nZeilen", "tEXt", "zwei\nZeilen"},
+        {"mit\tTab", "iTXt", std::string(4, '\0') + "mit\tTab"},
+    };
+    std::vector<PngText> texts;
+    for (const auto& c : cases) texts.push_back({"K" + std::to_string(texts.size()), c.text});
     const std::vector<std::uint8_t> marked = withPngTexts(plain, texts);
     ASSERT_GT(marked.size(), plain.size());
     ASSERT_EQ(storeFile(path("marked.png"), marked), 0);
@@ -194,14 +207,15 @@ TEST_F(PngTexts, TextsAreAddedWithoutChangingAPixelAndReadBack) {
     EXPECT_EQ(read.rgb, smallImage().rgb);
     const auto back = pngTexts(marked);
     ASSERT_TRUE(back.has_value());
-    ASSERT_EQ(back->size(), 2u);
-    EXPECT_EQ((*back)[0].keyword, "Programm");
-    EXPECT_EQ((*back)[0].text, "escapetime");
-    EXPECT_EQ((*back)[1].text, "a\\r100\\rj äöü \\\\");
-    // Each chunk's checksum is the one zlib computes.
-    const std::string body = std::string("Tasten") + std::string(5, '\0') + "a\\r100\\rj äöü \\\\";
-    const std::vector<std::uint8_t> expected = chunk("iTXt", body);
-    EXPECT_NE(std::search(marked.begin(), marked.end(), expected.begin(), expected.end()), marked.end());
+    ASSERT_EQ(back->size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ((*back)[i].keyword, texts[i].keyword);
+        EXPECT_EQ((*back)[i].text, cases[i].text);
+        // The chunk as the format has it, with the checksum zlib computes.
+        const std::vector<std::uint8_t> expected = chunk(cases[i].type, texts[i].keyword + '\0' + cases[i].stored);
+        EXPECT_NE(std::search(marked.begin(), marked.end(), expected.begin(), expected.end()), marked.end())
+            << cases[i].text;
+    }
 }
 
 TEST_F(PngTexts, ChunksOfOtherWritersAreReadAndDamagedOnesLeftOut) {

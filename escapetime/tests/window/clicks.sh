@@ -3,7 +3,8 @@
 # answers Anfang and Dach, the lower right (0.5, -0.5) Ende and Boden),
 # while the band shows the world coordinates under the pointer; the title
 # follows the pictures; the picture is the one a headless run of the same
-# clicks draws, pixel for pixel.
+# clicks draws, pixel for pixel, and the one fraktale-bild remakes from the
+# recipe F12 keeps in it.
 #
 #   run_window_test.sh build/escapetime/escapetime escapetime/tests/window/clicks.sh
 
@@ -54,6 +55,25 @@ mkdir -p "$headless"
 differing="$(differing_pixels "$window_picture" "$headless/detail.png")"
 [ "$differing" = "0" ] || fail "the window's picture differs from the headless one in $differing pixels"
 log "the clicked detail is the headless one"
+
+# The picture F12 saved keeps its recipe (read by ImageMagick): the keys
+# typed, the clicks as the coordinates they typed. fraktale-bild remakes it
+# from there, at scale 1 pixel for pixel, at scale 2 every pixel doubled.
+[ "$(identify -format '%[Programm]' "$window_picture")" = escapetime ] || fail "F12's picture names no program"
+recorded="$(identify -format '%[Tasten]' "$window_picture")"
+log "recorded keys: $recorded"
+[[ "$recorded" == 'a\r20\r\r d'* && "$recorded" != *'\m'* ]] || fail "F12's picture keeps other keys: $recorded"
+remade="$WORK/remade"
+mkdir -p "$remade"
+(cd "$remade" && "$(dirname "$PROGRAM")/../tools/fraktale-bild" --wie "$window_picture" eins.png &&
+    "$(dirname "$PROGRAM")/../tools/fraktale-bild" --maßstab 2 --wie "$window_picture" zwei.png) \
+    >"$WORK/remade.log" 2>&1 || fail "the remake from the recipe failed: $(cat "$WORK/remade.log")"
+differing="$(differing_pixels "$window_picture" "$remade/eins.png")"
+[ "$differing" = "0" ] || fail "the picture remade from the recipe differs in $differing pixels"
+convert "$window_picture" -scale 200% "$remade/doubled.png"
+differing="$(differing_pixels "$remade/doubled.png" "$remade/zwei.png" 1280x960+0+0)"
+[ "$differing" = "0" ] || fail "the recipe at scale 2 is not the picture doubled: $differing pixels differ"
+log "the picture is remade from its recipe"
 
 type_keys " m"
 wait_for_screenshot_match 10 "the main menu again" console_with_text

@@ -16,8 +16,10 @@ struct PngText {
     std::string text;     // UTF-8
 };
 
-// The PNG file with the texts added right after its header chunk, each as
-// an uncompressed iTXt chunk. Empty when `png` is no PNG file or a keyword
+// The PNG file with the texts added right after its header chunk: a text
+// with a Latin-1 form (and no control character but the line break) as a
+// tEXt chunk, which every tool shows, any other as an uncompressed iTXt
+// chunk. Empty when `png` is no PNG file or a keyword
 // is not 1 to 79 printable ASCII characters (no blank at either end).
 std::vector<std::uint8_t> withPngTexts(std::span<const std::uint8_t> png, std::span<const PngText> texts);
 
