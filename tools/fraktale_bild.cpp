@@ -260,7 +260,7 @@ int main(int argc, char** argv) {
         return usageError("unbekanntes Programm \"" + programName + "\" (es gibt " + fractal_tools::programNames(", ") +
                           ")");
     }
-    if (const std::string why = whyNotAPictureName(picturePath); !why.empty()) return usageError(why);
+    if (const std::string whyNot = whyNotAPictureName(picturePath); !whyNot.empty()) return usageError(whyNot);
     const std::string textPath = textPathBeside(picturePath);
     std::string whyNoKeys;
     const auto keys = fractal_tools::keysFromScript(script, &whyNoKeys);

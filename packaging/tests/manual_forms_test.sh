@@ -9,10 +9,10 @@ help="$("$tool" --help)" || { echo "FAIL: $tool --help ended with $?" >&2; exit 
 rendered="$(MANWIDTH=250 MANPAGER=cat man -E UTF-8 --nh --nj -l "$page" 2>&1)" ||
     { echo "FAIL: man cannot show $page: $rendered" >&2; exit 1; }
 
-# Options: "--word", "-x" and "--" alone, never the hyphen inside a word
+# Options: "--word" (also "--two-words"), "-x" and "--" alone, never the hyphen inside a word
 # ("UTF-8-Text"). Key forms: a backslash with a letter or a backslash, and
 # the click "\mX,Y;".
-mapfile -t options < <(grep -oP '(?<![\w-])-(-[a-zß]+|[a-z](?![\w-])|-(?=[\s\]]))' <<<"$help" | sort -u)
+mapfile -t options < <(grep -oP '(?<![\w-])-(-[a-zß]+(-[a-zß]+)*|[a-z](?![\w-])|-(?=[\s\]]))' <<<"$help" | sort -u)
 mapfile -t keys < <(grep -oP '\\(mX,Y;|[a-z\\])' <<<"$help" | sort -u)
 if [ "${#options[@]}" -eq 0 ] || [ "${#keys[@]}" -eq 0 ]; then
     echo "FAIL: found no options or no key forms in the help of $tool: $help" >&2

@@ -86,7 +86,7 @@ left="$(find . -maxdepth 1 -type f)"
 
 # After "--" keys beginning with "-" are keys; ".PNG" in any case names a
 # picture, and its text takes the name without it.
-"$TOOL" -- limitset Minus.Png '-\r' || fail "keys beginning with - after -- were refused"
+ran_out "$TOOL" -- limitset Minus.Png '-\r' || fail "keys beginning with - after -- were refused"
 [ -s Minus.Png ] && [ -f Minus.txt ] || fail "no Minus.Png and Minus.txt: $(ls)"
 rm -f Minus.Png Minus.txt
 
