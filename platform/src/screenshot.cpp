@@ -1,4 +1,5 @@
 // Screenshots under fresh names: <stem>-001.png, <stem>-002.png, ...
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -41,11 +42,16 @@ std::string freshScreenshotName(const std::string& directory, const std::string&
 // The PNG and the text file share their number; a number is taken only when
 // both names are free, and a name that appears meanwhile is skipped rather
 // than overwritten.
-std::string saveScreenshot(const Device& device, const std::string& directory, const std::string& stem) {
+std::string saveScreenshot(const Device& device, const std::string& directory, const std::string& stem, int* error) {
+    const auto failed = [error](int number) {
+        if (error != nullptr) *error = number;
+        return std::string();
+    };
+    if (error != nullptr) *error = 0;
     // The picture keeps its recipe: the program and the keys it has read.
     const std::vector<std::uint8_t> png =
         withPngTexts(detail::encodePng(renderShown(device)), recipeTexts(recipeOf(device, stem)));
-    if (png.empty()) return {};
+    if (png.empty()) return failed(EINVAL);
     const bool withText = device.shown == ScreenKind::text;
     const std::string text = withText ? textAsUtf8(device.text) : std::string();
     const auto* textBytes = reinterpret_cast<const std::uint8_t*>(text.data());
@@ -57,9 +63,9 @@ std::string saveScreenshot(const Device& device, const std::string& directory, c
         const FileToStore files[] = {{pngPath, png}, {textPath, std::span(textBytes, text.size())}};
         const StoreResult result = storeFiles(std::span(files, withText ? 2 : 1), Overwrite::never);
         if (result.error == EEXIST) continue;
-        return result.stored() ? pngPath : std::string();
+        return result.stored() ? pngPath : failed(result.error);
     }
-    return {};
+    return failed(EEXIST);
 }
 
 }  // namespace platform

@@ -236,4 +236,44 @@ TEST_F(FrameComposition, TheBandShowsProgressTheKeyHintAndTheWorldUnderThePointe
     EXPECT_EQ(device.frame.pixels, frameBefore);
 }
 
+// The window's notice (where F12 saved the picture) stands in the band on
+// either screen, over what the band showed, and never in the console's rows
+// or in the picture above the band.
+TEST_F(FrameComposition, TheNoticeStandsInTheBandOnEitherScreen) {
+    const std::uint32_t ink = platform::frame::toArgb(platform::kPalette[14]);
+    const auto inkInBand = [&](const std::vector<std::uint32_t>& pixels) {
+        int count = 0;
+        for (int y = platform::frame::kOverlayTop; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x) count += at(pixels, x, y) == ink ? 1 : 0;
+        return count;
+    };
+    FrameExtras notice;
+    notice.notice = "Bild gespeichert: ~/Fraktale/limitset/limitset-001.png";
+    for (const ScreenKind screen : {ScreenKind::text, ScreenKind::graphics}) {
+        SCOPED_TRACE(screen == ScreenKind::text ? "text" : "graphics");
+        device.shown = screen;
+        device.lineEdit.active = screen == ScreenKind::graphics;  // over a line being typed
+        device.lineEdit.text = "12345";
+        const RgbImage picture = platform::renderShown(device);
+        const auto shown = compose(notice);
+        const auto changed = differences(shown, picture);
+        ASSERT_FALSE(changed.empty());
+        EXPECT_GE(changedRows(changed).front(), platform::frame::kOverlayTop);
+        EXPECT_GT(inkInBand(shown), 200);
+        // Another text is another picture; the typed line is not in it.
+        FrameExtras other = notice;
+        other.notice = "Bild nicht gespeichert: Zugriff verweigert";
+        EXPECT_NE(compose(other), shown);
+        EXPECT_NE(compose({}), shown);
+        device.lineEdit.text = "99999";
+        EXPECT_EQ(compose(notice), shown);
+    }
+    device.lineEdit.active = false;
+    // A fatal message over a picture keeps the notice below it too.
+    device.shown = ScreenKind::graphics;
+    FrameExtras fatal = notice;
+    fatal.forceText = true;
+    EXPECT_GT(inkInBand(compose(fatal)), 200);
+}
+
 }  // namespace

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "frame/frame_composition.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
@@ -33,7 +35,23 @@ protected:
     sdl_test::WindowRig rig;
 };
 
+// The window's picture as composed from the device with these extras.
+std::vector<std::uint32_t> composed(const platform::Device& device, const platform::frame::FrameExtras& extras) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(platform::kScreenWidth) * platform::kScreenHeight);
+    platform::frame::composeFrame(device, extras, pixels.data(), platform::kScreenWidth);
+    return pixels;
+}
+
+platform::frame::FrameExtras withNotice(const std::string& utf8) {
+    platform::frame::FrameExtras extras;
+    extras.notice = platform::toCp437(utf8);
+    return extras;
+}
+
 TEST_F(SdlWindowBackend, F12SavesAFreshPictureEachTimeAndTouchesNothing) {
+    // The band names the folder with the home as "~".
+    const sdl_test::EnvironmentOverride home({{"HOME", directory_.path().parent_path().string()}});
+    const std::string folder = "~/" + directory_.path().filename().string() + "/";
     ASSERT_TRUE(rig.ready());
     platform::showGraphics();
     platform::setColour(4);
@@ -51,8 +69,10 @@ TEST_F(SdlWindowBackend, F12SavesAFreshPictureEachTimeAndTouchesNothing) {
     ASSERT_TRUE(platform::readPng(first[0].string(), saved));
     const platform::RgbImage shown = platform::renderShown(*rig.device);
     EXPECT_EQ(saved.rgb, shown.rgb);
-    EXPECT_EQ(std::string(SDL_GetWindowTitle(rig.window->handle())),
-              "sdltest — gespeichert: " + first[0].filename().string());
+    // The band says where it went, over the picture; the title stays.
+    EXPECT_EQ(std::string(SDL_GetWindowTitle(rig.window->handle())), "sdltest");
+    EXPECT_EQ(rig.window->shownPicture(),
+              composed(*rig.device, withNotice("Bild gespeichert: " + folder + first[0].filename().string())));
     EXPECT_EQ(rig.device->frame.pixels, frameBefore);
     EXPECT_EQ(rig.device->text.cells, textBefore);
 
@@ -67,8 +87,35 @@ TEST_F(SdlWindowBackend, F12SavesAFreshPictureEachTimeAndTouchesNothing) {
     const auto texts = filesWithExtension(".txt");
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NE(fileContents(texts[0]).find("Gewählt wird g = "), std::string::npos);
+    // On the text screen the band stands below the 25 rows, which the text
+    // file holds as they were.
+    EXPECT_EQ(rig.window->shownPicture(),
+              composed(*rig.device, withNotice("Bild gespeichert: " + folder + second[1].filename().string())));
+    EXPECT_EQ(fileContents(texts[0]).find("Bild"), std::string::npos);
 
     EXPECT_EQ(rig.device->text.cells, textShown);
+}
+
+// A picture F12 cannot save: the band gives the reason, and the program goes on.
+TEST_F(SdlWindowBackend, F12ThatFailsSaysWhyInTheBand) {
+    ASSERT_TRUE(rig.ready());
+    platform::showGraphics();
+    platform::setColour(4);
+    platform::rectangle(10, 10, 200, 100);
+    // The current directory is gone (removed under the program's feet).
+    std::filesystem::create_directory("weg");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path("weg");
+    std::filesystem::remove(before / "weg");
+    push(keyDownEvent(SDLK_F12));
+    EXPECT_FALSE(platform::keyWaiting());
+    EXPECT_EQ(rig.window->shownPicture(),
+              composed(*rig.device, withNotice("Bild nicht gespeichert: Datei oder Verzeichnis nicht gefunden")));
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(filesWithExtension(".png").empty());
+    // The notice goes after its time, by itself.
+    rig.backend->sleepMs(*rig.device, static_cast<int>(platform::sdl::kBandNoticeTime.count()) + 100);
+    EXPECT_EQ(rig.window->shownPicture(), composed(*rig.device, {}));
 }
 
 TEST_F(SdlWindowBackend, PresentingTheInputBandLeavesTheFramebufferAlone) {

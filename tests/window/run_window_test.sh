@@ -48,7 +48,10 @@
 #   save_with_f12 STEM EXTENSION     press F12, wait for STEM-NNN.EXTENSION; SAVED is its path
 #   sync_with_f12 STEM EXTENSION     the same, or until the program has ended: after it the
 #                                    program has handled every key typed before
-#   expect_title_names_saved STEM    the window title names the file in SAVED
+#   expect_band_names_saved          the band says where F12 saved SAVED (standard output too,
+#                                    the home as "~"), and the title does not; BAND_SHOT is a
+#                                    screenshot with the notice
+#   expect_band_notice_gone          the band's notice goes after its 3 s
 #   window_title                     the window's current title
 #   program_running                  whether the program is still running
 #   send_close_signal                SIGTERM to the program (SDL turns it into a quit)
@@ -425,9 +428,24 @@ save_with_f12() {  # STEM EXTENSION: presses F12, waits for STEM-NNN.EXTENSION; 
     poll 5 "the F12 $2 file" f12_file_saved "$1" "$2"
 }
 
-expect_title_names_saved() {  # STEM: the window title names the file F12 saved
-    title_names_file() { [[ "$(window_title)" == "$1 — gespeichert: $(basename "$SAVED")" ]]; }
-    poll 2 "the window title to name the saved file" title_names_file "$1"
+expect_band_names_saved() {
+    local path shown title
+    path="$(realpath -e -- "$SAVED")" || fail "no file $SAVED"
+    shown="$path"
+    [ -n "${HOME:-}" ] && [ "$HOME" != / ] && [[ "$path" == "${HOME%/}/"* ]] && shown="~/${path#"${HOME%/}/"}"
+    notice_printed() { grep -qxF "Bild gespeichert: $1" "$WORK/program.out"; }
+    poll 3 "the notice \"Bild gespeichert: $shown\"" notice_printed "$shown"
+    # The first cells of the band ("Bild") have the band's ink.
+    band_with_notice() { [ "$(count_colour "$1" "#FFFF55" 32x8+4+468)" -gt 20 ]; }
+    wait_for_screenshot_match 3 "the notice in the band" band_with_notice
+    BAND_SHOT="$MATCHED_SHOT"
+    title="$(window_title)"
+    [[ "$title" != *gespeichert* ]] || fail "the window title names the saved file: $title"
+}
+
+expect_band_notice_gone() {
+    band_changed() { [ "$(differing_pixels "$(shot_file "$1")" "$(shot_file "$BAND_SHOT")" 640x16+0+464)" != 0 ]; }
+    wait_for_screenshot_match 6 "the band's notice to go" band_changed
 }
 
 sync_with_f12() {  # STEM EXTENSION: F12, then until the program has saved it or has ended

@@ -47,7 +47,8 @@ differing="$(differing_pixels "$SAVED" "$(shot_file "$MATCHED_SHOT")" 640x464+0+
 [ "$differing" = "0" ] || fail "the F12 picture differs from the window in $differing pixels above the band"
 [ "$(count_other "$SAVED" "#FFFFFF" 640x16+0+464)" = "0" ] || fail "the F12 picture contains the input band"
 [ -z "$(compgen -G "$PROGRAM_DIR/fenstertest-*.txt")" ] || fail "F12 on a picture wrote a text file"
-expect_title_names_saved fenstertest
+expect_band_names_saved
+expect_band_notice_gone
 
 type_keys "\n"
 expect_file number.txt 5

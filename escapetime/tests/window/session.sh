@@ -53,6 +53,11 @@ type_keys "s"      # the picture browser: the list of apar
 save_with_f12 escapetime txt
 grep -q "Die Datei apar enthält derzeit 1 Einträge" "$SAVED" ||
     fail "the list does not show the stored entry: $(grep -v '^ *$' "$SAVED" | head -n 3)"
+# The band below the list names the saved file (the picture is the .png
+# beside the text), and goes after its time.
+SAVED="${SAVED%.txt}.png"
+expect_band_names_saved
+expect_band_notice_gone
 
 type_keys "s"      # the viewer shows entry 0
 wait_for_screenshot_match 20 "the stored picture in the viewer" apfel_shown

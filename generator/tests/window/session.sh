@@ -54,14 +54,18 @@ stage1_lifted() {  # SHOT: the gap at height 1/2, the axis under it erased, the 
         [ "$(screen_pixel "$1" 320 373)" = "#FFFFFF" ]
 }
 wait_for_screenshot_match 10 "lifting stage 1 finished at once" stage1_lifted
+lifted="$MATCHED_SHOT"
 # Once F12 is handled, the program has read what was typed before (a "j"
-# left over would have started stage 2 by now).
+# left over would have started stage 2 by now). Its notice in the band goes
+# after a while.
 sync_with_f12 generator png
+expect_band_names_saved
+expect_band_notice_gone
 take_screenshot after-wait
 # Stage 2 would start at once with the gap (1/9, 2/9) on the axis row.
 [ "$(screen_pixel after-wait 231 373)" = "#0000AA" ] ||
     fail "stage 2 started from a key typed during stage 1 (the axis under its first gap is erased)"
-[ "$(differing_pixels "$(shot_file "$MATCHED_SHOT")" "$(shot_file after-wait)")" = 0 ] ||
+[ "$(differing_pixels "$(shot_file "$lifted")" "$(shot_file after-wait)")" = 0 ] ||
     fail "the picture changed after the question was asked"
 type_keys "n"
 wait_for_screenshot_match 10 "the main menu after the lifting" console_with_text

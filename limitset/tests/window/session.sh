@@ -80,7 +80,7 @@ colours="$(colour_histogram "$stage1" 640x463+0+0 | wc -l)"
 save_with_f12 limitset png
 differing="$(differing_pixels "$SAVED" "$(shot_file "$stage1")")"
 [ "$differing" = "0" ] || fail "the F12 picture differs from the window in $differing pixels"
-expect_title_names_saved limitset
+expect_band_names_saved
 
 type_keys "j"     # next stage
 wait_for_screenshot_match 30 "stage 2" stage_with_key_line "$stage1"

@@ -53,7 +53,9 @@ std::string freshScreenshotName(const std::string& directory, const std::string&
 // Saves what is shown like the F12 key does: a PNG, and for the text console
 // also its rows as UTF-8 text beside it. The PNG keeps the picture's recipe
 // (recipe.hpp), with `stem` as the program's name. Returns the PNG's path,
-// or "" on failure.
-std::string saveScreenshot(const Device& device, const std::string& directory, const std::string& stem);
+// or "" on failure, with the error number in `error` when given
+// (fileErrorReason).
+std::string saveScreenshot(const Device& device, const std::string& directory, const std::string& stem,
+                           int* error = nullptr);
 
 }  // namespace platform

@@ -19,7 +19,7 @@ constexpr int kCellWidth = 8;
 constexpr int kCursorFirstRow = 14;  // the underline: the two bottom rows of a cell
 constexpr int kBandTextTop = kOverlayTop + 4;
 constexpr int kBandLeft = 4;
-constexpr int kBandColumns = (kScreenWidth - kBandLeft) / kCellWidth;
+static_assert(kBandColumns == (kScreenWidth - kBandLeft) / kCellWidth);
 constexpr Rgb kBandColour{16, 16, 40};
 constexpr int kProgressLabelCells = 24;
 
@@ -132,7 +132,9 @@ void composeBand(const Device& device, const FrameExtras& extras, std::uint32_t*
         for (int x = 0; x < kScreenWidth; ++x) out[x] = darken(out[x]);
     }
     const std::uint32_t ink = toArgb(kPalette[14]);
-    if (device.lineEdit.active) {
+    if (!extras.notice.empty()) {
+        drawBandText(std::string_view(extras.notice).substr(0, kBandColumns), 0, ink, pixels, pitch);
+    } else if (device.lineEdit.active) {
         composeLine(device, extras.overlayCursor, ink, pixels, pitch);
     } else if (extras.progress && device.progress.active) {
         composeProgress(device.progress, ink, pixels, pitch);
@@ -148,6 +150,7 @@ bool overlayVisible(const Device& device, const FrameExtras& extras) {
 }
 
 bool bandVisible(const Device& device, const FrameExtras& extras) {
+    if (!extras.notice.empty()) return true;
     if (device.shown != ScreenKind::graphics || extras.forceText) return false;
     return device.lineEdit.active || (extras.progress && device.progress.active) || extras.keyHint;
 }
@@ -155,6 +158,7 @@ bool bandVisible(const Device& device, const FrameExtras& extras) {
 void composeFrame(const Device& device, const FrameExtras& extras, std::uint32_t* pixels, int pitch) {
     if (extras.forceText || device.shown == ScreenKind::text) {
         composeText(device, extras.textCursor, pixels, pitch);
+        if (bandVisible(device, extras)) composeBand(device, extras, pixels, pitch);
         return;
     }
     composeGraphics(device, pixels, pitch);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/device.hpp"
 
@@ -16,18 +17,24 @@ struct FrameExtras {
     bool forceText = false;      // show the console even while graphics is shown
     bool progress = false;       // the bar and label of long work (device.progress) in the band
     bool keyHint = false;        // "weiter mit einer Taste" in the band
+    // A short message of the window's own (code page 437) in the band, over
+    // anything else there, on the graphics screen and below the console alike.
+    std::string notice;
 };
 
 // The band: the bottom rows of the window while the graphics screen is
 // shown and a line is read (the typed text, and beside it the world
 // coordinates under the pointer during a point question), long work runs,
-// or any key has long been awaited.
+// or any key has long been awaited; and on either screen while the window
+// has a notice (below the console's 25 rows, which stay as they are).
 inline constexpr int kOverlayHeight = 16;
 inline constexpr int kOverlayTop = kScreenHeight - kOverlayHeight;
+// The characters the band has room for.
+inline constexpr int kBandColumns = (kScreenWidth - 4) / 8;
 
 // Whether the band shows a line being read (and so the blinking cursor).
 bool overlayVisible(const Device& device, const FrameExtras& extras);
-// Whether the band is drawn at all.
+// Whether the band is drawn at all (over a picture or below the console).
 bool bandVisible(const Device& device, const FrameExtras& extras);
 
 // pitch: pixels per row of `pixels` (at least 640).

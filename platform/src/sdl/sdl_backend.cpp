@@ -1,7 +1,9 @@
 #include "sdl/sdl_backend.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <utility>
 
 #include "local_clock.hpp"
@@ -10,6 +12,7 @@
 #include "platform/keyboard.hpp"
 #include "platform/pointer.hpp"
 #include "platform/progress.hpp"
+#include "sdl/screenshot_notice.hpp"
 
 namespace platform::sdl {
 
@@ -32,6 +35,7 @@ frame::FrameExtras SdlBackend::extras(const Device& device, bool cursorOn, bool 
     result.forceText = fatalMessageShown_;
     result.progress = device.progress.active && Clock::now() - device.progress.started >= kProgressDelay;
     result.keyHint = keyHint;
+    if (noticeEnd_) result.notice = notice_;
     return result;
 }
 
@@ -87,7 +91,7 @@ void SdlBackend::handleEvent(Device& device, const SDL_Event& event) {
 void SdlBackend::pumpEvents(Device& device) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handleEvent(device, event);
-    restoreTitleWhenDue();
+    endNoticeWhenDue(device);
 }
 
 void SdlBackend::waitForEvents(Device& device, Clock::duration timeout) {
@@ -96,24 +100,34 @@ void SdlBackend::waitForEvents(Device& device, Clock::duration timeout) {
         handleEvent(device, event);
         pumpEvents(device);
     } else {
-        restoreTitleWhenDue();
+        endNoticeWhenDue(device);
     }
 }
 
 void SdlBackend::saveScreenshot(Device& device) {
-    const std::string path = platform::saveScreenshot(device, ".", programName_);
-    if (path.empty()) {
-        window_.setTitle(programName_ + " — Bildschirmfoto nicht gespeichert");
-    } else {
-        window_.setTitle(programName_ + " — gespeichert: " + std::filesystem::path(path).filename().string());
-    }
-    titleRestoreAt_ = Clock::now() + kTitleNoticeTime;
+    // The folder as the student knows it: absolute, the home as "~".
+    std::error_code ignored;
+    const std::filesystem::path folder = std::filesystem::current_path(ignored);
+    int error = 0;
+    const std::string path =
+        platform::saveScreenshot(device, folder.empty() ? "." : folder.string(), programName_, &error);
+    const char* home = std::getenv("HOME");
+    notice_ = screenshotNotice(path, error, home != nullptr ? home : "", frame::kBandColumns);
+    // And whole on standard output, for a terminal.
+    std::cout << fromCp437(screenshotNotice(path, error, home != nullptr ? home : "", std::string::npos)) << std::endl;
+    noticeEnd_ = Clock::now() + kBandNoticeTime;
+    FrameExtras shown = lastExtras_;
+    shown.notice = notice_;
+    present(device, shown);
 }
 
-void SdlBackend::restoreTitleWhenDue() {
-    if (!titleRestoreAt_ || Clock::now() < *titleRestoreAt_) return;
-    window_.setTitle(fullTitle());
-    titleRestoreAt_.reset();
+void SdlBackend::endNoticeWhenDue(Device& device) {
+    if (!noticeEnd_ || Clock::now() < *noticeEnd_) return;
+    noticeEnd_.reset();
+    notice_.clear();
+    FrameExtras shown = lastExtras_;
+    shown.notice.clear();
+    present(device, shown);
 }
 
 std::string SdlBackend::fullTitle() const {
@@ -148,8 +162,7 @@ void SdlBackend::pointQuestionChanged(Device& device) {
 
 void SdlBackend::titleChanged(Device& device) {
     shownTitle_ = fromCp437(device.title);
-    // A screenshot notice stays for its time; the new title follows it.
-    if (!titleRestoreAt_) window_.setTitle(fullTitle());
+    window_.setTitle(fullTitle());
 }
 
 void SdlBackend::waitForKey(Device& device) { frame::waitForKeyShown(*this, device, fatalMessageShown_); }
@@ -165,11 +178,11 @@ void SdlBackend::show(Device& device, const FrameExtras& frameExtras, bool whole
 }
 
 void SdlBackend::sleepUntil(Device& device, std::optional<Clock::time_point> wakeAt) {
-    // Events are pumped at least once a second, and a notice in the title
+    // Events are pumped at least once a second, and a notice in the band
     // goes when its time is up.
     const auto now = Clock::now();
     Clock::time_point until = std::min(now + std::chrono::seconds(1), wakeAt.value_or(Clock::time_point::max()));
-    if (titleRestoreAt_) until = std::min(until, *titleRestoreAt_);
+    if (noticeEnd_) until = std::min(until, *noticeEnd_);
     waitForEvents(device, until - now);
 }
 

@@ -16,7 +16,8 @@
 
 namespace platform::sdl {
 
-inline constexpr std::chrono::milliseconds kTitleNoticeTime{3000};
+// How long the band shows where F12 saved the picture (or why it did not).
+inline constexpr std::chrono::milliseconds kBandNoticeTime{3000};
 inline constexpr std::chrono::milliseconds kSleepSlice{10};
 
 class SdlBackend final : public Backend, private frame::KeyWaitScreen {
@@ -54,8 +55,9 @@ private:
     // A mouse event: the pointer's pixel for the point questions.
     void handlePointer(Device& device, const SDL_Event& event);
     void present(Device& device, const FrameExtras& extras);
+    // F12: the picture saved, and the band says where or why not.
     void saveScreenshot(Device& device);
-    void restoreTitleWhenDue();
+    void endNoticeWhenDue(Device& device);
     // The program's name, and what it shows when it said so.
     std::string fullTitle() const;
     // Waits at most `timeout` for an event and handles what came.
@@ -66,7 +68,8 @@ private:
     FrameExtras lastExtras_{};
     Clock::time_point lastPresentEnd_{};
     ScreenKind presentedScreen_ = ScreenKind::text;
-    std::optional<Clock::time_point> titleRestoreAt_;
+    std::string notice_;  // in the band until noticeEnd_ (code page 437)
+    std::optional<Clock::time_point> noticeEnd_;
     std::string shownTitle_;  // what the program last said it shows (UTF-8)
     bool fatalMessageShown_ = false;
 };

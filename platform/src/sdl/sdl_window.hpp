@@ -56,6 +56,9 @@ public:
     // is then a crosshair.
     void followPointer(bool on);
     SDL_Window* handle() const { return window_; }
+    // The picture last presented (640 x 480, 0xAARRGGBB), band and cursor
+    // included.
+    const std::vector<std::uint32_t>& shownPicture() const { return shown_; }
     // How long the last present took, for callers that pace themselves.
     std::chrono::steady_clock::duration lastPresentCost() const { return lastPresentCost_; }
 
