@@ -4,7 +4,7 @@
 #   run_window_test.sh PROGRAM_BINARY TEST_SCRIPT [PROGRAM_ARGUMENTS...]
 #
 # Starts a private X server (Xvfb on a free display, German keyboard layout
-# without dead keys), starts the program in a fresh temporary directory with
+# without dead keys, no key repeat), starts the program in a fresh temporary directory with
 # the SDL x11 driver, waits until its window is visible and has the keyboard
 # focus, and then sources TEST_SCRIPT, which drives the program with the
 # helpers below. Everything started here is stopped by process id on exit.
@@ -199,7 +199,11 @@ start_x_server() {
     : >"$fd_file"
     # -displayfd: the server picks a free display itself and writes its
     # number once it accepts connections, so there is no race for a display.
-    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "$SCREEN_GEOMETRY" 3>"$fd_file" >"$WORK/xvfb.log" 2>&1 &
+    # -r: no key repeat. A typed key is a press and a release from xdotool;
+    # on a loaded machine the two can lie more than the repeat delay (660 ms)
+    # apart, and the server would type the key again and again ("1" became
+    # "111111" and a stage never came).
+    Xvfb -displayfd 3 -noreset -nolisten tcp -r -screen 0 "$SCREEN_GEOMETRY" 3>"$fd_file" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     echo "$XVFB_PID" >>"$WORK/pids"
     x_server_ready() {

@@ -23,21 +23,24 @@ constant_dialogue() {  # SHOT
         [ "$(count_colour "$1" "#AAAAAA")" -gt 1000 ]
 }
 
-# A stage question on the last text row (471..478) and a picture that is
-# not the one before.
-stage_asked() {  # SHOT PREVIOUS_SHOT
-    picture_shown "$1" && [ "$(count_other "$1" "#FFFFFF" 640x8+0+471)" -gt 0 ] &&
+# A stage question, "weiter (j/n) ?" at the right of a text row (TOP..TOP+7),
+# with no band of long work below the picture (it darkens the bottom rows,
+# the white corner too, and so would pass for text on the row while the
+# stage still runs), and a picture that is not the one before.
+question_asked() {  # SHOT PREVIOUS_SHOT TOP
+    picture_shown "$1" && [ "$(screen_pixel "$1" 639 479)" = "#FFFFFF" ] &&
+        [ "$(count_other "$1" "#FFFFFF" 120x8+519+"$3")" -gt 0 ] &&
         [ "$(shot_signature "$1")" != "$(shot_signature "$2")" ]
 }
+
+# The tree asks on the last text row (471..478).
+stage_asked() { question_asked "$1" "$2" 471; }  # SHOT PREVIOUS_SHOT
 
 # Blue points of the tree only near the unit circle: none inside |z| < 0.9
 # (a square of 150 pixels around the centre) and none outside the box of
 # the circle.
-# The set iteration asks on the prompt row (463..470).
-iteration_stage_asked() {  # SHOT PREVIOUS_SHOT
-    picture_shown "$1" && [ "$(count_other "$1" "#FFFFFF" 640x8+0+463)" -gt 0 ] &&
-        [ "$(shot_signature "$1")" != "$(shot_signature "$2")" ]
-}
+# The set iteration asks on the row above (463..470).
+iteration_stage_asked() { question_asked "$1" "$2" 463; }  # SHOT PREVIOUS_SHOT
 
 tree_on_circle() {  # SHOT
     [ "$(count_colour "$1" "#0000AA" 150x150+245+165)" = "0" ] &&
