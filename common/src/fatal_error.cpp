@@ -48,14 +48,22 @@ std::string fileMessage(std::string message, std::string_view fileName, std::str
     return message;
 }
 
-[[noreturn]] void endWithFileMessage(const std::string& utf8Message) {
-    if (survivableDepth > 0) throw FileFault{platform::toCp437(utf8Message)};
+// brief: the message without its headline, where one is said (UTF-8).
+[[noreturn]] void endWithFileMessage(const std::string& utf8Message, const std::string& utf8Brief = {}) {
+    if (survivableDepth > 0) {
+        const std::string brief = utf8Brief.empty() ? utf8Message.substr(utf8Message.starts_with(' ') ? 1 : 0) : utf8Brief;
+        throw FileFault{platform::toCp437(utf8Message), platform::toCp437(brief)};
+    }
     endWithMessage(utf8Message);
 }
 
 std::string ioErrorText(std::string_view operation, std::string_view fileName, int errnum) {
     return fileMessage(" Ein-/Ausgabefehler beim " + std::string(operation), fileName,
                        platform::fileErrorReason(errnum));
+}
+
+std::string ioErrorBrief(std::string_view operation, std::string_view fileName, int errnum) {
+    return fileMessage(std::string(operation), fileName, platform::fileErrorReason(errnum));
 }
 
 }  // namespace
@@ -70,11 +78,12 @@ std::string ioErrorMessage(std::string_view operation, std::string_view fileName
 }
 
 [[noreturn]] void reportIoError(std::string_view operation, std::string_view fileName, int errnum) {
-    endWithFileMessage(ioErrorText(operation, fileName, errnum));
+    endWithFileMessage(ioErrorText(operation, fileName, errnum), ioErrorBrief(operation, fileName, errnum));
 }
 
 [[noreturn]] void reportReadPastEnd(std::string_view fileName) {
-    endWithFileMessage(fileMessage(" Ein-/Ausgabefehler beim Lesen", fileName, "Lesen hinter dem Dateiende"));
+    endWithFileMessage(fileMessage(" Ein-/Ausgabefehler beim Lesen", fileName, "Lesen hinter dem Dateiende"),
+                       fileMessage("Lesen", fileName, "Lesen hinter dem Dateiende"));
 }
 
 [[noreturn]] void reportRealOverflow(std::string_view fileName) {

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "common/record_file.hpp"
+#include "platform/cp437.hpp"
 #include "platform/storage.hpp"
 
 namespace common {
@@ -54,6 +56,17 @@ bool enoughFreeSpaceFor(std::uint64_t bytes) {
     if (!diskRoomHere(room)) return true;
     if (bytes > room.available) return false;
     return room.available - bytes >= freeSpaceMarginFor(room.total);
+}
+
+std::string nextStageRoomRefusal(std::uint64_t bytes) {
+    if (enoughFreeSpaceFor(bytes)) return {};
+    const std::uint64_t needed = freeSpaceNeededFor(bytes);
+    const auto roundedUp = [needed](unsigned shift) {
+        return (needed >> shift) + ((needed & ((std::uint64_t{1} << shift) - 1)) != 0 ? 1 : 0);
+    };
+    const std::string amount = needed < (std::uint64_t{1} << 20) ? std::to_string(roundedUp(10)) + " kB"
+                                                                 : std::to_string(roundedUp(20)) + " MB";
+    return platform::toCp437("Zu wenig Platz auf dem Datenträger für die nächste Stufe (" + amount + " nötig)");
 }
 
 std::uint64_t regularFileBytes(const char* name) {

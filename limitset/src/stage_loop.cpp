@@ -1,15 +1,23 @@
 #include "limitset/stage_loop.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "common/fatal_error.hpp"
 #include "common/glyph_text.hpp"
+#include "common/record_file.hpp"
 #include "common/screen.hpp"
+#include "common/text_fit.hpp"
 #include "common/unit_frame.hpp"
 #include "limitset/catalogue.hpp"
+#include "platform/bulk_pixels.hpp"
 #include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/progress.hpp"
 #include "platform/title.hpp"
 
 namespace limitset {
@@ -59,12 +67,20 @@ constexpr common::ColumnText kKeyTexts[] = {
     {37, "Farbwechsel:'w'"}, {54, "Menu:'m'"},   {63, "Programm-Ende:'e'"},
 };
 
-void drawKeyLines(LimitSetState& state) {
+// The key lines; with a refusal (code page 437) it takes the upper row
+// instead of "Nächste Stufe:'j'", which still tries the stage again.
+void drawKeyLines(LimitSetState& state, const std::string& refusal = {}) {
     const auto& m = state.metrics;
     const int cw = m.charWidth;
     clearKeyLines(m);
-    common::drawGlyphText("Nächste Stufe:'j'"_cp, 54 * cw, m.maxY - 2 * m.charHeight, common::kTextColour,
-                          state.glyphs);
+    if (refusal.empty()) {
+        common::drawGlyphText("Nächste Stufe:'j'"_cp, 54 * cw, m.maxY - 2 * m.charHeight, common::kTextColour,
+                              state.glyphs);
+    } else {
+        const auto columns = static_cast<std::size_t>(std::max((m.maxX + 1) / cw - 1, 0));
+        common::drawGlyphText(common::fitToColumns(refusal, columns), cw, m.maxY - 2 * m.charHeight,
+                              common::kTextColour, state.glyphs);
+    }
     const int y = m.maxY - m.charHeight;
     common::drawGlyphTexts(kKeyTexts, y, common::kTextColour, state.glyphs);
     common::drawGlyphNumber(state.density, 3, 0, 6 * cw, y, common::kTextColour, state.glyphs);
@@ -99,6 +115,66 @@ void runStageKeys(LimitSetState& state) {
     }
 }
 
+// The initial set. Its records in the stage file are never read (the first
+// stage writes the file anew before it reads it), so a stage file that
+// cannot be written here changes nothing: the set is drawn whole, and the
+// first stage tells why when it cannot write the file either.
+void drawStartingSet(LimitSetState& state) {
+    try {
+        const common::SurvivableFileFaults survivable;
+        common::drawInitialSet(common::limitSetShape(state.initialSetNumber), state.density, state.window,
+                               state.frame);
+    } catch (const common::FileFault&) {
+    }
+}
+
+// Why the next stage would not fit on the disk, or empty: every lit pixel
+// of the rows a stage scans gives a record for each map.
+std::string roomRefusal(const LimitSetState& state) {
+    const auto& m = state.metrics;
+    const int lastColumn = std::min<int>(m.maxX, platform::kMaxX);
+    const int lastRow = std::min<int>(m.maxY - 10, platform::kMaxY);
+    if (lastRow < 0) return {};
+    std::vector<std::uint8_t> column(static_cast<std::size_t>(lastRow + 1));
+    std::uint64_t lit = 0;
+    for (int i = 0; i <= lastColumn; ++i) {
+        platform::readColumn(i, column);
+        lit += static_cast<std::uint64_t>(std::count_if(column.begin(), column.end(), [](std::uint8_t p) { return p != 0; }));
+    }
+    const std::uint64_t bytes =
+        lit * static_cast<std::uint64_t>(std::clamp<int>(state.mapCount, 0, kMaxMaps)) * common::kPixelRecordSize;
+    const std::uint64_t present = common::regularFileBytes(common::kStageFileName);
+    return common::nextStageRoomRefusal(bytes > present ? bytes - present : 0);
+}
+
+std::string stageTitle(const LimitSetState& state, int stage) {
+    return stage > 0 ? systemName(state.systemNumber) + ", Stufe " + std::to_string(stage)
+                     : systemName(state.systemNumber);
+}
+
+// The stage after the one shown (the counter in state.density). A stage
+// that would not fit on the disk is not started; one whose stage file
+// cannot be made or written ends before the screen is cleared. Either way
+// the picture and the counter stay, and the reason is returned (code page
+// 437) for the key lines, where "j" tries again; empty when the stage was
+// drawn.
+std::string runNextStage(LimitSetState& state, const StageMaps& maps) {
+    if (std::string refusal = roomRefusal(state); !refusal.empty()) return refusal;
+    const int stage = state.density + 1;
+    platform::setTitle(stageTitle(state, stage));
+    try {
+        const common::SurvivableFileFaults survivable;
+        common::stageStep(maps.data(), state.mapCount, state.stageColours, state.window, state.frame,
+                          "Stufe " + std::to_string(stage));
+    } catch (const common::FileFault& fault) {
+        platform::endProgress();
+        platform::setTitle(stageTitle(state, state.density));
+        return "Keine neue Stufe: "_cp + fault.brief;
+    }
+    state.density = static_cast<std::int16_t>(stage);
+    return {};
+}
+
 }  // namespace
 
 common::StageMap toStageMap(const affine::AffineMap& map) {
@@ -109,15 +185,12 @@ void runIteration(LimitSetState& state) {
     const StageMaps maps = prepareMaps(state);
     common::showGraphicsScreen();
     platform::setTitle(systemName(state.systemNumber));
-    common::drawInitialSet(common::limitSetShape(state.initialSetNumber), state.density, state.window, state.frame);
+    drawStartingSet(state);
     awaitFirstStage(state);
     state.density = 0;
     do {
-        state.density = static_cast<std::int16_t>(state.density + 1);
-        platform::setTitle(systemName(state.systemNumber) + ", Stufe " + std::to_string(state.density));
-        common::stageStep(maps.data(), state.mapCount, state.stageColours, state.window, state.frame,
-                          "Stufe " + std::to_string(state.density));
-        drawKeyLines(state);
+        const std::string refusal = runNextStage(state, maps);
+        drawKeyLines(state, refusal);
         runStageKeys(state);
         clearKeyLines(state.metrics);
     } while (state.lastKey == 'j');

@@ -29,6 +29,7 @@ inline Session runLimitSet(std::string_view keys) {
 inline std::string firstStage(int g, int am) { return std::to_string(g) + "\ri" + std::to_string(am) + "\r "; }
 
 using fractal_testing::AroundLetters;
+using fractal_testing::pictureText;
 using fractal_testing::showsPictureText;
 
 // The program's window on 640 x 480, world to screen in it, and the rows

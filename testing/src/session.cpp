@@ -144,7 +144,7 @@ Session runSession(const platform::ProgramEntry& entry, std::string_view keys, c
     platform::HeadlessResult result;
     {
         const WorkingDirectory inside(session.directory);
-        result = platform::runHeadless(entry, platform::toCp437(keys), options.randomSeed);
+        result = platform::runHeadless(entry, platform::toCp437(keys), options.randomSeed, {}, options.quota);
     }
     session.exitStatus = result.exitStatus;
     session.exhausted = result.exhausted;

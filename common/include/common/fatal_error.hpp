@@ -37,11 +37,15 @@ void writeReportLine(std::string_view bytes);
 // program, and the code that set up the scope tells the user and goes on.
 struct FileFault {
     std::string message;
+    // The same without its headline ("Ein-/Ausgabefehler beim "), for a
+    // row that already says what failed: "Schreiben der Datei "screen0":
+    // Kein Platz auf dem Gerät".
+    std::string brief;
 };
 
-// For work whose files are only its own scratch files (the stages of the
-// collage program's iteration graphics), so that a full disk ends the work
-// but not the program. Scopes nest; one thread.
+// For work whose files are only its own scratch files (the stages of every
+// program's pictures), so that a full disk ends the work but not the
+// program. Scopes nest; one thread.
 class SurvivableFileFaults {
 public:
     SurvivableFileFaults();

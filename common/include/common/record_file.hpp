@@ -124,6 +124,11 @@ std::uint64_t freeSpaceNeededFor(std::uint64_t bytes);
 // statvfs). A file system that cannot tell (statvfs fails) counts as having
 // room: the writes themselves then report any failure.
 bool enoughFreeSpaceFor(std::uint64_t bytes);
+// Empty when the next stage's `bytes` fit (enoughFreeSpaceFor); otherwise
+// why it is not computed, in code page 437: "Zu wenig Platz auf dem
+// Datenträger für die nächste Stufe (88 kB nötig)", what must be free
+// rounded up, in kB below 1 MB.
+std::string nextStageRoomRefusal(std::uint64_t bytes);
 // The size of a regular file in the current directory, 0 for a missing file
 // or anything else (what a stage overwrites, for the room it needs).
 std::uint64_t regularFileBytes(const char* name);

@@ -45,7 +45,9 @@ bool shapeContains(InitialShape shape, double x, double y);
 
 // Draws the shape in colour 1 on rows 0 .. maxY - 2*charHeight and records
 // every lit pixel in "screen0" as (i, j, 4). n: density of the random shape
-// (each pixel with probability 1/n, none when n <= 0).
+// (each pixel with probability 1/n, none when n <= 0). Where file faults
+// are survived (SurvivableFileFaults), a stage file that cannot be made or
+// written still leaves the whole set drawn; its FileFault comes after.
 void drawInitialSet(InitialShape shape, int n, const WorldWindow& window, const UnitFrame& frame);
 
 // Colour of map k is colours[k] (k = 1..mapCount; maps beyond 9 take
@@ -68,7 +70,9 @@ struct StageMap {
 
 // One stage with maps[0..mapCount-1] as maps 1..mapCount. mapCount <= 0
 // writes no records (the screen is cleared). With a progress label (such as
-// "Stufe 3") the stage reports how far it is, column by column.
+// "Stufe 3") the stage reports how far it is, column by column. A stage
+// file that cannot be made or written fails before the screen is cleared:
+// where the fault is survived, the picture of the stage before stays.
 void stageStep(const StageMap* maps, int mapCount, const StageColours& colours, const WorldWindow& window,
                const UnitFrame& frame, platform::ScreenText progressLabel = {});
 

@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/device.hpp"
 #include "platform/run.hpp"
+#include "platform/storage.hpp"
 
 namespace fractal_testing {
 
@@ -27,6 +29,8 @@ struct SessionOptions {
     // literal written without conversion); a test that types or stores such
     // bytes on purpose turns this off.
     bool allowUtf8Texts = false;
+    // A storage quota for the run, as the browser's (see platform::runHeadless).
+    std::optional<platform::StorageQuota> quota;
 };
 
 class Session {
