@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/real48.hpp"
 #include "common/screen.hpp"
 #include "generator/division_point.hpp"
 #include "generator/records.hpp"
@@ -21,6 +22,30 @@ void startNodeFile() {
     file.create();
     writeNode(file, kCurveEnd);
     file.close();
+}
+
+bool curveStageFitsTheReals(const GeneratorState& state) {
+    const int n = std::clamp<int>(state.segmentCount, 0, kMaxGeneratorSegments);
+    double reach = 0;   // the farthest node from a segment's start, in lengths
+    double growth = 0;  // the longest generator segment, in lengths
+    NodeRecord previous{0, 0};
+    for (int i = 1; i <= n; ++i) {
+        const NodeRecord& node = state.generatorNodes[static_cast<std::size_t>(i)];
+        reach = std::max(reach, std::hypot(node.x, node.y));
+        growth = std::max(growth, std::hypot(node.x - previous.x, node.y - previous.y));
+        previous = node;
+    }
+    // Stage 0: the segment (0, 0)-(1, 0).
+    double ends = 1;
+    double lengths = 1;
+    std::uint64_t word = 0;
+    for (std::int64_t k = 0; k <= state.stage; ++k) {
+        ends += reach * lengths;
+        lengths *= growth;
+        if (!std::isfinite(ends) || !common::encodeReal48Word(ends, word)) return false;
+        if (lengths == 0) return true;  // every further stage stays where it is
+    }
+    return true;
 }
 
 int classColour(std::int64_t c) {
@@ -182,7 +207,6 @@ void replaceEverySegment(const GeneratorState& state, common::RecordFile& oldNod
 }  // namespace
 
 void drawCurveStage(GeneratorState& state) {
-    platform::clearGraphics();
     if (state.divisionParameter > 0) {
         NAdicExpansion expansion = nAdicExpansion(state.divisionParameter, state.effectiveSegments, state.stage);
         state.divisionIndex = expansion.index;
@@ -193,6 +217,8 @@ void drawCurveStage(GeneratorState& state) {
     }
     runFileStage(kOldNodesFile, kNewNodesFile, kNodeRecordSize,
                  [&](common::RecordFile& oldNodes, common::RecordFile& newNodes) {
+                     // Once both files are open: one that cannot be made keeps the picture before.
+                     platform::clearGraphics();
                      replaceEverySegment(state, oldNodes, newNodes);
                  });
     stageProgressDone(state);

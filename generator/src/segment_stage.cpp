@@ -85,13 +85,14 @@ void replaceSegmentBySegments(const SegmentRecord& segment, std::int64_t c, cons
 }
 
 void drawSegmentCurveStage(GeneratorState& state) {
-    platform::clearGraphics();
-    if (state.generatorNumber == kShortFractalCurve) {
-        common::drawAxes(7, state.unitFrame, common::AxesForm::collage, state.glyphs);
-    }
     const int n = std::clamp<int>(state.segmentCount, 0, kMaxGeneratorSegments);
     runFileStage(kOldSegmentsFile, kNewSegmentsFile, kSegmentRecordSize,
                  [&](common::RecordFile& oldSegments, common::RecordFile& newSegments) {
+                     // Once both files are open: one that cannot be made keeps the picture before.
+                     platform::clearGraphics();
+                     if (state.generatorNumber == kShortFractalCurve) {
+                         common::drawAxes(7, state.unitFrame, common::AxesForm::collage, state.glyphs);
+                     }
                      std::int64_t count = 0;
                      const std::int64_t records = oldSegments.size();
                      for (std::int64_t i = 0; i < records; ++i) {

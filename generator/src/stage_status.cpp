@@ -1,8 +1,11 @@
 #include "generator/stage_status.hpp"
 
+#include <algorithm>
+
 #include "common/console_dialogue.hpp"
 #include "common/glyph_text.hpp"
 #include "common/screen.hpp"
+#include "common/text_fit.hpp"
 #include "platform/graphics.hpp"
 #include "platform/progress.hpp"
 
@@ -36,8 +39,10 @@ void drawStageStatus(GeneratorState& state, int numberColumn, platform::ScreenTe
 
 void refuseNextStage(GeneratorState& state, int numberColumn, platform::ScreenText reason) {
     const int row = drawStageLine(state, numberColumn, " Ende (n)");
-    common::drawGlyphText(reason, common::screenMetrics().charWidth, row + common::screenMetrics().charHeight,
-                          common::kTextColour, state.glyphs);
+    const common::ScreenMetrics& m = common::screenMetrics();
+    const auto columns = static_cast<std::size_t>(std::max((m.maxX + 1) / m.charWidth - 1, 0));
+    common::drawGlyphText(common::fitToColumns(reason, columns), m.charWidth, row + m.charHeight, common::kTextColour,
+                          state.glyphs);
     platform::setColour(1);
     state.stageAnswer = common::readKeyFrom("n");
 }

@@ -20,6 +20,7 @@ namespace generator_tests {
 using fractal_testing::AroundLetters;
 using fractal_testing::screenX;
 using fractal_testing::screenY;
+using fractal_testing::pictureText;
 using fractal_testing::showsPictureText;
 
 fractal_testing::Session runGenerator(std::string_view keys);

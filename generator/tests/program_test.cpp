@@ -16,6 +16,7 @@
 #include "generator/records.hpp"
 #include "generator_fixture.hpp"
 #include "platform/cp437.hpp"
+#include "testing/file_size_limit.hpp"
 #include "testing/small_disk.hpp"
 #include "testing/temporary_directory.hpp"
 
@@ -200,9 +201,6 @@ TEST(Program, CopyOnAFullDiskReportsNoSpace) {
     EXPECT_FALSE(s.textContains("Hardwarefehler"));
 }
 
-// A scratch file that is a device or a pipe (a symbolic link to /dev/null,
-// a FIFO) ends the stage at once with the German report naming it, instead
-// of an empty picture or a wait for a writer.
 // A symbolic link where a scratch file goes is replaced by the file: the
 // stage records never reach the link's target outside the directory.
 TEST(Program, ScratchFileLinksAreReplacedNotWrittenThrough) {
@@ -225,38 +223,91 @@ TEST(Program, ScratchFileLinksAreReplacedNotWrittenThrough) {
     }
 }
 
-TEST(Program, ScratchFileThatIsNotARegularFileIsRefused) {
+// A scratch file that cannot be made, written or grown (a pipe, a link to
+// a device or a directory at its name, a full disk) ends the picture's
+// stages with the reason instead of the program: the picture stays as far
+// as it was drawn, only n is read, and n goes back to the main menu.
+TEST(Program, ScratchFileFaultsEndTheStagesNotTheProgram) {
     namespace fs = std::filesystem;
+    enum class At { fifo, directory, none };
     struct Case {
         const char* name;
-        std::string keys;
+        std::string keys;  // up to the stage that fails
         const char* file;
-        bool fifo;  // else a symbolic link to /dev/null
-        const char* reported;
+        At at;
+        rlim_t fileSizeLimit;
+        std::string stage;  // the stage number shown with the reason
+        int numberColumn;
+        const char* reason;
     };
     const Case cases[] = {
-        {"Koch nodes a FIFO", catalogueKeys(1, 2), "newnodes", true,
-         "Anlegen der Datei \"newnodes\": Keine gewöhnliche Datei"},
-        {"Cantor intervals a FIFO", "c\r\r\r\r\rj", "newints", true,
-         "Anlegen der Datei \"newints\": Keine gewöhnliche Datei"},
-        {"segments a FIFO from the start", catalogueKeys(15, 2), "oldsegs", true,
-         "Anlegen der Datei \"oldsegs\": Keine gewöhnliche Datei"},
+        {"Koch nodes a FIFO", catalogueKeys(1, 2), "newnodes", At::fifo, RLIM_INFINITY, " 1", 7,
+         "Stufe abgebrochen: Anlegen der Datei \"newnodes\": Keine gewöhnliche Datei..."},
+        {"Cantor intervals a FIFO", "c\r\r\r\r\rj", "newints", At::fifo, RLIM_INFINITY, " 1", 8,
+         "Stufe abgebrochen: Anlegen der Datei \"newints\": Keine gewöhnliche Datei (ein..."},
+        {"segments a FIFO from the start", catalogueKeys(15, 2), "oldsegs", At::fifo, RLIM_INFINITY, " 0", 7,
+         "Stufe abgebrochen: Anlegen der Datei \"oldsegs\": Keine gewöhnliche Datei (ein..."},
+        {"Lebesgue intervals a FIFO from the start", "ls", "oldints", At::fifo, RLIM_INFINITY, " 0", 7,
+         "Stufe abgebrochen: Anlegen der Datei \"oldints\": Keine gewöhnliche Datei (ein..."},
+        {"Koch nodes a directory from the start", catalogueKeys(1, 2), "oldnodes", At::directory, RLIM_INFINITY,
+         " 0", 7, "Stufe abgebrochen: Anlegen der Datei \"oldnodes\": Ist ein Verzeichnis"},
+        {"a full disk at Koch stage 6", catalogueKeys(1, 2) + "jjjjj", "", At::none, 40 * 1024, " 6", 7,
+         "Stufe abgebrochen: Schreiben der Datei \"newnodes\": Die Datei ist zu groß"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fractal_testing::TemporaryDirectory scratch("generator-scratch");
         const fs::path& directory = scratch.path();
-        if (c.fifo)
-            ASSERT_EQ(::mkfifo((directory / c.file).c_str(), 0666), 0);
-        else
-            fs::create_symlink("/dev/null", directory / c.file);
+        const fs::path at = directory / c.file;
+        switch (c.at) {
+            case At::fifo: ASSERT_EQ(::mkfifo(at.c_str(), 0666), 0); break;
+            case At::directory: fs::create_directory(at); break;
+            case At::none: break;
+        }
         fractal_testing::SessionOptions options;
         options.directory = directory;
-        const auto s = fractal_testing::runSession(generator::runGeneratorProgram, c.keys + "jjn", options);
-        EXPECT_FALSE(s.exhausted);
-        EXPECT_EQ(s.exitStatus, common::kIoErrorStatus);
-        EXPECT_TRUE(s.textContains(c.reported)) << s.screenText();
+        const auto run = [&](const std::string& keys) {
+            const fractal_testing::FileSizeLimit limit(c.fileSizeLimit);
+            EXPECT_TRUE(limit.set());
+            return fractal_testing::runSession(generator::runGeneratorProgram, keys, options);
+        };
+        const auto s = run(c.keys + "jj");  // j is not taken
+        ASSERT_TRUE(s.exhausted) << s.screenText();
+        EXPECT_EQ(s.exitStatus, 0);
+        ASSERT_TRUE(s.graphicsShown());
+        EXPECT_EQ(pictureText(s, 8, 471, 79, 7), c.reason);
+        EXPECT_TRUE(showsPictureText(s, " Ende (n)", 400, 463, 7, AroundLetters::cleared));
+        EXPECT_EQ(pictureText(s, 8 * c.numberColumn, 463, 2, 7), c.stage);
+        const auto back = run(c.keys + "jjn");
+        ASSERT_TRUE(back.exhausted);
+        EXPECT_FALSE(back.graphicsShown());
+        EXPECT_TRUE(back.textContains(" Cantor-Menge ........................ c"));
     }
+}
+
+// A node typed far out grows the curve past the largest stored real within
+// a stage: that stage is refused before anything of it is written, the
+// picture and the files of the stage before stay.
+TEST(Program, CurveStageBeyondTheStoredRealsIsRefused) {
+    // Two segments, node 1 at (1e30, 0), node 2 at (1, 0); one colour, no
+    // division point; stage 1, then j.
+    const std::string keys = "gj2\r1e30\r0\r1\r0\rj1\rn";
+    const auto stage1 = runGenerator(keys);
+    ASSERT_TRUE(stage1.exhausted);
+    const auto refused = runGenerator(keys + "jj");
+    ASSERT_TRUE(refused.exhausted);
+    EXPECT_EQ(refused.exitStatus, 0);
+    EXPECT_TRUE(showsPictureText(refused, "Die Zahlen der nächsten Stufe sind für die Dateien zu groß", 8, 471, 7,
+                                 AroundLetters::cleared));
+    EXPECT_EQ(pictureText(refused, 56, 463, 2, 7), " 1");
+    EXPECT_EQ(refused.countPixels(1, 0, 0, 639, 440), stage1.countPixels(1, 0, 0, 639, 440));
+    EXPECT_EQ(refused.fileBytes("oldnodes"), stage1.fileBytes("oldnodes"));
+    EXPECT_EQ(refused.fileBytes("newnodes"), stage1.fileBytes("newnodes"));
+    const auto back = runGenerator(keys + "jn");
+    EXPECT_TRUE(back.textContains(" Cantor-Menge ........................ c"));
+    // Curves whose nodes stay near the unit interval go on as far as asked.
+    const auto koch = runGenerator(catalogueKeys(1, 2) + std::string(7, 'j'));
+    EXPECT_EQ(readNodes(koch).size(), 65536u);
 }
 
 }  // namespace

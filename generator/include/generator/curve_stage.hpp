@@ -17,6 +17,15 @@ void curveStage(GeneratorState& state);
 // The same without the status line and question.
 void drawCurveStage(GeneratorState& state);
 
+// Whether every node of stage state.stage + 1 of a node-form curve (from
+// the base segment (0, 0)-(1, 0)) is sure to fit the stored reals: a node
+// lies at most the longest generator node times the segment's length from
+// the segment's start, and a segment is at most the longest generator
+// segment times as long as the one it replaces; the bound follows both
+// stage by stage. A typed node far out (1e30) reaches beyond the stored
+// reals within a few stages.
+bool curveStageFitsTheReals(const GeneratorState& state);
+
 // The colour of colour class c (0..8), or -1: no colour of its own.
 int classColour(std::int64_t c);
 

@@ -19,7 +19,8 @@ void drawStageStatus(GeneratorState& state, int numberColumn, platform::ScreenTe
                      platform::ScreenText extra = {});
 
 // Instead of the next stage: the status line of the current stage with the
-// reason (code page 437) in the bottom row and " Ende (n)" as the prompt;
+// reason (code page 437; ended with "..." where it is longer than the row)
+// in the bottom row and " Ende (n)" as the prompt;
 // only n is read, into state.stageAnswer. The picture stays as it is.
 void refuseNextStage(GeneratorState& state, int numberColumn, platform::ScreenText reason);
 
