@@ -51,7 +51,8 @@ std::string fileMessage(std::string message, std::string_view fileName, std::str
 // brief: the message without its headline, where one is said (UTF-8).
 [[noreturn]] void endWithFileMessage(const std::string& utf8Message, const std::string& utf8Brief = {}) {
     if (survivableDepth > 0) {
-        const std::string brief = utf8Brief.empty() ? utf8Message.substr(utf8Message.starts_with(' ') ? 1 : 0) : utf8Brief;
+        const std::string brief =
+            utf8Brief.empty() ? utf8Message.substr(utf8Message.starts_with(' ') ? 1 : 0) : utf8Brief;
         throw FileFault{platform::toCp437(utf8Message), platform::toCp437(brief)};
     }
     endWithMessage(utf8Message);

@@ -1,8 +1,6 @@
 // The initial shapes of the stage pictures and their drawing.
 #include <array>
 #include <cmath>
-#include <optional>
-#include <utility>
 
 #include "common/fatal_error.hpp"
 #include "common/record_batch.hpp"
@@ -79,19 +77,10 @@ void drawInitialSet(InitialShape shape, int n, const WorldWindow& window, const 
     const double dy = (window.ymax - window.ymin) / m.maxY;
     platform::seedRandomFromClock();
     // The picture is the set: a stage file that cannot be written (where
-    // its faults are survived) stops the records, not the drawing, and the
-    // fault is passed on once the whole set is drawn.
-    std::optional<FileFault> fault;
-    const auto recording = [&fault](const auto& write) {
-        if (fault) return;
-        try {
-            write();
-        } catch (FileFault& caught) {
-            fault = std::move(caught);
-        }
-    };
+    // its faults are survived) stops the records, not the drawing.
+    DeferredFileFault records;
     RecordFile file(kStageFileName, kPixelRecordSize);
-    recording([&] { file.create(); });
+    records.run([&] { file.create(); });
     RecordBatch batch(file);
     const int lastRow = m.maxY - 2 * m.charHeight;
     for (int i = 0; i <= m.maxX; ++i) {
@@ -101,14 +90,14 @@ void drawInitialSet(InitialShape shape, int n, const WorldWindow& window, const 
             if (!shapeContains(shape, x, y)) continue;
             if (shape == InitialShape::randomSubset && (n <= 0 || platform::randomBelow(n) != 0)) continue;
             platform::putPixel(i, j, 1);
-            recording([&] { batch.add(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j), 4); });
+            records.run([&] { batch.add(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j), 4); });
         }
     }
-    recording([&] {
+    records.run([&] {
         batch.flush();
         file.close();
     });
-    if (fault) throw *fault;
+    records.rethrow();
 }
 
 }  // namespace common

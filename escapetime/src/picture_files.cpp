@@ -32,7 +32,8 @@ std::string missingFile(const std::string& fileName) { return "Die Datei "_cp + 
 std::string unreadable(const common::WholeFileRead& file, const std::string& fileName) {
     if (file.missing) return missingFile(fileName);
     // The reason alone, to fit the bottom band.
-    if (!file.failure.empty()) return shown(fileName) + ": " + platform::toCp437(platform::fileErrorReason(file.error)) + ".";
+    if (!file.failure.empty())
+        return shown(fileName) + ": " + platform::toCp437(platform::fileErrorReason(file.error)) + ".";
     return {};
 }
 
@@ -138,7 +139,8 @@ FileRead<common::WorldWindow> readWindowFile(const std::string& fileName) {
     result.refusal = unreadable(file, fileName);
     if (!result.refusal.empty()) return result;
     if (file.size != kWindowFileBytes) {
-        result.refusal = "Die Datei "_cp + shown(fileName) + " hat "_cp + std::to_string(file.size) + " statt 24 Bytes."_cp;
+        result.refusal =
+            "Die Datei "_cp + shown(fileName) + " hat "_cp + std::to_string(file.size) + " statt 24 Bytes."_cp;
         return result;
     }
     const std::vector<std::uint8_t>& bytes = file.bytes;

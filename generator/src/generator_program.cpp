@@ -95,10 +95,9 @@ void runCurvePicture(GeneratorState& state) {
         const int growth = std::clamp<int>(state.segmentCount, 0, kMaxGeneratorSegments);
         do {
             const bool fits =
-                segmentForm
-                    ? nextStageFits(state, kOldSegmentsFile, kNewSegmentsFile, kSegmentRecordSize, growth, 7)
-                    : nextStageFits(state, kOldNodesFile, kNewNodesFile, kNodeRecordSize, growth, 7,
-                                    StoredValues::curve);
+                segmentForm ? nextStageFits(state, kOldSegmentsFile, kNewSegmentsFile, kSegmentRecordSize, growth, 7)
+                            : nextStageFits(state, kOldNodesFile, kNewNodesFile, kNodeRecordSize, growth, 7,
+                                            StoredValues::curve);
             if (!fits) break;
             nextStage(state);
             platform::setTitle("Generatorkurve, Stufe " + std::to_string(state.stage));

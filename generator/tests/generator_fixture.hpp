@@ -18,9 +18,9 @@ namespace generator_tests {
 
 // World to screen as the program maps it, and glyph text on the screen.
 using fractal_testing::AroundLetters;
+using fractal_testing::pictureText;
 using fractal_testing::screenX;
 using fractal_testing::screenY;
-using fractal_testing::pictureText;
 using fractal_testing::showsPictureText;
 
 fractal_testing::Session runGenerator(std::string_view keys);

@@ -249,8 +249,8 @@ TEST(Program, ScratchFileFaultsEndTheStagesNotTheProgram) {
          "Stufe abgebrochen: Anlegen der Datei \"oldsegs\": Keine gewöhnliche Datei (ein..."},
         {"Lebesgue intervals a FIFO from the start", "ls", "oldints", At::fifo, RLIM_INFINITY, " 0", 7,
          "Stufe abgebrochen: Anlegen der Datei \"oldints\": Keine gewöhnliche Datei (ein..."},
-        {"Koch nodes a directory from the start", catalogueKeys(1, 2), "oldnodes", At::directory, RLIM_INFINITY,
-         " 0", 7, "Stufe abgebrochen: Anlegen der Datei \"oldnodes\": Ist ein Verzeichnis"},
+        {"Koch nodes a directory from the start", catalogueKeys(1, 2), "oldnodes", At::directory, RLIM_INFINITY, " 0",
+         7, "Stufe abgebrochen: Anlegen der Datei \"oldnodes\": Ist ein Verzeichnis"},
         {"a full disk at Koch stage 6", catalogueKeys(1, 2) + "jjjjj", "", At::none, 40 * 1024, " 6", 7,
          "Stufe abgebrochen: Schreiben der Datei \"newnodes\": Die Datei ist zu groß"},
     };

@@ -71,6 +71,15 @@ char askNextStage(JuliaState& state) {
     return refuseStageForRoom(state, y);
 }
 
+// Instead of the question: the stage number, the reason on the row above
+// and only n.
+char refuseTreeStage(JuliaState& state, const std::string& refusal) {
+    const common::ScreenMetrics& m = state.metrics;
+    quadratic::clearBottomBand();
+    drawStageNumber(state);
+    return refuseStageForFault(state, m.maxY - m.charHeight, m.maxY - 2 * m.charHeight, refusal);
+}
+
 }  // namespace
 
 Complex preimageBranch0(const Complex& z, const Complex& c) {
@@ -154,9 +163,13 @@ void preimageTree(JuliaState& state) {
     const Complex z = state.specialPoints.point(k);
     showFixedPointStatus(state, k);
     const std::array<Complex, 2> first = preimages(z, state.juliaConstant);
-    writePoints(kOldTreeFile, {first[0], first[1]});
+    // A file that cannot be made, written or grown ends the stages: the
+    // points drawn so far stay, the reason and only n.
+    std::string refusal;
     char key = 0;
-    if (!nextTreeStageFits()) {
+    if (!runStageFileWork([&] { writePoints(kOldTreeFile, {first[0], first[1]}); }, refusal)) {
+        key = refuseTreeStage(state, refusal);
+    } else if (!nextTreeStageFits()) {
         quadratic::clearBottomBand();
         key = askNextStage(state);
     }
@@ -164,8 +177,8 @@ void preimageTree(JuliaState& state) {
         quadratic::clearBottomBand();
         ++state.stage;
         platform::setTitle("Urbildbaum, Stufe " + std::to_string(state.stage));
-        preimageTreeStage(state);
-        key = askNextStage(state);
+        key = runStageFileWork([&] { preimageTreeStage(state); }, refusal) ? askNextStage(state)
+                                                                           : refuseTreeStage(state, refusal);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/console_dialogue.hpp"
+#include "common/fatal_error.hpp"
 #include "common/record_batch.hpp"
 #include "common/record_file.hpp"
 #include "common/stage_engine.hpp"
@@ -138,8 +139,11 @@ void setIterationStart(JuliaState& state) {
     const StartSet set = startSetOf(state);
     state.holeUsed = set.holeIndex != 0;
     state.attractiveIndex = set.holeIndex;
+    // The picture is the set (the stages scan the screen): a stage file that
+    // cannot be written stops the records, not the drawing.
+    common::DeferredFileFault records;
     common::RecordFile file(common::kStageFileName, common::kPixelRecordSize);
-    file.create();
+    records.run([&] { file.create(); });
     common::RecordBatch batch(file);
     std::vector<platform::PlotPixel> lit;
     for (int i = 0; i <= m.maxX; ++i) {
@@ -147,15 +151,20 @@ void setIterationStart(JuliaState& state) {
         for (int j = 0; j <= m.maxY; ++j) {
             if (!set.contains(quadratic::pixelToWorld(state.view.window, m, i, j))) continue;
             lit.push_back({static_cast<std::int16_t>(i), static_cast<std::int16_t>(j), 1});
-            batch.add(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j), 1);
         }
+        records.run([&] {
+            for (const platform::PlotPixel& p : lit) batch.add(p.x, p.y, p.colour);
+        });
         platform::plotPixels(lit);
         lit.clear();
     }
-    batch.flush();
-    file.close();
+    records.run([&] {
+        batch.flush();
+        file.close();
+    });
     platform::reportProgress(1, "Startmenge");
     platform::refreshScreen();
+    records.rethrow();
 }
 
 void setIterationStep(JuliaState& state) {
@@ -245,18 +254,28 @@ void runSetIteration(JuliaState& state) {
     state.answer = quadratic::askYesNo(state.view, "weiter");
 
     platform::clearGraphics();
+    // A stage file that cannot be made, written or grown ends the stages,
+    // not the program: the picture as far as it was drawn, the reason on
+    // the last row and only n; the stage number stays that of the last
+    // stage drawn.
+    std::string refusal;
     bool fits = setIterationStartFits(state);
-    if (fits) setIterationStart(state);
+    if (fits) (void)runStageFileWork([&] { setIterationStart(state); }, refusal);
     do {
         ++state.stage;
         quadratic::drawText(state.view, "Stufe", m.charWidth, bottomRow, common::kTextColour);
         quadratic::drawNumber(state.view, state.stage, 3, 0, 7 * m.charWidth, bottomRow, common::kTextColour);
-        fits = fits && setIterationStepFits(state);
-        state.answer = fits ? quadratic::askYesNo(state.view, "weiter") : refuseStageForRoom(state, bottomRow) != 'n';
+        if (!refusal.empty()) {
+            state.answer = refuseStageForFault(state, bottomRow, m.maxY - m.charHeight, refusal) != 'n';
+        } else {
+            fits = fits && setIterationStepFits(state);
+            state.answer =
+                fits ? quadratic::askYesNo(state.view, "weiter") : refuseStageForRoom(state, bottomRow) != 'n';
+        }
         if (state.answer) {
             quadratic::clearBottomBand();
             platform::setTitle("Urbildmenge, Stufe " + std::to_string(state.stage));
-            setIterationStep(state);
+            if (!runStageFileWork([&] { setIterationStep(state); }, refusal)) --state.stage;
         }
     } while (state.answer);
 

@@ -1,9 +1,14 @@
 #include "juliainverse/status_texts.hpp"
 
+#include <algorithm>
+
 #include "common/console_dialogue.hpp"
+#include "common/fatal_error.hpp"
 #include "common/screen.hpp"
+#include "common/text_fit.hpp"
 #include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
+#include "platform/progress.hpp"
 #include "quadratic/picture_view.hpp"
 
 namespace juliainverse {
@@ -45,6 +50,29 @@ char refuseStageForRoom(JuliaState& state, int y) {
     quadratic::drawText(state.view, "Ende (n) ?", state.metrics.maxX - 15 * state.metrics.charWidth, y,
                         common::kTextColour);
     return common::readKeyFrom("n");
+}
+
+char refuseStageForFault(JuliaState& state, int promptRow, int reasonRow, platform::ScreenText reason) {
+    const common::ScreenMetrics& m = state.metrics;
+    const auto columns = static_cast<std::size_t>(std::max((m.maxX + 1) / m.charWidth - 1, 0));
+    // The last text row down to the screen's last pixel row.
+    const int bottom = reasonRow + 2 * m.charHeight > m.maxY ? m.maxY : reasonRow + m.charHeight - 1;
+    common::clearBox(0, reasonRow, m.maxX, bottom);
+    text(state, common::fitToColumns(reason, columns), 1, reasonRow);
+    quadratic::drawText(state.view, "Ende (n) ?", m.maxX - 15 * m.charWidth, promptRow, common::kTextColour);
+    return common::readKeyFrom("n");
+}
+
+bool runStageFileWork(const std::function<void()>& work, std::string& refusal) {
+    try {
+        const common::SurvivableFileFaults survivable;
+        work();
+        return true;
+    } catch (const common::FileFault& fault) {
+        platform::endProgress();
+        refusal = "Stufe abgebrochen: " + fault.brief;
+        return false;
+    }
 }
 
 void showFixedPointStatus(JuliaState& state, int k) {

@@ -122,8 +122,7 @@ void runStageKeys(LimitSetState& state) {
 void drawStartingSet(LimitSetState& state) {
     try {
         const common::SurvivableFileFaults survivable;
-        common::drawInitialSet(common::limitSetShape(state.initialSetNumber), state.density, state.window,
-                               state.frame);
+        common::drawInitialSet(common::limitSetShape(state.initialSetNumber), state.density, state.window, state.frame);
     } catch (const common::FileFault&) {
     }
 }
@@ -139,7 +138,8 @@ std::string roomRefusal(const LimitSetState& state) {
     std::uint64_t lit = 0;
     for (int i = 0; i <= lastColumn; ++i) {
         platform::readColumn(i, column);
-        lit += static_cast<std::uint64_t>(std::count_if(column.begin(), column.end(), [](std::uint8_t p) { return p != 0; }));
+        lit += static_cast<std::uint64_t>(
+            std::count_if(column.begin(), column.end(), [](std::uint8_t p) { return p != 0; }));
     }
     const std::uint64_t bytes =
         lit * static_cast<std::uint64_t>(std::clamp<int>(state.mapCount, 0, kMaxMaps)) * common::kPixelRecordSize;

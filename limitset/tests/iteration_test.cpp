@@ -1,15 +1,12 @@
 // Whole runs through the iteration: initial sets, stages and the keys of
 // the stage loop.
 #include <cmath>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
 
-#include "common/fatal_error.hpp"
 #include "limitset_session.hpp"
 #include "testing/progress_checks.hpp"
-#include "testing/temporary_directory.hpp"
 
 namespace limitset_test {
 namespace {
@@ -162,20 +159,6 @@ TEST(Iteration, DensityFieldStartsFromTheLastStageNumber) {
     EXPECT_TRUE(runLimitSet("3\ri7\r").textContains(" Dichte der Menge 1/n: n =  2"));
     // Three stages, back to the menu, same system, the random set again.
     EXPECT_TRUE(runLimitSet(firstStage(3, 2) + "jjm\ri7\r").textContains(" Dichte der Menge 1/n: n =  3"));
-}
-
-// A directory named "screen0" in the way: the initial set cannot create the
-// stage file, and the program ends with the input/output error report.
-TEST(Iteration, StageFileThatCannotBeCreatedEndsTheProgram) {
-    namespace fs = std::filesystem;
-    const fractal_testing::TemporaryDirectory directory("limitset-blocked");
-    fs::create_directories(directory / common::kStageFileName);
-    fractal_testing::SessionOptions options;
-    options.directory = directory.path();
-    const Session s = fractal_testing::runSession(limitset::runLimitSetProgram, firstStage(3, 2), options);
-    EXPECT_EQ(s.exitStatus, common::kIoErrorStatus);
-    EXPECT_FALSE(s.graphicsShown());
-    EXPECT_TRUE(s.textContains("screen0")) << s.screenText();
 }
 
 // Each stage reports how far it is, in order, and ends at 1 (the window

@@ -4,8 +4,10 @@
 // exit status is non-zero.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace common {
 
@@ -41,6 +43,29 @@ struct FileFault {
     // row that already says what failed: "Schreiben der Datei "screen0":
     // Kein Platz auf dem Gerät".
     std::string brief;
+};
+
+// Records written as a by-product of a drawing (an initial set and its
+// stage file): the first FileFault is kept and the file work after it is
+// skipped, so that the drawing goes on; rethrow() passes the fault on once
+// the drawing is done.
+class DeferredFileFault {
+public:
+    template <class Work>
+    void run(const Work& work) {
+        if (fault_) return;
+        try {
+            work();
+        } catch (FileFault& fault) {
+            fault_ = std::move(fault);
+        }
+    }
+    void rethrow() const {
+        if (fault_) throw *fault_;
+    }
+
+private:
+    std::optional<FileFault> fault_;
 };
 
 // For work whose files are only its own scratch files (the stages of every

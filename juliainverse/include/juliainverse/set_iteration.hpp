@@ -14,7 +14,9 @@ void runSetIteration(JuliaState& state);
 
 // Plots the initial set in colour 1 and writes its pixels (column by
 // column) to "screen0"; sets holeUsed and attractiveIndex (1 or 2 when a
-// hole is cut around z1 or z2, else 0).
+// hole is cut around z1 or z2, else 0). Where file faults are survived, a
+// stage file that cannot be written still leaves the whole set drawn; its
+// FileFault comes after.
 void setIterationStart(JuliaState& state);
 
 // One stage: every lit pixel of the rows charHeight .. maxY - 2*charHeight

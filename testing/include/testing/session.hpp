@@ -30,7 +30,7 @@ struct SessionOptions {
     // bytes on purpose turns this off.
     bool allowUtf8Texts = false;
     // A storage quota for the run, as the browser's (see platform::runHeadless).
-    std::optional<platform::StorageQuota> quota;
+    std::optional<platform::StorageQuota> quota = std::nullopt;
 };
 
 class Session {
