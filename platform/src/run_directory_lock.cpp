@@ -100,9 +100,9 @@ bool DirectoryLock::acquire(std::string_view programName, LockHolder& holder) {
         const ssize_t ignored = ::pwrite(fd_, programName.data(), programName.size(), 0);
         (void)ignored;
     }
-    // No store of another run can be under way here now: what a killed run
-    // left behind goes.
-    removeStoreTemporaries();
+    // No store of another run can be under way here now: a store a kill
+    // cut short is finished or undone, and its temporaries go.
+    finishInterruptedStores();
     return true;
 }
 

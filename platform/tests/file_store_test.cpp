@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include "file_calls.hpp"
 #include "platform/file_store.hpp"
 #include "platform/run.hpp"
+#include "store_journal.hpp"
 #include "testing/temporary_directory.hpp"
 
 namespace {
@@ -44,7 +47,7 @@ protected:
     }
     std::set<std::string> names() const {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(directory_.path())) names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(".")) names.insert(entry.path().filename().string());
         return names;
     }
 
@@ -59,6 +62,7 @@ struct CallLog {
     std::map<std::string, std::string> temporaryOf;  // temporary -> the file's own name
     std::string next;                                // the file whose temporary is made next
     std::string failing;                             // "sync b": that call fails with EIO
+    bool killAtFailing = false;                      // instead the process ends there with SIGKILL
 };
 
 CallLog* theLog = nullptr;
@@ -66,12 +70,14 @@ CallLog* theLog = nullptr;
 bool failHere(const std::string& call) {
     theLog->calls.push_back(call);
     if (call != theLog->failing) return false;
+    if (theLog->killAtFailing) ::raise(SIGKILL);
     errno = EIO;
     return true;
 }
 
 // Installs recording calls that pass on to the system's; the files are
-// named by the bytes they receive (each test file holds its own name).
+// named by the first line of the bytes they receive (each test file holds
+// its own name; a journal's is its head line, "fraktal-journal 1").
 void recordCalls(CallLog& log) {
     theLog = &log;
     static detail::FileCalls system;
@@ -84,7 +90,10 @@ void recordCalls(CallLog& log) {
     };
     calls.write = [](int fd, const void* bytes, std::size_t count) -> ssize_t {
         std::string& name = theLog->fileOf[fd];
-        if (name.empty()) name.assign(static_cast<const char*>(bytes), count);
+        if (name.empty()) {
+            name.assign(static_cast<const char*>(bytes), count);
+            name = name.substr(0, name.find('\n'));
+        }
         if (failHere("write " + name)) return -1;
         return system.write(fd, bytes, count);
     };
@@ -104,6 +113,14 @@ void recordCalls(CallLog& log) {
         if (failHere(std::string("rename ") + to)) return -1;
         return system.renameNoReplace(from, to);
     };
+    calls.remove = [](const char* path) {
+        theLog->calls.push_back(std::string("remove ") + path);
+        return system.remove(path);
+    };
+    calls.syncDirectory = [](const char* directory) {
+        theLog->calls.push_back(std::string("sync directory ") + directory);
+        system.syncDirectory(directory);
+    };
 }
 
 std::size_t indexOf(const std::vector<std::string>& calls, const std::string& call) {
@@ -113,7 +130,7 @@ std::size_t indexOf(const std::vector<std::string>& calls, const std::string& ca
     return calls.size();
 }
 
-TEST_F(StoreDirectory, EveryFileReachesTheDiskBeforeTheFirstRename) {
+TEST_F(StoreDirectory, EveryFileAndTheJournalReachTheDiskBeforeTheFirstRename) {
     write("a", "old a");
     CallLog log;
     recordCalls(log);
@@ -122,15 +139,19 @@ TEST_F(StoreDirectory, EveryFileReachesTheDiskBeforeTheFirstRename) {
     ASSERT_TRUE(storeFiles(files).stored());
 
     const std::vector<std::string>& calls = log.calls;
-    const std::size_t firstRename = indexOf(calls, "rename a");
+    const std::size_t journal = indexOf(calls, std::string("rename ") + kStoreJournalFile);
     for (const char* name : {"a", "b"}) {
         const std::string file = name;
         EXPECT_LT(indexOf(calls, "write " + file), indexOf(calls, "sync " + file));
         EXPECT_LT(indexOf(calls, "sync " + file), indexOf(calls, "close " + file));
-        EXPECT_LT(indexOf(calls, "close " + file), firstRename) << file << " must be complete before any rename";
+        EXPECT_LT(indexOf(calls, "close " + file), journal) << file << " must be complete before the journal";
     }
-    // The renames back to back, in the order given.
-    EXPECT_EQ(indexOf(calls, "rename b"), firstRename + 1);
+    // The journal synced and in place, then the renames back to back: the
+    // new name first, the file it replaces after it; then the journal goes.
+    EXPECT_EQ(calls[journal + 1], "sync directory .");
+    EXPECT_EQ(calls[journal + 2], "rename b");
+    EXPECT_EQ(calls[journal + 3], "rename a");
+    EXPECT_LT(journal + 3, indexOf(calls, std::string("remove ") + kStoreJournalFile));
     EXPECT_EQ(read("a"), "a");
     EXPECT_EQ(read("b"), "b");
     EXPECT_EQ(names(), (std::set<std::string>{"a", "b"}));
@@ -138,25 +159,84 @@ TEST_F(StoreDirectory, EveryFileReachesTheDiskBeforeTheFirstRename) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     EXPECT_EQ(fs::status("b").permissions(), static_cast<fs::perms>(0666 & ~mask));
+
+    // One file alone has no journal; nor have files elsewhere than in the
+    // current directory (the next start looks for a journal here only).
+    fs::create_directory("sub");
+    for (const std::vector<std::string>& paths :
+         {std::vector<std::string>{"c"}, std::vector<std::string>{"sub/c", "sub/d"}}) {
+        log.calls.clear();
+        std::vector<FileToStore> more;
+        for (const std::string& path : paths) more.push_back({path, b});
+        ASSERT_TRUE(storeFiles(more).stored());
+        EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), std::string("rename ") + kStoreJournalFile), 0);
+    }
 }
 
 TEST_F(StoreDirectory, AFailedCallLeavesTheOldFilesAndNoTemporary) {
-    for (const char* failing : {"write a", "sync a", "write b", "sync b", "rename a"}) {
+    struct Case {
+        const char* failing;
+        std::size_t file;  // the file the failure is reported for
+    };
+    const std::string journalRename = std::string("rename ") + kStoreJournalFile;
+    for (const Case c : {Case{"write a", 0}, Case{"sync a", 0}, Case{"write b", 1}, Case{"sync b", 1},
+                         Case{"write fraktal-journal 1", 0}, Case{"sync fraktal-journal 1", 0},
+                         Case{journalRename.c_str(), 0}, Case{"rename a", 0}}) {
+        SCOPED_TRACE(c.failing);
         write("a", "old a");
         write("b", "old b");
         CallLog log;
-        log.failing = failing;
+        log.failing = c.failing;
         recordCalls(log);
         const Bytes a = bytesOf("a"), b = bytesOf("b");
         const FileToStore files[] = {{"a", a}, {"b", b}};
         const StoreResult result = storeFiles(files);
-        EXPECT_EQ(result.error, EIO) << failing;
-        EXPECT_EQ(result.file, std::string(failing).back() == 'a' ? 0u : 1u) << failing;
-        EXPECT_EQ(read("a"), "old a") << failing;
-        EXPECT_EQ(read("b"), "old b") << failing;
-        EXPECT_EQ(names(), (std::set<std::string>{"a", "b"})) << failing;
-        EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "rename b"), 0) << failing;
+        EXPECT_EQ(result.error, EIO);
+        EXPECT_EQ(result.file, c.file);
+        EXPECT_EQ(read("a"), "old a");
+        EXPECT_EQ(read("b"), "old b");
+        EXPECT_EQ(names(), (std::set<std::string>{"a", "b"}));
+        EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "rename b"), 0);
     }
+}
+
+// The new names are renamed before the files they replace: a failure among
+// them takes the new names away again, and the old files stay as they were.
+TEST_F(StoreDirectory, AFailedRenameBeforeAnOldFileIsReplacedIsUndone) {
+    write("a", "old a");
+    CallLog log;
+    log.failing = "rename c";
+    recordCalls(log);
+    const Bytes a = bytesOf("a"), b = bytesOf("b"), c = bytesOf("c");
+    const FileToStore files[] = {{"a", a}, {"b", b}, {"c", c}};
+    const StoreResult result = storeFiles(files);
+    EXPECT_EQ(result.error, EIO);
+    EXPECT_EQ(result.file, 2u);
+    EXPECT_EQ(indexOf(log.calls, "rename b") + 1, indexOf(log.calls, "rename c"));
+    EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "rename a"), 0);
+    EXPECT_EQ(names(), (std::set<std::string>{"a"}));
+    EXPECT_EQ(read("a"), "old a");
+}
+
+// A rename that fails after an old file was replaced cannot be undone: the
+// journal stays, and the next start finishes the store.
+TEST_F(StoreDirectory, AFailedRenameAfterAnOldFileWasReplacedIsFinishedByTheNextStart) {
+    write("a", "old a");
+    write("b", "old b");
+    CallLog log;
+    log.failing = "rename b";
+    recordCalls(log);
+    const Bytes a = bytesOf("a"), b = bytesOf("b");
+    const FileToStore files[] = {{"a", a}, {"b", b}};
+    const StoreResult result = storeFiles(files);
+    EXPECT_EQ(result.error, EIO);
+    EXPECT_EQ(result.file, 1u);
+    EXPECT_TRUE(fs::exists(kStoreJournalFile));
+    detail::fileCalls() = detail::systemFileCalls();
+    finishInterruptedStores();
+    EXPECT_EQ(read("a"), "a");
+    EXPECT_EQ(read("b"), "b");
+    EXPECT_EQ(names(), (std::set<std::string>{"a", "b"}));
 }
 
 TEST_F(StoreDirectory, NeverOverwritingStoresNothingWhenOneNameIsTaken) {
@@ -234,8 +314,8 @@ TEST_F(StoreDirectory, AStoreBeyondTheQuotaFails) {
         std::optional<StorageQuota> quota;
         int first, second;
     };
-    for (const Case& c : {Case{std::nullopt, 0, 0}, Case{StorageQuota{4096, 4096}, 0, 0},
-                          Case{StorageQuota{1500, 1500}, 0, EDQUOT}}) {
+    for (const Case& c :
+         {Case{std::nullopt, 0, 0}, Case{StorageQuota{4096, 4096}, 0, 0}, Case{StorageQuota{1500, 1500}, 0, EDQUOT}}) {
         fs::remove("a");
         fs::remove("b");
         int first = -1, second = -1;
@@ -262,6 +342,187 @@ TEST_F(StoreDirectory, TemporariesOfEarlierRunsAreRemoved) {
     EXPECT_EQ(names(), (std::set<std::string>{".fraktal-store-long-name", ".fraktal-store-", "apfeldat",
                                               ".fraktal-store-dirdir"}));
     EXPECT_EQ(read("apfeldat"), "kept");
+}
+
+// A store of the files a, b (both there before) cut short by a kill just
+// before its call `call` (a child process ends itself there).
+void storeKilledAt(const std::string& call) {
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        CallLog log;
+        log.failing = call;
+        log.killAtFailing = true;
+        recordCalls(log);
+        const Bytes a = bytesOf("new a"), b = bytesOf("new b");
+        const FileToStore files[] = {{"a", a}, {"b", b}};
+        (void)storeFiles(files);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << call;
+}
+
+// The journal's own state between the journal and the first rename: the
+// two files' temporaries complete, the old files in place.
+class InterruptedStore : public StoreDirectory {
+protected:
+    void SetUp() override {
+        fs::create_directory("folder");
+        fs::current_path("folder");
+        write("a", "old a");
+        write("b", "old b");
+        storeKilledAt("rename a");
+        journal_ = read(kStoreJournalFile);
+        ASSERT_FALSE(journal_.empty());
+        for (const std::string& name : names())
+            if (isStoreTemporaryName(name)) temporaries_[name] = read(name);
+        ASSERT_EQ(temporaries_.size(), 2u);
+    }
+    void TearDown() override { fs::current_path(directory_.path()); }
+
+    // The folder as the kill left it, again.
+    void restore() {
+        for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+        write("a", "old a");
+        write("b", "old b");
+        write(kStoreJournalFile, journal_);
+        for (const auto& [name, bytes] : temporaries_) write(name, bytes);
+    }
+    std::string temporaryOf(const std::string& bytes) const {
+        for (const auto& [name, content] : temporaries_)
+            if (content == bytes) return name;
+        ADD_FAILURE() << "no temporary holds " << bytes;
+        return {};
+    }
+
+    // The folder after the next start: the old files, or the new ones.
+    void expectFinishedAs(const std::string& a, const std::string& b) {
+        finishInterruptedStores();
+        EXPECT_EQ(read("a"), a);
+        EXPECT_EQ(read("b"), b);
+        std::set<std::string> left = names();
+        for (const char* kept : {"a", "b", "sub"}) left.erase(kept);
+        EXPECT_EQ(left, std::set<std::string>{});
+    }
+
+    std::string journal_;
+    std::map<std::string, std::string> temporaries_;  // name -> bytes
+};
+
+TEST_F(InterruptedStore, TheNextStartFinishesTheRenames) { expectFinishedAs("new a", "new b"); }
+
+TEST_F(InterruptedStore, AJournalCutShortOrDamagedRenamesNothing) {
+    std::vector<std::string> damaged;
+    for (std::size_t size = 0; size < journal_.size(); ++size) damaged.push_back(journal_.substr(0, size));
+    for (std::size_t at = 0; at < journal_.size(); ++at) {
+        std::string changed = journal_;
+        changed[at] = static_cast<char>(changed[at] ^ 1);
+        damaged.push_back(changed);
+    }
+    damaged.push_back(journal_ + "x");
+    for (const std::string& text : damaged) {
+        write(kStoreJournalFile, text);
+        finishInterruptedStores();
+        ASSERT_EQ(read("a"), "old a") << text;
+        ASSERT_EQ(read("b"), "old b") << text;
+        ASSERT_EQ(names(), (std::set<std::string>{"a", "b"})) << text;
+        restore();
+    }
+}
+
+// A temporary that is not complete (cut short, changed, gone, or a link
+// to a file with its bytes) means that nothing is renamed.
+TEST_F(InterruptedStore, ATemporaryThatIsNotCompleteRenamesNothing) {
+    const std::string temporaryOfB = temporaryOf("new b");
+    const std::vector<std::pair<const char*, void (*)(const std::string&)>> damages = {
+        {"cut short", [](const std::string& t) { fs::resize_file(t, 3); }},
+        {"changed", [](const std::string& t) { write(t, "new c"); }},
+        {"gone", [](const std::string& t) { fs::remove(t); }},
+        {"a link",
+         [](const std::string& t) {
+             write("../outside", "new b");
+             fs::remove(t);
+             fs::create_symlink("../outside", t);
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        damage(temporaryOfB);
+        expectFinishedAs("old a", "old b");
+        if (fs::exists("../outside")) {
+            EXPECT_EQ(read("../outside"), "new b");
+        }
+        fs::remove("../outside");
+        restore();
+    }
+}
+
+// A journal with a sound checksum whose names leave the folder, name the
+// programs' own files, or are no temporaries: nothing is renamed, nothing
+// outside the folder is touched.
+TEST_F(InterruptedStore, AJournalWithNamesOutsideTheFolderIsRefused) {
+    fs::create_directory("sub");
+    const auto entryOf = [&](const std::string& temporary, const std::string& target) {
+        const std::string bytes = read(temporary);
+        return detail::JournalEntry{temporary, target, true, bytes.size(), detail::journalChecksum(bytesOf(bytes))};
+    };
+    for (const std::string& target : {std::string("../outside"), std::string("sub/x"), std::string("/tmp/x"),
+                                      std::string(".fraktal-sperre"), std::string(".."), std::string("")}) {
+        SCOPED_TRACE(target);
+        const detail::JournalEntry entries[] = {entryOf(temporaryOf("new a"), "a"),
+                                                entryOf(temporaryOf("new b"), target)};
+        write(kStoreJournalFile, detail::journalText(entries));
+        expectFinishedAs("old a", "old b");
+        EXPECT_FALSE(fs::exists("../outside"));
+        EXPECT_FALSE(fs::exists("sub/x"));
+        EXPECT_FALSE(fs::exists(".fraktal-sperre"));
+        restore();
+        fs::create_directory("sub");
+    }
+    // A temporary that is no store temporary (here the file a itself).
+    const detail::JournalEntry entries[] = {entryOf("a", "b"), entryOf(temporaryOf("new b"), "c")};
+    write(kStoreJournalFile, detail::journalText(entries));
+    finishInterruptedStores();
+    EXPECT_EQ(read("a"), "old a");
+    EXPECT_EQ(read("b"), "old b");
+    EXPECT_FALSE(fs::exists("c"));
+}
+
+// Not a plain file at the journal's name: a link is removed, never
+// followed (its target stays); a directory is left. Nothing is renamed.
+TEST_F(InterruptedStore, AJournalThatIsNoPlainFileRenamesNothing) {
+    fs::rename(kStoreJournalFile, "../journal");
+    fs::create_symlink("../journal", kStoreJournalFile);
+    expectFinishedAs("old a", "old b");
+    EXPECT_EQ(read("../journal"), journal_);
+    fs::remove("../journal");
+    restore();
+    fs::remove(kStoreJournalFile);
+    fs::create_directory(kStoreJournalFile);
+    finishInterruptedStores();
+    EXPECT_EQ(read("a"), "old a");
+    EXPECT_EQ(names(), (std::set<std::string>{"a", "b", kStoreJournalFile}));
+}
+
+// The temporaries a journal names stay while it cannot be finished now (a
+// rename refused in a folder that cannot be changed); the others go.
+TEST_F(InterruptedStore, TemporariesAJournalNamesAreNotRemovedAsStale) {
+    write(".fraktal-store-zzzzzz", "stale");
+    removeStoreTemporaries();
+    for (const auto& [temporary, bytes] : temporaries_) EXPECT_TRUE(fs::exists(temporary)) << temporary;
+    EXPECT_FALSE(fs::exists(".fraktal-store-zzzzzz"));
+    detail::fileCalls().rename = [](const char*, const char*) {
+        errno = EROFS;
+        return -1;
+    };
+    finishInterruptedStores();
+    EXPECT_TRUE(fs::exists(kStoreJournalFile));
+    for (const auto& [temporary, bytes] : temporaries_) EXPECT_TRUE(fs::exists(temporary)) << temporary;
+    detail::fileCalls() = detail::systemFileCalls();
+    expectFinishedAs("new a", "new b");
 }
 
 }  // namespace

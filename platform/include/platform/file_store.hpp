@@ -5,9 +5,14 @@
 // directory (".fraktal-store-XXXXXX"), writes it out to the disk and only
 // then renames it over the old name. Several files stored together (a
 // picture and its index entry) have all their temporaries written and synced
-// before the first rename, and are then renamed back to back, so a failure
-// or a kill leaves the old files or the new ones, never a new one beside an
-// old one it belongs to. The rename replaces a symbolic link (or a pipe)
+// before the first rename; then a small journal (".fraktal-journal") naming
+// each temporary, its file and a checksum of its bytes is written and synced
+// under its own name, the files are renamed, and the journal is removed.
+// The journal's arrival is the store's one commit point: a kill before it
+// leaves the old files (the next start removes the temporaries), a kill
+// after it is finished by the next start, which renames the rest, so the
+// files are the old ones or the new ones, never a new one beside an old
+// one it belongs to. The rename replaces a symbolic link (or a pipe)
 // standing at the name by the plain file: nothing is written through a link.
 //
 // Paths are as on disk (UTF-8); failures are system error numbers (errno,
@@ -45,8 +50,13 @@ struct StoreResult {
 
 // Stores the files as one. On a failure the temporaries are removed and no
 // file is touched, with one exception that no check beforehand can rule
-// out: a rename that fails after an earlier one of the same call (with
-// Overwrite::never the files already renamed are then removed again).
+// out: a rename that fails after an old file was replaced by an earlier one
+// of the same call. (The new names are renamed first, and removed again
+// when a later rename fails before any old file is replaced.) The journal
+// then stays for the next start to finish the store. Only files in the
+// current directory (names without "/") get a journal: the next start
+// looks for it there; for others a kill between two renames may still
+// leave some of them.
 StoreResult storeFiles(std::span<const FileToStore> files, Overwrite overwrite = Overwrite::replace);
 
 // One file; 0 or the error number.
@@ -73,9 +83,21 @@ struct WholeFile {
 
 WholeFile readWholeFile(const std::string& path, std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
 
+// The journal of a store of several files in the current directory, there
+// from just before its first rename until its last.
+inline constexpr const char* kStoreJournalFile = ".fraktal-journal";
+
+// Finishes the stores cut short by a kill in the current directory: a store
+// whose journal is there and whose files are all complete (each in its
+// temporary or renamed already) is renamed to its end; a damaged journal
+// (or one whose files are not all complete) goes, with nothing renamed.
+// Then removes the temporaries left behind. Only for a program that holds
+// the directory's lock: no store of another program can be under way there.
+void finishInterruptedStores();
+
 // Removes the temporaries of stores cut short by a kill in the current
-// directory. Only for a program that holds the directory's lock: no store
-// of another program can be under way there.
+// directory, except those a journal still names (as finishInterruptedStores
+// does after it has dealt with the journal).
 void removeStoreTemporaries();
 
 // True when no file can be made in the current directory (a read-only
