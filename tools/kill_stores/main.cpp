@@ -87,9 +87,10 @@ int main(int argc, char** argv) {
     bool sound = true;
     for (const store_kills::StoreKind* kind : kinds) {
         store_kills::PreparedKind prepared(*kind, root);
+        const double storeSeconds = prepared.measureStoreSeconds();
         // A little beyond an uncut store's usual end, so that its last
         // calls are hit as often as its first ones.
-        std::uniform_real_distribution<double> moment(0, prepared.storeSeconds() * 1.1);
+        std::uniform_real_distribution<double> moment(0, storeSeconds * 1.1);
         int counts[3] = {0, 0, 0};
         int stray = 0, notKilled = 0;
         for (int k = 0; k < kills; ++k) {
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
             if (!prepared.strayNames(run).empty()) ++stray;
         }
         std::printf("%-11s %6d %9.2f %5d %5d %5d %7d %11d\n", kind->name.c_str(), prepared.storeCalls(),
-                    prepared.storeSeconds() * 1000, counts[0], counts[1], counts[2], stray, notKilled);
+                    storeSeconds * 1000, counts[0], counts[1], counts[2], stray, notKilled);
         std::fflush(stdout);
         sound = sound && counts[2] == 0 && stray == 0;
     }

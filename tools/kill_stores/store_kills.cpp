@@ -287,14 +287,17 @@ PreparedKind::PreparedKind(const StoreKind& kind, const fs::path& root) : kind_(
     bool differs = false;
     for (const std::string& name : kind.files) differs = differs || old_[name] != new_[name];
     if (!differs) throw std::runtime_error(kind.name + ": the store changes none of its files");
+}
+
+double PreparedKind::measureStoreSeconds() {
     std::vector<double> times;
     for (int k = 0; k < 5; ++k) {
         double seconds = 0;
-        runStoreWatched(kind, freshFolder(), std::nullopt, seconds);
+        runStoreWatched(kind_, freshFolder(), std::nullopt, seconds);
         times.push_back(seconds);
     }
     std::sort(times.begin(), times.end());
-    storeSeconds_ = times[times.size() / 2];
+    return times[times.size() / 2];
 }
 
 PreparedKind::~PreparedKind() {

@@ -55,7 +55,7 @@ public:
     int storeCalls() const { return storeCalls_; }
     // How long an uncut store run takes from its first system call to the
     // end of the child (the median of five runs), in seconds.
-    double storeSeconds() const { return storeSeconds_; }
+    double measureStoreSeconds();
 
     // The next start of the program in `folder` (which finishes or undoes
     // a store cut short), then what the folder holds.
@@ -73,7 +73,6 @@ private:
     std::filesystem::path oldFolder_;
     Files old_, new_;
     int storeCalls_ = 0;
-    double storeSeconds_ = 0;
     int copies_ = 0;
 };
 
