@@ -7,6 +7,10 @@ namespace platform::detail {
 
 extern Device* currentDevice;
 
+// A file the running program tried to open is not there: its back end hears
+// of it (nothing happens outside a run).
+void noteMissingFile(const std::string& path);
+
 // Program code ran outside a runner: reports it and aborts.
 [[noreturn]] void noCurrentDevice();
 

@@ -80,6 +80,10 @@ void Device::checkRefresh() {
 
 namespace detail {
 
+void noteMissingFile(const std::string& path) {
+    if (currentDevice != nullptr) currentDevice->backend().fileMissing(path);
+}
+
 void noCurrentDevice() {
     std::fputs("platform: no current device (program code called outside runInWindow/runHeadless)\n", stderr);
     std::abort();

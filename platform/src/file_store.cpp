@@ -13,6 +13,7 @@
 #include <cstring>
 #include <optional>
 
+#include "current_device.hpp"
 #include "file_calls.hpp"
 #include "platform/storage.hpp"
 #include "store_journal.hpp"
@@ -302,6 +303,7 @@ int openRegularFile(const std::string& path, int flags, int& error, std::uint64_
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) {
         error = errno;
+        if (error == ENOENT) detail::noteMissingFile(path);
         return -1;
     }
     struct stat info {};

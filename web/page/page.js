@@ -27,6 +27,9 @@
     pictureNumber: 0,
     shownTitle: '',      // what the program shows, after its name
     followPointer: false,
+    replay: '',          // the keys of the link the page was opened with, not yet taken
+    replaying: false,    // the program replays them: the user's keys wait
+    presents: 0,         // pictures painted since the program started (for the tests)
   };
 
   function showTitle() {
@@ -55,6 +58,7 @@
 
   const hooks = {
     present(rgba) {
+      state.presents += 1;
       const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, WIDTH * HEIGHT * 4);
       context.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0);
     },
@@ -74,6 +78,12 @@
     },
     takeKeys(max) {
       return state.keys.splice(0, Math.max(1, max)).join('');
+    },
+    takeReplay(max) {
+      return takeReplayKeys(max);
+    },
+    replayEnded(missing) {
+      replayEnded(missing);
     },
     endRequested() {
       return state.endRequest;
@@ -158,6 +168,7 @@
   }
 
   function typeKey(text) {
+    if (state.replaying) return;
     state.keys.push(text);
     wakeProgram();
   }
@@ -216,6 +227,7 @@
   }
 
   function pointerEvent(text, replaceMove) {
+    if (state.replaying) return;
     // Of the moves not yet taken only the last one matters.
     if (replaceMove && state.keys.length > 0 && state.keys[state.keys.length - 1].startsWith('\x02')) {
       state.keys[state.keys.length - 1] = text;
@@ -298,11 +310,12 @@
     setTimeout(() => URL.revokeObjectURL(url), 10000);
   }
 
-  // As F12 in the window: a PNG of what is shown, and for the text
-  // console also its rows as text.
+  // As F12 in the window: a PNG of what is shown, with its recipe, and for
+  // the text console also its rows as text.
   function savePicture() {
     const shot = snapshot();
     if (!shot) return;
+    const recipe = recipeTexts();
     state.pictureNumber += 1;
     const stem = state.name + '-' + String(state.pictureNumber).padStart(3, '0');
     const picture = document.createElement('canvas');
@@ -314,11 +327,84 @@
         $('status').textContent = 'Das Bild konnte nicht gespeichert werden.';
         return;
       }
-      download(blob, stem + '.png');
+      blob.arrayBuffer().then((png) => {
+        const marked = window.FraktalRecipe.pngWithTexts(new Uint8Array(png), recipe);
+        download(new Blob([marked], { type: 'image/png' }), stem + '.png');
+      });
       $('status').textContent = 'Gespeichert: ' + stem + '.png' + (shot.isText ? ' und ' + stem + '.txt' : '');
     }, 'image/png');
     if (shot.isText) download(new Blob([shot.text], { type: 'text/plain;charset=utf-8' }), stem + '.txt');
     canvas.focus();
+  }
+
+  // ---- recipes: what a saved picture and a link keep (recipe.js) ----
+
+  // [keyword, text] of the picture's PNG chunks: the program, the keys it
+  // has read as a key script, and the question it waits at.
+  function recipeTexts() {
+    const module = state.module;
+    const texts = [['Programm', state.name], ['Tasten', module.UTF8ToString(module._fraktal_key_script())]];
+    const waiting = module._fraktal_waiting_prompt();
+    if (waiting) texts.push(['Wartet', module.UTF8ToString(waiting)]);
+    return texts;
+  }
+
+  // "Link kopieren": the page's address with the program and its keys in
+  // the fragment, on the clipboard (and shown, where the browser keeps the
+  // clipboard to itself).
+  function copyLink() {
+    if (!state.running) return;
+    const script = state.module.UTF8ToString(state.module._fraktal_key_script());
+    const link = window.FraktalRecipe.linkFor(window.location.href, state.name, script);
+    state.lastLink = link;
+    const fragment = link.slice(link.indexOf('#') + 1);
+    if (fragment.length > window.FraktalRecipe.LINK_LIMIT) {
+      $('status').textContent = 'Zu viele Tasten für einen Link (mehr als 64 KiB): speichern Sie das Bild.';
+      return;
+    }
+    const shown = () => {
+      $('status').textContent = 'Link zum Bild: ' + link;
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(link).then(() => {
+        $('status').textContent = 'Link kopiert: ' + (link.length > 90 ? link.slice(0, 90) + ' …' : link);
+      }, shown);
+    } else {
+      shown();
+    }
+    focusProgram();
+  }
+
+  function takeReplayKeys(max) {
+    const characters = Array.from(state.replay);
+    const taken = characters.slice(0, Math.max(1, max)).join('');
+    state.replay = characters.slice(Math.max(1, max)).join('');
+    return taken;
+  }
+
+  function replayEnded(missing) {
+    state.replaying = false;
+    const names = missing.split('\n').filter((name) => name);
+    $('status').textContent = names.length === 0
+      ? 'Das Bild aus dem Link ist da; das Programm nimmt jetzt Ihre Tasten.'
+      : 'Der Link lädt ' + names.join(', ') + (names.length === 1 ? ', das' : ', die') +
+        ' es im Ordner dieses Browsers nicht gibt: das Bild kann anders aussehen als beim Absender.';
+  }
+
+  // The page opened with #PROGRAM:KEYS starts that program and replays the
+  // keys; any other fragment is refused in the chooser.
+  function startFromLink() {
+    const fragment = window.location.hash.slice(1);
+    const programs = (window.FRAKTAL_PROGRAMS || []).map((program) => program.name);
+    const link = window.FraktalRecipe.parseFragment(fragment, programs);
+    if (!link) return;
+    // Taken once: a reload starts at the chooser, not at the link again.
+    window.history.replaceState(null, '', window.location.pathname + window.location.search);
+    if (link.refusal) {
+      $('chooser-message').textContent = link.refusal;
+      return;
+    }
+    startProgram(link.program, link.keys);
   }
 
   // ---- the files ----
@@ -468,7 +554,8 @@
     return loadedScripts[name];
   }
 
-  async function startProgram(name) {
+  // replay: keys the program replays first (a link), as fast as it takes them.
+  async function startProgram(name, replay) {
     if (state.running) return;
     $('chooser-message').textContent = name + ' wird geladen …';
     try {
@@ -487,6 +574,9 @@
       state.endRequest = false;
       state.running = true;
       state.pictureNumber = 0;
+      state.replay = replay || '';
+      state.replaying = state.replay.length > 0;
+      state.presents = 0;
       $('chooser').hidden = true;
       $('program').hidden = false;
       state.shownTitle = '';
@@ -497,6 +587,7 @@
       $('status').textContent = '';
       $('files-message').textContent = '';
       $('chooser-message').textContent = '';
+      if (state.replaying) $('status').textContent = 'Die Tasten des Links werden abgespielt …';
       fitScreen();
       showFiles();
       canvas.focus();
@@ -538,13 +629,14 @@
       const description = document.createElement('span');
       description.textContent = program.description;
       button.append(name, description);
-      button.addEventListener('click', () => startProgram(program.name));
+      button.addEventListener('click', () => startProgram(program.name, ''));
       item.appendChild(button);
       list.appendChild(item);
     }
   }
 
   $('save-picture').addEventListener('click', savePicture);
+  $('copy-link').addEventListener('click', copyLink);
   $('full-screen').addEventListener('click', toggleFullScreen);
   $('end-program').addEventListener('click', requestEnd);
   $('upload').addEventListener('change', (event) => {
@@ -556,6 +648,12 @@
 
   buildChooser();
   showChooser('');
+  startFromLink();
+  // A link opened in this tab again (only the fragment changes).
+  window.addEventListener('hashchange', () => {
+    if (!state.running) startFromLink();
+    else $('status').textContent = 'Ein Link öffnet sein Programm, wenn keines läuft: erst dieses beenden.';
+  });
 
   // ---- for the browser test: typing as a user does, one key whenever
   // the program asks for one, and reading what is shown ----
@@ -577,7 +675,9 @@
     snapshot,
     listFiles,
     readFile: (name) => Array.from(readFile(name)),
-    state: () => ({ name: state.name, running: state.running, waiting: state.waiting }),
+    state: () => ({ name: state.name, running: state.running, waiting: state.waiting, replaying: state.replaying,
+                   presents: state.presents }),
+    lastLink: () => state.lastLink || null,
     nextWait,
     // Types the keys one at a time, each when the program waits for a key;
     // resolves with the milliseconds from the first key to the wait after

@@ -181,6 +181,7 @@ class Headless:
 
 class Page:
     def __init__(self, site, downloads, profile):
+        self.site = site
         self.server = None
         self.port = free_port()
         self.server = subprocess.Popen(
@@ -574,6 +575,8 @@ def main():
         sys.modules.setdefault("browser_test", sys.modules[__name__])  # for the check modules
         import check_stores
         checks += check_stores.checks(page, headless)
+        import check_recipe
+        checks += check_recipe.checks(page, headless)
         if args.no_speed or not os.path.exists(os.path.join(args.build, "bench", "bench_key_scripts")):
             report.append("Speed figures not measured (--no-speed, or no bench/bench_key_scripts in the build)")
         else:

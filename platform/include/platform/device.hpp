@@ -189,6 +189,8 @@ public:
     // A user's file was stored: make it persistent (storage.hpp). Returns 0
     // or an errno value.
     virtual int filesStored() { return 0; }
+    // A file the program tried to open is not there (ENOENT).
+    virtual void fileMissing(const std::string& /*path*/) {}
 };
 
 class Device {

@@ -54,7 +54,27 @@ frame::FrameExtras WebBackend::extras(const Device&, bool cursorOn, bool keyHint
     return result;
 }
 
+WebBackend::WebBackend() {
+    char bytes[kKeyBytes];
+    for (;;) {
+        const int count = fraktal_page_take_replay(bytes, kKeyBytes);
+        if (count <= 0) break;
+        replay_.add(std::string_view(bytes, static_cast<std::size_t>(std::min(count, kKeyBytes))));
+    }
+}
+
+bool WebBackend::replayKey(Device& device) {
+    if (!replay_.active()) return false;
+    if (replay_.typeNext(device)) return true;
+    const std::string missing = replay_.finish();
+    fraktal_page_replay_ended(missing.c_str());
+    return false;
+}
+
+// Nothing is painted while a link's keys are replayed: the screen is shown
+// once, at the first key wait after them.
 void WebBackend::present(Device& device, const FrameExtras& frameExtras) {
+    if (replay_.active()) return;
     lastExtras_ = frameExtras;
     frame::composeFrame(device, frameExtras, frame_.data(), kScreenWidth);
     toCanvasOrder(frame_);
@@ -139,7 +159,7 @@ void WebBackend::pointQuestionChanged(Device& device) {
 
 void WebBackend::waitForKey(Device& device) {
     takeKeys(device);
-    if (!device.keys.empty()) return;
+    if (!device.keys.empty() || replayKey(device)) return;
     const WaitingFlag waiting;
     frame::waitForKeyShown(*this, device, fatalMessageShown_);
 }
@@ -156,6 +176,11 @@ void WebBackend::sleepUntil(Device& device, std::optional<Clock::time_point> wak
 
 bool WebBackend::keyWaiting(Device& device) {
     takeKeys(device);
+    // A key of the replay is typed when the program reads one.
+    if (replay_.active() && device.keys.empty()) {
+        if (!replay_.finished()) return true;
+        replayKey(device);
+    }
     // A loop that only polls for a key still sees its pictures appear, and
     // the page stays alive.
     if (Clock::now() - lastPresentEnd_ >= kPresentInterval) {
@@ -174,6 +199,8 @@ void WebBackend::refresh(Device& device) {
 }
 
 void WebBackend::sleepMs(Device& device, int ms) {
+    // A replay goes on as fast as the program takes its keys.
+    if (replay_.active()) return;
     present(device, extras(device, false, false));
     const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(ms, 0));
     for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
@@ -187,11 +214,13 @@ std::uint64_t WebBackend::timeOfDayMs(Device&) { return detail::localTimeOfDayMs
 
 void WebBackend::discardTypedAhead(Device& device) {
     takeKeys(device);
+    if (replay_.active()) return;  // the replay's keys are typed when asked
     device.keys.clear();
 }
 
 bool WebBackend::takeEscape(Device& device) {
     takeKeys(device);
+    if (replay_.active() && device.keys.empty()) return replay_.takeEscape();
     return Backend::takeEscape(device);
 }
 

@@ -13,11 +13,14 @@
 #include "frame/frame_composition.hpp"
 #include "frame/key_wait.hpp"
 #include "platform/device.hpp"
+#include "web/web_replay.hpp"
 
 namespace platform::web {
 
 class WebBackend final : public Backend, private frame::KeyWaitScreen {
 public:
+    // Takes the keys of a link the page was opened with (a replay), if any.
+    WebBackend();
     void waitForKey(Device& device) override;
     bool keyWaiting(Device& device) override;
     void refresh(Device& device) override;
@@ -31,6 +34,7 @@ public:
     void progressChanged(Device& device) override;
     void titleChanged(Device& device) override;
     void pointQuestionChanged(Device& device) override;
+    void fileMissing(const std::string& path) override { replay_.fileMissing(path); }
 
     // What is shown, without cursor and input band: for "Bild speichern"
     // and the page's tests.
@@ -42,6 +46,9 @@ private:
     // Moves the keys the page has gathered into the device's queue; ends
     // the program when the page asked for it.
     void takeKeys(Device& device);
+    // The replay of a link's keys: the next one, or its end when the
+    // program asks for more than it had (the page hears of it).
+    bool replayKey(Device& device);
     // A pointer event of the page's stream at text[index] (past its first
     // byte); advances index past it.
     void takePointerEvent(Device& device, std::string_view text, std::size_t& index);
@@ -60,6 +67,7 @@ private:
     Clock::time_point lastPresentEnd_{};
     bool fatalMessageShown_ = false;
     bool progressShown_ = false;
+    Replay replay_;
 };
 
 }  // namespace platform::web

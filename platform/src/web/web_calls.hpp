@@ -20,6 +20,13 @@ void fraktal_page_yield();
 // in the same stream: "\x01x,y;" a left click at screen pixel (x, y),
 // "\x02x,y;" the pointer moved there, "\x03" it left the canvas.
 int fraktal_page_take_keys(char* bytes, int capacity);
+// Copies the keys of the link the page was opened with (#PROGRAM:KEYS), as
+// fraktal_page_take_keys does its keys, for the program to replay; 0 when
+// none are left.
+int fraktal_page_take_replay(char* bytes, int capacity);
+// The replay is over: the program waits for the user's keys. `missing`:
+// the files the replayed keys did not find, one per line (UTF-8).
+void fraktal_page_replay_ended(const char* missing);
 // Whether the page asked the program to end (the chooser was called up).
 int fraktal_page_end_requested();
 // Tells the page that the program waits for a key (1), works (0), or

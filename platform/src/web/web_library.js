@@ -146,6 +146,16 @@ mergeInto(LibraryManager.library, {
     return stringToUTF8(text, bytes, capacity);
   },
 
+  fraktal_page_take_replay: function (bytes, capacity) {
+    var text = Module['fraktalPage'].takeReplay(Math.floor((capacity - 1) / 4));
+    if (!text) return 0;
+    return stringToUTF8(text, bytes, capacity);
+  },
+
+  fraktal_page_replay_ended: function (missing) {
+    Module['fraktalPage'].replayEnded(UTF8ToString(missing));
+  },
+
   fraktal_page_end_requested: function () {
     return Module['fraktalPage'].endRequested() ? 1 : 0;
   },

@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/cp437.hpp"
 #include "platform/image.hpp"
+#include "platform/recipe.hpp"
 #include "platform/run.hpp"
 #include "run_directory_lock.hpp"
 #include "web/web_backend.hpp"
@@ -85,6 +87,24 @@ EMSCRIPTEN_KEEPALIVE const char* fraktal_screen_text() {
     static std::string text;
     text = platform::runningDevice == nullptr ? std::string() : platform::textAsUtf8(platform::runningDevice->text);
     return text.c_str();
+}
+
+// The picture's recipe: every key the program has read since its start, as
+// a key script (UTF-8); empty when no program runs.
+EMSCRIPTEN_KEEPALIVE const char* fraktal_key_script() {
+    static std::string script;
+    script =
+        platform::runningDevice == nullptr ? std::string() : platform::keyScriptOf(platform::runningDevice->readKeys);
+    return script.c_str();
+}
+
+// The question the program waits at (UTF-8), or null while it works.
+EMSCRIPTEN_KEEPALIVE const char* fraktal_waiting_prompt() {
+    static std::string prompt;
+    const platform::Device* device = platform::runningDevice;
+    if (device == nullptr || !device->awaitingKey) return nullptr;
+    prompt = platform::fromCp437(platform::waitingPrompt(*device));
+    return prompt.c_str();
 }
 
 // 1 while the text console is shown, 0 for the graphics screen.
