@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/frame_composition.hpp"
+#include "platform/clock.hpp"
 #include "platform/console.hpp"
 #include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
@@ -116,6 +117,34 @@ TEST_F(SdlWindowBackend, F12ThatFailsSaysWhyInTheBand) {
     // The notice goes after its time, by itself.
     rig.backend->sleepMs(*rig.device, static_cast<int>(platform::sdl::kBandNoticeTime.count()) + 100);
     EXPECT_EQ(rig.window->shownPicture(), composed(*rig.device, {}));
+}
+
+// A pause after a small change (a blinking cross: a few pixels, then a
+// pause of its half period) uploads that change to the window once, not the
+// whole picture twice; a pause after nothing new uploads nothing.
+TEST_F(SdlWindowBackend, APauseShowsOnlyWhatChangedBeforeIt) {
+    ASSERT_TRUE(rig.ready());
+    platform::showGraphics();
+    platform::setColour(2);
+    for (int x = 0; x < 640; x += 3) platform::line(x, 0, 639 - x, 479);
+    // The whole picture first, into every buffer of the window.
+    for (int i = 0; i < 4; ++i) {
+        platform::putPixel(320, 240, 4 + i % 2);
+        platform::delayMs(1);
+    }
+    struct Case {
+        const char* what;
+        int changedPixels;  // in a row, from (100, 100)
+        std::uint64_t mostUploaded;
+    };
+    for (const Case& c : {Case{"one pixel", 1, 1}, Case{"a short line", 7, 7}, Case{"nothing", 0, 0}}) {
+        const int colour = platform::getPixel(100, 100) == 14 ? 9 : 14;
+        for (int x = 100; x < 100 + c.changedPixels; ++x) platform::putPixel(x, 100, colour);
+        const std::uint64_t before = rig.window->uploadedPixels();
+        platform::delayMs(1);
+        EXPECT_LE(rig.window->uploadedPixels() - before, c.mostUploaded) << c.what;
+        EXPECT_GE(rig.window->uploadedPixels() - before, c.mostUploaded) << c.what;  // shown, and once
+    }
 }
 
 TEST_F(SdlWindowBackend, PresentingTheInputBandLeavesTheFramebufferAlone) {

@@ -46,6 +46,16 @@ void SdlBackend::present(Device& device, const FrameExtras& frameExtras) {
     lastPresentEnd_ = Clock::now();
 }
 
+void SdlBackend::presentUpdate(Device& device, const FrameExtras& frameExtras) {
+    if (device.shown != presentedScreen_) {
+        present(device, frameExtras);
+        return;
+    }
+    lastExtras_ = frameExtras;
+    window_.presentChanges(device, frameExtras);
+    lastPresentEnd_ = Clock::now();
+}
+
 void SdlBackend::handlePointer(Device& device, const SDL_Event& event) {
     const bool readoutShown = !pointerReadout(device).empty();
     if (event.type == SDL_MOUSEMOTION) {
@@ -189,7 +199,8 @@ void SdlBackend::sleepUntil(Device& device, std::optional<Clock::time_point> wak
 bool SdlBackend::keyWaiting(Device& device) {
     pumpEvents(device);
     // A loop that only polls for a key still sees its pictures appear.
-    if (Clock::now() - lastPresentEnd_ >= std::chrono::milliseconds(30)) present(device, extras(device, false, false));
+    if (Clock::now() - lastPresentEnd_ >= std::chrono::milliseconds(30))
+        presentUpdate(device, extras(device, false, false));
     return !device.keys.empty();
 }
 
@@ -201,16 +212,18 @@ void SdlBackend::refresh(Device& device) {
     // and the waits present anyway.
     const auto sinceLast = Clock::now() - lastPresentEnd_;
     if (device.shown == presentedScreen_ && sinceLast < 2 * window_.lastPresentCost()) return;
-    present(device, extras(device, false, false));
+    presentUpdate(device, extras(device, false, false));
 }
 
 void SdlBackend::sleepMs(Device& device, int ms) {
     pumpEvents(device);
-    present(device, extras(device, false, false));
+    // What was drawn before the pause (a blinking cross: a few pixels) is
+    // shown once; the pause itself presents nothing.
+    presentUpdate(device, extras(device, false, false));
+    // Asleep until the time is up; an event wakes it early only to be
+    // handled.
     const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(ms, 0));
-    for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
-        waitForEvents(device, std::min<Clock::duration>(deadline - now, kSleepSlice));
-    }
+    while (Clock::now() < deadline) sleepUntil(device, deadline);
 }
 
 std::uint64_t SdlBackend::timeOfDayMs(Device&) { return detail::localTimeOfDayMs(); }

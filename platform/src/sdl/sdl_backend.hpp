@@ -18,7 +18,6 @@ namespace platform::sdl {
 
 // How long the band shows where F12 saved the picture (or why it did not).
 inline constexpr std::chrono::milliseconds kBandNoticeTime{3000};
-inline constexpr std::chrono::milliseconds kSleepSlice{10};
 
 class SdlBackend final : public Backend, private frame::KeyWaitScreen {
 public:
@@ -55,6 +54,9 @@ private:
     // A mouse event: the pointer's pixel for the point questions.
     void handlePointer(Device& device, const SDL_Event& event);
     void present(Device& device, const FrameExtras& extras);
+    // The same screen as last presented: only what changed since (nothing
+    // at all when nothing did); another screen: present().
+    void presentUpdate(Device& device, const FrameExtras& extras);
     // F12: the picture saved, and the band says where or why not.
     void saveScreenshot(Device& device);
     void endNoticeWhenDue(Device& device);

@@ -104,6 +104,7 @@ void Window::present(const Device& device, const frame::FrameExtras& extras) {
     shown_.resize(kFramePixels);
     frame::composeFrame(device, extras, shown_.data(), kScreenWidth);
     SDL_UpdateTexture(texture_, nullptr, shown_.data(), kScreenWidth * 4);
+    uploadedPixels_ += kFramePixels;
     draw(nullptr, outputRect(renderer_, window_), true);
     wholePresents_ = 1;
     lastPresentCost_ = std::chrono::steady_clock::now() - start;
@@ -139,12 +140,14 @@ void Window::presentChanges(const Device& device, const frame::FrameExtras& extr
     if (wholePresents_ < kBuffersToFill || factor < 1 || picture.w != kScreenWidth * factor ||
         picture.h != kScreenHeight * factor) {
         SDL_UpdateTexture(texture_, nullptr, shown_.data(), kScreenWidth * 4);
+        uploadedPixels_ += kFramePixels;
         draw(nullptr, picture, true);
         ++wholePresents_;
     } else {
         const SDL_Rect part{left, top, right - left + 1, bottom - top + 1};
         SDL_UpdateTexture(texture_, &part, shown_.data() + static_cast<std::size_t>(top) * kScreenWidth + left,
                           kScreenWidth * 4);
+        uploadedPixels_ += static_cast<std::uint64_t>(part.w) * static_cast<std::uint64_t>(part.h);
         const SDL_Rect target{picture.x + left * factor, picture.y + top * factor, part.w * factor, part.h * factor};
         draw(&part, target, false);
     }

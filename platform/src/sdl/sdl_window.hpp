@@ -61,6 +61,9 @@ public:
     const std::vector<std::uint32_t>& shownPicture() const { return shown_; }
     // How long the last present took, for callers that pace themselves.
     std::chrono::steady_clock::duration lastPresentCost() const { return lastPresentCost_; }
+    // Screen pixels uploaded to the window since it was opened (a whole
+    // present: all 640 x 480), for the tests of what a wait costs.
+    std::uint64_t uploadedPixels() const { return uploadedPixels_; }
 
 private:
     Window() = default;
@@ -75,6 +78,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     SDL_Cursor* crosshair_ = nullptr;
     std::chrono::steady_clock::duration lastPresentCost_{};
+    std::uint64_t uploadedPixels_ = 0;
     std::vector<std::uint32_t> shown_;     // the picture last presented, 640 x 480
     std::vector<std::uint32_t> composed_;  // the picture being composed
     int wholePresents_ = 0;                // whole presents since the picture last changed outside a part
