@@ -131,6 +131,14 @@ int checkTarget(const std::string& path, Overwrite overwrite, bool& exists) {
     exists = true;
     if (overwrite == Overwrite::never) return EEXIST;
     if (S_ISDIR(info.st_mode)) return EISDIR;
+    // In a folder with the sticky bit (one shared by several users) only
+    // the file's owner may replace it: a rename over another user's file
+    // would fail after the others of the store.
+    const uid_t me = ::geteuid();
+    struct stat folder {};
+    if (me != 0 && info.st_uid != me && ::stat(directoryOf(path).c_str(), &folder) == 0 &&
+        (folder.st_mode & S_ISVTX) != 0 && folder.st_uid != me)
+        return EPERM;
     return 0;
 }
 

@@ -239,6 +239,39 @@ TEST_F(StoreDirectory, AFailedRenameAfterAnOldFileWasReplacedIsFinishedByTheNext
     EXPECT_EQ(names(), (std::set<std::string>{"a", "b"}));
 }
 
+// In a folder shared by several users with the sticky bit, only a file's
+// owner may replace it: a store that would replace another user's file is
+// refused before anything is written, instead of failing at that rename
+// after its other files were replaced.
+TEST_F(StoreDirectory, AStoreOverAnotherUsersFileInAStickyFolderIsRefusedBeforehand) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to store as one user over another one's file";
+    constexpr uid_t kOwner = 64201, kOther = 64202;
+    fs::create_directory("shared");
+    fs::permissions(directory_.path(), fs::perms::owner_all | fs::perms::others_exec);
+    ASSERT_EQ(::chmod("shared", 01777), 0);
+    write("shared/a", "old a");
+    write("shared/b", "old b");
+    ASSERT_EQ(::chown("shared/a", kOther, kOther), 0);
+    ASSERT_EQ(::chown("shared/b", kOwner, kOwner), 0);
+    ASSERT_EQ(::chmod("shared/b", 0666), 0);
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::setgid(kOther) != 0 || ::setuid(kOther) != 0 || ::chdir("shared") != 0) ::_exit(100);
+        const Bytes a = bytesOf("new a"), b = bytesOf("new b");
+        const FileToStore files[] = {{"a", a}, {"b", b}};
+        const StoreResult result = storeFiles(files);
+        ::_exit(result.error == EPERM && result.file == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(read("shared/a"), "old a");
+    EXPECT_EQ(read("shared/b"), "old b");
+    EXPECT_EQ(fractal_testing::fileNamesIn("shared"), (std::set<std::string>{"a", "b"}));
+}
+
 TEST_F(StoreDirectory, NeverOverwritingStoresNothingWhenOneNameIsTaken) {
     write("b", "old b");
     const Bytes a = bytesOf("new a"), b = bytesOf("new b");
