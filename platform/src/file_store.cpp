@@ -246,7 +246,8 @@ StoreResult storeFiles(std::span<const FileToStore> files, Overwrite overwrite) 
     // Every file is on the disk. Several files in the current directory
     // get the journal that makes their renames one step: a kill from here
     // on is finished by the next start.
-    const bool journaled = files.size() > 1 && std::none_of(files.begin(), files.end(), [](const FileToStore& file) {
+    const bool journaled = files.size() > 1 && files.size() <= detail::kMaxJournalEntries &&
+                           std::none_of(files.begin(), files.end(), [](const FileToStore& file) {
                                return file.path.find('/') != std::string::npos;
                            });
     if (journaled) {

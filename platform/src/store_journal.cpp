@@ -9,7 +9,9 @@ namespace platform::detail {
 namespace {
 
 constexpr std::string_view kHead = "fraktal-journal 1";
-constexpr std::size_t kMaxEntries = 64;
+// A line: "r SIZE CHECKSUM TEMPORARY TARGET" with both names in hexadecimal.
+constexpr std::size_t kMaxLineBytes = 2 + 20 + 17 + 2 * 22 + 1 + 2 * 255 + 1;
+static_assert(kHead.size() + 5 + kMaxJournalEntries * kMaxLineBytes + 21 < kMaxJournalBytes);
 constexpr std::size_t kMaxNameBytes = 255;
 
 constexpr char kDigits[] = "0123456789abcdef";
@@ -123,7 +125,7 @@ std::optional<std::vector<JournalEntry>> parseJournal(std::string_view text) {
     const std::optional<std::string_view> countLine = nextLine(text, at);
     if (!head || *head != kHead || !countLine) return std::nullopt;
     const std::optional<std::uint64_t> count = decimal(*countLine);
-    if (!count || *count < 1 || *count > kMaxEntries) return std::nullopt;
+    if (!count || *count < 1 || *count > kMaxJournalEntries) return std::nullopt;
     std::vector<JournalEntry> entries;
     for (std::uint64_t k = 0; k < *count; ++k) {
         const std::optional<std::string_view> line = nextLine(text, at);

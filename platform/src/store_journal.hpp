@@ -40,7 +40,10 @@ std::string journalText(std::span<const JournalEntry> entries);
 // undamaged journal of names it may take.
 std::optional<std::vector<JournalEntry>> parseJournal(std::string_view text);
 
-// The longest journal read (a journal of a few files is a few hundred bytes).
-inline constexpr std::size_t kMaxJournalBytes = 64 * 1024;
+// The most files a journal names: a store of more has none.
+inline constexpr std::size_t kMaxJournalEntries = 256;
+// The longest journal read: room for the most files with the longest names
+// (a journal of a few files is a few hundred bytes).
+inline constexpr std::size_t kMaxJournalBytes = 1 << 20;
 
 }  // namespace platform::detail

@@ -377,6 +377,38 @@ TEST_F(StoreDirectory, TemporariesOfEarlierRunsAreRemoved) {
     EXPECT_EQ(read("apfeldat"), "kept");
 }
 
+// A journal of the most files with the longest names, any byte in them but
+// "/" and NUL, reads back as written; one of more files is refused (and a
+// store of that many has no journal).
+TEST(StoreJournal, TheLargestJournalReadsBackAsWritten) {
+    std::vector<detail::JournalEntry> entries;
+    for (std::size_t k = 0; k < detail::kMaxJournalEntries; ++k) {
+        std::string target(255, 'x');
+        for (std::size_t at = 0; at < target.size(); ++at) {
+            const char byte = static_cast<char>(1 + (k + at) % 255);
+            target[at] = byte == '/' ? 'y' : byte;
+        }
+        target.replace(0, 4, std::to_string(1000 + k));
+        char temporary[] = ".fraktal-store-000000";
+        std::snprintf(temporary + 15, 7, "%06zu", k);
+        entries.push_back({temporary, target, k % 2 == 0, k * 1000003, 0x0123456789abcdefu * (k + 1)});
+    }
+    const std::string text = detail::journalText(entries);
+    EXPECT_LE(text.size(), detail::kMaxJournalBytes);
+    const std::optional<std::vector<detail::JournalEntry>> read = detail::parseJournal(text);
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->size(), entries.size());
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        EXPECT_EQ((*read)[k].temporary, entries[k].temporary);
+        EXPECT_EQ((*read)[k].target, entries[k].target);
+        EXPECT_EQ((*read)[k].replace, entries[k].replace);
+        EXPECT_EQ((*read)[k].size, entries[k].size);
+        EXPECT_EQ((*read)[k].checksum, entries[k].checksum);
+    }
+    entries.push_back({".fraktal-store-zzzzzz", "more", true, 0, 0});
+    EXPECT_FALSE(detail::parseJournal(detail::journalText(entries)).has_value());
+}
+
 // A store of the files a, b (both there before) cut short by a kill just
 // before its call `call` (a child process ends itself there).
 void storeKilledAt(const std::string& call) {
