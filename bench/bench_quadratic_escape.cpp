@@ -17,7 +17,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/screen.hpp"
@@ -26,6 +25,7 @@
 #include "platform/run.hpp"
 #include "quadratic/escape_kernel.hpp"
 #include "quadratic/escape_picture.hpp"
+#include "quadratic/escape_workers.hpp"
 
 namespace {
 
@@ -173,7 +173,9 @@ void kernel(benchmark::State& state, const Workload& w, unsigned threads) {
 double fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
 const int kRegistered = [] {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    // Every core the benchmark may use (under taskset fewer), as the
+    // programs' pool takes them.
+    const unsigned cores = quadratic::usableCores();
     for (const Workload& w : kWorkloads) {
         const std::string name = w.name;
         benchmark::RegisterBenchmark((name + "/plain").c_str(), [&w](benchmark::State& s) { plainLoop(s, w); })

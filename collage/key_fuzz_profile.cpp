@@ -77,8 +77,8 @@ std::vector<std::uint8_t> damagedContent(const std::string& file, Random& random
         const std::int16_t hg = key_fuzz::oddInt(random);
         for (std::size_t r = 0; r < records + 1; ++r) {
             key_fuzz::putInt16(bytes, key_fuzz::chance(random, 70) ? hg : key_fuzz::oddInt(random));
-            key_fuzz::putInt16(bytes, key_fuzz::chance(random, 70) ? static_cast<std::int16_t>(r + 1)
-                                                                   : key_fuzz::oddInt(random));
+            key_fuzz::putInt16(
+                bytes, key_fuzz::chance(random, 70) ? static_cast<std::int16_t>(r + 1) : key_fuzz::oddInt(random));
             for (int k = 0; k < 6; ++k) key_fuzz::putReal(bytes, key_fuzz::oddReal(random));
         }
     } else {

@@ -68,8 +68,8 @@ std::vector<std::uint8_t> galleryEntries(Random& random, std::size_t records) {
         if (key_fuzz::chance(random, 10)) name = std::string(300, 'q');
         bytes.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(name.size(), 255)));
         for (std::size_t k = 0; k < 255; ++k) bytes.push_back(k < name.size() ? static_cast<std::uint8_t>(name[k]) : 0);
-        bytes.push_back(static_cast<std::uint8_t>(key_fuzz::chance(random, 80) ? "fe"[key_fuzz::below(random, 2)]
-                                                                               : random()));
+        bytes.push_back(
+            static_cast<std::uint8_t>(key_fuzz::chance(random, 80) ? "fe"[key_fuzz::below(random, 2)] : random()));
         for (int k = 0; k < 5; ++k) key_fuzz::putReal(bytes, key_fuzz::oddReal(random));
         key_fuzz::putInt16(bytes, key_fuzz::oddInt(random));
         key_fuzz::putReal(bytes, key_fuzz::oddReal(random));
@@ -108,7 +108,8 @@ void soundFiles(Random& random, const std::filesystem::path& directory) {
     for (int entry = 0; entry < 2; ++entry) {
         const std::string name = "apf" + std::to_string(entry);
         gallery.push_back(static_cast<std::uint8_t>(name.size()));
-        for (std::size_t k = 0; k < 255; ++k) gallery.push_back(k < name.size() ? static_cast<std::uint8_t>(name[k]) : 0);
+        for (std::size_t k = 0; k < 255; ++k)
+            gallery.push_back(k < name.size() ? static_cast<std::uint8_t>(name[k]) : 0);
         gallery.push_back(entry == 0 ? 'f' : 'e');
         for (const double bound : {-1.5 + 0.5 * entry, 2.5 - 0.5 * entry, -1.5 + 0.5 * entry, 1.5 - 0.5 * entry})
             key_fuzz::putReal(gallery, bound);

@@ -60,7 +60,8 @@ std::optional<std::string> nameRefusal(std::string_view name, NameKind kind) {
     if (name == "." || name == "..") return " Die Namen \".\" und \"..\" bezeichnen Verzeichnisse."_cp;
     if (name.find('/') != std::string_view::npos) return " Ein Name darf kein \"/\" enthalten."_cp;
     if (name.find('\0') != std::string_view::npos) return " Ein Name darf kein Nullzeichen enthalten."_cp;
-    if (platform::fromCp437(name).size() > kMaxNameLength) return " Der Name ist zu lang (höchstens 251 Bytes; ä, ö, ü, ß zählen doppelt)."_cp;
+    if (platform::fromCp437(name).size() > kMaxNameLength)
+        return " Der Name ist zu lang (höchstens 251 Bytes; ä, ö, ü, ß zählen doppelt)."_cp;
     static const std::array<std::string_view, 5> ownFiles = {kCollageInventory, kPolygonInventory, kCancelFile,
                                                              common::kStageFileName, platform::kDirectoryLockFile};
     for (const std::string_view own : ownFiles) {

@@ -34,8 +34,7 @@ class Fixture {
 public:
     const std::filesystem::path& path() const { return directory_.path(); }
     void write(const std::string& name, const Bytes& bytes) const {
-        std::ofstream out(directory_ / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        fractal_testing::writeBytes(directory_ / name, bytes);
     }
     Session run(std::string_view keys) const { return runCollage(keys, path()); }
 

@@ -16,6 +16,7 @@
 #include "testing/picture_text.hpp"
 #include "testing/screen_checks.hpp"
 #include "testing/session.hpp"
+#include "testing/stage_keys.hpp"
 
 namespace collage_maps_test {
 
@@ -30,9 +31,7 @@ using fractal_testing::screenX;
 using fractal_testing::screenY;
 inline constexpr int kPictureBottom = fractal_testing::kStagePictureBottom;
 
-// Keys from the start to the first stage of built-in collage g (1..3) from
-// initial set am: selection, "i", the set, a key at "Taste".
-inline std::string firstStage(int g, int am) { return std::to_string(g) + "\ri" + std::to_string(am) + "\r "; }
+using fractal_testing::firstStage;
 
 using fractal_testing::coloursIn;
 using fractal_testing::stageRecords;

@@ -71,7 +71,8 @@ TEST(Polygons, RefusedNamesSayWhyBelowTheName) {
         const char* reason;
     };
     const Case cases[] = {
-        {"too long", std::string(252, 'x'), 7, " Der Name ist zu lang (höchstens 251 Bytes; ä, ö, ü, ß zählen doppelt)."},
+        {"too long", std::string(252, 'x'), 7,
+         " Der Name ist zu lang (höchstens 251 Bytes; ä, ö, ü, ß zählen doppelt)."},
         {"blanks only", "   ", 4, " Ein Name nur aus Leerzeichen stünde in der Liste als leere Zeile."},
         {"a blank at the end", "drei ", 4,
          " Ein Name darf nicht auf ein Leerzeichen enden (in der Liste nicht zu sehen)."},

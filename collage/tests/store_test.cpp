@@ -321,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CollageStore, UmlautsCountTwiceTowardsTheNameLimit) {
     const auto refused = [](const Session& s) {
         for (int row = 1; row <= 25; ++row)
-            if (s.textRow(row) == " Der Name ist zu lang (höchstens 251 Bytes; ä, ö, ü, ß zählen doppelt).") return true;
+            if (s.textRow(row) == " Der Name ist zu lang (höchstens 251 Bytes; ä, ö, ü, ß zählen doppelt).")
+                return true;
         return false;
     };
     const auto umlauts = [](int count) {

@@ -5,6 +5,7 @@
 #include "common/console_dialogue.hpp"
 #include "common/screen.hpp"
 #include "escapetime/picture_store.hpp"
+#include "platform/cp437.hpp"
 #include "platform/graphics.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/title.hpp"
@@ -17,6 +18,9 @@
 #include "quadratic/window_presets.hpp"
 
 namespace escapetime {
+
+using platform::literals::operator""_cp;
+
 namespace {
 
 constexpr int kSetColour = 1;
@@ -95,7 +99,7 @@ void plotApfel(EscapeTimeState& state, const DetailRect& rect, double r, std::in
     if (style.mirrorHalf) colours.mirrorRow = state.view.frame.y0s;
     quadratic::plotEscapePicture(
         job, quadratic::PixelRect{p.xa, p.ya, p.xb, p.yb}, colours,
-        style.detail ? platform::ScreenText("Detail") : platform::ScreenText("Apfelm\x84nnchen"));
+        style.detail ? platform::ScreenText("Detail") : platform::ScreenText("Apfelmännchen"_cp));
 }
 
 void drawApfel(EscapeTimeState& state, const DetailRect& rect, double r, std::int16_t numits, const ApfelStyle& style) {
@@ -118,7 +122,7 @@ common::WorldWindow apfelExplorer(EscapeTimeState& state, bool& colourMode) {
     bool ownWindow = false;
     for (;;) {
         if (draw) {
-            std::string title = ownWindow ? "Apfelm\x84nnchen, eigenes Fenster" : "Apfelm\x84nnchen";
+            std::string title = ownWindow ? "Apfelmännchen, eigenes Fenster"_cp : "Apfelmännchen"_cp;
             if (details > 0) title += ", Detail " + std::to_string(details);
             platform::setTitle(title);
             platform::setBackgroundColour(colourMode ? 0 : 15);

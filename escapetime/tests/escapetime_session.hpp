@@ -49,8 +49,8 @@ using fractal_testing::screenY;
 
 // The bottom two text rows of a picture: prompts at row 463, refusals and
 // notes at row 471.
-inline constexpr int kPromptRow = 479 - 16;
-inline constexpr int kNoteRow = 479 - 8;
+using fractal_testing::kPromptRow;
+inline constexpr int kNoteRow = fractal_testing::kLastRow;
 
 // Our own escape count of z -> z^2 - c: the first k with |z_k| > r, where
 // the orbit starts at z (0 for the parameter plane); numits + 1 when none.

@@ -3,20 +3,17 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/record_file.hpp"
 #include "escapetime/picture_files.hpp"
 #include "escapetime_session.hpp"
+#include "testing/temporary_directory.hpp"
 
 namespace escapetime_test {
 
-inline void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using fractal_testing::writeBytes;
 
 inline escapetime::GalleryEntry entry(int number, const common::WorldWindow& window, char colourType = 'e') {
     escapetime::GalleryEntry e;

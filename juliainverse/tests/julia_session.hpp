@@ -34,8 +34,8 @@ inline constexpr Window kOverviewWindow{-1.5, 2.5, -1.5, 1.5};
 // Pixel rows of the text rows: the top one (h), the prompt row maxY - 2h and
 // the last one maxY - h.
 inline constexpr int kTopRow = 8;
-inline constexpr int kPromptRow = 479 - 16;
-inline constexpr int kLastRow = 479 - 8;
+using fractal_testing::kLastRow;
+using fractal_testing::kPromptRow;
 
 // The records of the stage file and of a Complex record file.
 using fractal_testing::stageRecords;

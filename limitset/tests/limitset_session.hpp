@@ -15,6 +15,7 @@
 #include "testing/picture_text.hpp"
 #include "testing/screen_checks.hpp"
 #include "testing/session.hpp"
+#include "testing/stage_keys.hpp"
 
 namespace limitset_test {
 
@@ -24,9 +25,7 @@ inline Session runLimitSet(std::string_view keys) {
     return fractal_testing::runSession(limitset::runLimitSetProgram, keys);
 }
 
-// Keys from the start to the first stage on the screen: system g, iteration,
-// initial set am, any key at "Taste".
-inline std::string firstStage(int g, int am) { return std::to_string(g) + "\ri" + std::to_string(am) + "\r "; }
+using fractal_testing::firstStage;
 
 using fractal_testing::AroundLetters;
 using fractal_testing::pictureText;

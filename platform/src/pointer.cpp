@@ -1,5 +1,5 @@
 // Points of the picture picked with the pointer: the world coordinates of a
-// pixel, and clicks that answer the point questions.
+// pixel as a click types them, and clicks that answer the point questions.
 #include "platform/pointer.hpp"
 
 #include <cmath>
@@ -59,18 +59,6 @@ PointAxis otherAxis(PointAxis axis) {
 }  // namespace
 
 void setPointerWindow(const PointerWindow& window) { device().pointer.window = window; }
-
-void clearPointerWindow() {
-    Device& d = device();
-    d.pointer.window.reset();
-    d.pointer.click.reset();
-}
-
-std::optional<WorldPoint> worldPointAt(const Device& device, int x, int y) {
-    if (!device.pointer.window) return std::nullopt;
-    const PointerWindow& w = *device.pointer.window;
-    return WorldPoint{w.xmin + x * ((w.xmax - w.xmin) / kMaxX), w.ymax - y * ((w.ymax - w.ymin) / kMaxY)};
-}
 
 std::string clickedCoordinate(const PointerWindow& window, int x, int y, PointAxis axis) {
     if (axis == PointAxis::x) {

@@ -1,11 +1,14 @@
 // The filled Julia set picture.
 #include "quadratic/escape_filled_julia.hpp"
 
+#include "platform/cp437.hpp"
 #include "platform/title.hpp"
 #include "quadratic/escape_picture.hpp"
 #include "quadratic/window_presets.hpp"
 
 namespace quadratic {
+
+using platform::literals::operator""_cp;
 
 void drawFilledJulia(QuadraticView& view, double r, std::int16_t numits, const Complex& c, FixedPointSet& points,
                      EscapeWorkers& workers) {
@@ -13,7 +16,7 @@ void drawFilledJulia(QuadraticView& view, double r, std::int16_t numits, const C
         applyWindowPreset(view, 'j');
         reportFixedPoints(view, c, r, numits, points);
     }
-    platform::setTitle("Gef\x81llte Julia-Menge");
+    platform::setTitle("Gefüllte Julia-Menge"_cp);
     const common::WorldWindow& w = view.window;
     EscapeJob job;
     job.plane = EscapePlane::julia;
@@ -25,7 +28,7 @@ void drawFilledJulia(QuadraticView& view, double r, std::int16_t numits, const C
     const PixelRect rect{common::worldToScreenX(w.xmin, w.xmax, -2.0), common::worldToScreenY(w.ymin, w.ymax, 1.5),
                          common::worldToScreenX(w.xmin, w.xmax, 2.0), common::worldToScreenY(w.ymin, w.ymax, -1.5)};
     plotEscapePicture(job, rect, EscapeColours{.colourEscaped = false, .insideColour = 1, .mirrorRow = {}},
-                      "Gef\x81llte Julia-Menge", workers);
+                      "Gefüllte Julia-Menge"_cp, workers);
     markFixedPoints(view, c, points);
 }
 

@@ -33,9 +33,10 @@ public:
           colours_(colours),
           height_(static_cast<std::size_t>(rect.height())),
           pixels_(std::unique_ptr<std::int8_t[]>(new std::int8_t[height_ * static_cast<std::size_t>(rect.width())])),
-          mirrors_(colours.mirrorRow && mirrorOverlaps()
-                       ? std::unique_ptr<std::int8_t[]>(new std::int8_t[height_ * static_cast<std::size_t>(rect.width())])
-                       : nullptr) {}
+          mirrors_(
+              colours.mirrorRow && mirrorOverlaps()
+                  ? std::unique_ptr<std::int8_t[]>(new std::int8_t[height_ * static_cast<std::size_t>(rect.width())])
+                  : nullptr) {}
 
     // On a worker: the colours of column i from its counts.
     void make(const EscapeJob& job, int i, std::span<const std::int32_t> counts) {

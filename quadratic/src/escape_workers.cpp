@@ -94,10 +94,6 @@ struct EscapeWorkers::Shared {
     }
 };
 
-namespace {
-
-// The cores this process may run on (fewer than the machine's under
-// taskset or a container's CPU set), at least one.
 unsigned usableCores() {
     cpu_set_t set;
     CPU_ZERO(&set);
@@ -107,8 +103,6 @@ unsigned usableCores() {
     }
     return std::max(1u, std::thread::hardware_concurrency());
 }
-
-}  // namespace
 
 EscapeWorkers::EscapeWorkers(unsigned threads) : shared_(std::make_unique<Shared>()) {
     if (threads == 0) threads = usableCores();

@@ -36,9 +36,11 @@ Multipliers multipliersOf(const FixedPointSet& points) {
 }
 
 FixedPointReport attractivityOf(const FixedPointSet& points) {
+    // A fixed point or orbit attracts where the modulus of its multiplier is below 1.
+    const auto attracts = [](double multiplier) { return multiplier < 1; };
     const Multipliers m = multipliersOf(points);
     FixedPointReport report;
-    report.attractive = {m.z1 < 1, m.z2 < 1, m.period2 < 1, m.period2 < 1};
+    report.attractive = {attracts(m.z1), attracts(m.z2), attracts(m.period2), attracts(m.period2)};
     for (int k = 1; k <= 4; ++k)
         if (report.attractive[static_cast<std::size_t>(k - 1)]) report.lastAttractive = static_cast<std::int16_t>(k);
     return report;
@@ -60,7 +62,8 @@ std::string pointText(const char* name, const Complex& z) {
     return std::string(name) + "=(" + fixed(z.re, 7, 4) + "," + fixed(z.im, 7, 4);
 }
 
-void writeReport(QuadraticView& view, const Complex& c, double r, std::int16_t numits, const FixedPointSet& points) {
+void writeReport(QuadraticView& view, const Complex& c, double r, std::int16_t numits, const FixedPointSet& points,
+                 const FixedPointReport& report) {
     const common::ScreenMetrics& m = common::screenMetrics();
     const int w = m.charWidth;
     const int h = m.charHeight;
@@ -80,15 +83,15 @@ void writeReport(QuadraticView& view, const Complex& c, double r, std::int16_t n
     platform::setColour(4);
     drawText(view, "Fixpunkte:", 10 * w, 2 * h, 4);
     drawText(view, pointText("z1", points.z1) + std::string(t.z1Tail.bytes()) + multiplier(mult.z1), 10 * w, 3 * h, 4);
-    if (mult.z1 < 1) drawText(view, t.z1Word, 55 * w, 3 * h, 4);
+    if (report.attractive[0]) drawText(view, t.z1Word, 55 * w, 3 * h, 4);
     drawText(view, pointText("z2", points.z2) + std::string(t.z2Tail.bytes()) + multiplier(mult.z2), 10 * w, 4 * h, 4);
-    if (mult.z2 < 1) drawText(view, t.z2Word, 55 * w, 4 * h, 4);
+    if (report.attractive[1]) drawText(view, t.z2Word, 55 * w, 4 * h, 4);
     platform::setColour(2);
     drawText(view, "Orbit mit Periode 2:", 10 * w, 5 * h, 2);
     drawText(view, pointText("z3", points.z3) + std::string(t.period2Tail.bytes()) + multiplier(mult.period2), 10 * w,
              6 * h, 2);
     drawText(view, pointText("z4", points.z4) + ")", 10 * w, 7 * h, 2);
-    if (mult.period2 < 1) drawText(view, "attraktiv", 45 * w, 7 * h, 2);
+    if (report.attractive[2]) drawText(view, "attraktiv", 45 * w, 7 * h, 2);
 }
 
 }  // namespace
@@ -101,8 +104,9 @@ FixedPointReport reportFixedPoints(QuadraticView& view, const Complex& c, double
         drawAxes(view, common::kTextColour);
         (void)platform::readAnyKey();
     }
-    writeReport(view, c, r, numits, points);
-    return attractivityOf(points);
+    const FixedPointReport report = attractivityOf(points);
+    writeReport(view, c, r, numits, points, report);
+    return report;
 }
 
 void markFixedPoints(QuadraticView& view, const Complex& c, const FixedPointSet& points) {

@@ -3,8 +3,8 @@
 // two and many threads and on every instruction set the processor runs;
 // and the band driver's order, stop and error paths.
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <hwy/targets.h>
+#include <sched.h>
 
 #include <atomic>
 #include <chrono>
@@ -244,12 +244,15 @@ TEST(EscapeWorkers, ThePoolHasAThreadPerUsableCore) {
     CPU_SET(first, &one);
     ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
     unsigned threads = 0;
+    const unsigned cores = usableCores();
     {
         const EscapeWorkers workers;
         threads = workers.threads();
     }
     ASSERT_EQ(::sched_setaffinity(0, sizeof before, &before), 0);
     EXPECT_EQ(threads, 1u);
+    EXPECT_EQ(cores, 1u);
+    EXPECT_EQ(usableCores(), static_cast<unsigned>(CPU_COUNT(&before)));
     const EscapeWorkers all;
     EXPECT_EQ(all.threads(), static_cast<unsigned>(CPU_COUNT(&before)));
 }

@@ -8,6 +8,7 @@
 
 #include "quadratic/picture_view.hpp"
 #include "testing/picture_text.hpp"
+#include "testing/screen_checks.hpp"
 #include "testing/session.hpp"
 
 namespace quadratic_tests {
@@ -27,8 +28,8 @@ using fractal_testing::pictureText;
 
 // Pixel rows of the bands: the prompt row maxY - 2h, the row above it and
 // the last text row.
-inline constexpr int kPromptRow = 479 - 16;
-inline constexpr int kUpperPromptRow = 479 - 24;
-inline constexpr int kLastRow = 479 - 8;
+using fractal_testing::kLastRow;
+using fractal_testing::kPromptRow;
+inline constexpr int kUpperPromptRow = kPromptRow - 8;
 
 }  // namespace quadratic_tests

@@ -109,10 +109,10 @@ std::optional<std::uint64_t> judge(const Options& options, const Child& child, i
         return std::nullopt;
     }
     ++tally.failures;
-    std::printf("FAIL %s seed=%llu length=%zu%s%s: %s\n  keys=\"%s\"\n  directory %s\n%s\n", name, seed,
-                options.length, child.seed % 3 == 0 ? " (damaged files)" : "",
-                smallDisk(child.seed) ? " (small disk)" : "", failureReason(options, child, status, lost).c_str(),
-                keys.c_str(), child.directory.c_str(), logTail(child.log).c_str());
+    std::printf("FAIL %s seed=%llu length=%zu%s%s: %s\n  keys=\"%s\"\n  directory %s\n%s\n", name, seed, options.length,
+                child.seed % 3 == 0 ? " (damaged files)" : "", smallDisk(child.seed) ? " (small disk)" : "",
+                failureReason(options, child, status, lost).c_str(), keys.c_str(), child.directory.c_str(),
+                logTail(child.log).c_str());
     std::fflush(stdout);
     return std::nullopt;
 }
@@ -122,8 +122,8 @@ void printSummary(const Options& options, const Tally& tally, double seconds) {
         "%s: %llu runs (seeds %llu..%llu, %zu keys each) in %.1f s: %d used up the script, %d ended the program, "
         "%d ended it on a file error (%d of all these only with a longer time limit), %d not ended normally\n",
         options.profile.name.c_str(), static_cast<unsigned long long>(tally.done),
-        static_cast<unsigned long long>(options.first), static_cast<unsigned long long>(options.last),
-        options.length, seconds, tally.ends[0], tally.ends[1], tally.ends[2], tally.longRuns, tally.failures);
+        static_cast<unsigned long long>(options.first), static_cast<unsigned long long>(options.last), options.length,
+        seconds, tally.ends[0], tally.ends[1], tally.ends[2], tally.longRuns, tally.failures);
 }
 
 }  // namespace
@@ -140,7 +140,8 @@ int fuzzSeeds(const Options& options) {
     while (next <= options.last || !running.empty() || !retries.empty()) {
         for (; !retries.empty() && running.size() < jobs; retries.pop_back())
             running.push_back(startChild(options, root, retries.back(), true));
-        while (next <= options.last && running.size() < jobs) running.push_back(startChild(options, root, next++, false));
+        while (next <= options.last && running.size() < jobs)
+            running.push_back(startChild(options, root, next++, false));
         bool progressed = false;
         for (std::size_t k = 0; k < running.size();) {
             const std::optional<int> status = endedStatus(running[k]);

@@ -98,11 +98,6 @@ struct PointerWindow {
     double xmin = 0, xmax = 1, ymin = 0, ymax = 1;
 };
 
-// A point of the world (y upwards).
-struct WorldPoint {
-    double x = 0, y = 0;
-};
-
 // A pixel of the screen: column x, row y (row 0 at the top).
 struct ScreenPixel {
     int x = 0, y = 0;

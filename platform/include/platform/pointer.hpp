@@ -10,7 +10,6 @@
 // where the pointer is and where it was clicked, in screen pixels.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/device.hpp"
@@ -18,13 +17,9 @@
 namespace platform {
 
 // For the program: the world window of the picture now shown (see
-// PointerWindow for the mapping), or none.
+// PointerWindow for the mapping). Every point question sets it just before
+// it asks, so a window left from an earlier picture is never used.
 void setPointerWindow(const PointerWindow& window);
-void clearPointerWindow();
-
-// The world point under pixel (x, y) of the screen in the device's pointer
-// window, if it has one.
-std::optional<WorldPoint> worldPointAt(const Device& device, int x, int y);
 
 // The text a click types for one axis: the coordinate of the pixel's
 // centre, rounded to the fewest decimals that still lie within a tenth of a

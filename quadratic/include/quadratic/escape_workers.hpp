@@ -10,6 +10,10 @@
 
 namespace quadratic {
 
+// The cores this process may run on (fewer than the machine's under taskset
+// or a container's CPU set), at least one.
+unsigned usableCores();
+
 class EscapeWorkers {
 public:
     // threads = 0: one per core this process may run on (its CPU

@@ -8,6 +8,8 @@
 
 namespace quadratic {
 
+unsigned usableCores() { return 1; }
+
 struct EscapeWorkers::Shared {};
 
 EscapeWorkers::EscapeWorkers(unsigned) {}

@@ -37,6 +37,12 @@ inline int screenX(double x) { return screenX(kUnitWindow, x); }
 inline int screenY(double y) { return screenY(kUnitWindow, y); }
 inline constexpr int kStagePictureBottom = 479 - 2 * 8 - 1;
 
+// The pixel rows of the two text rows at the bottom of a picture (8 pixels
+// each, maxY - 2h and maxY - h): the prompts, and below them refusals and
+// notes.
+inline constexpr int kPromptRow = 479 - 16;
+inline constexpr int kLastRow = 479 - 8;
+
 // Whether a pixel within one step of (x, y) has the value.
 inline bool valueNear(const Session& session, int x, int y, int value) {
     for (int dy = -1; dy <= 1; ++dy)

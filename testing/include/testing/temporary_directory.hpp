@@ -2,14 +2,18 @@
 // under the system's temporary folder (made with mkdtemp, so two runs never
 // share one), removed with everything in it at the end; the working
 // directory changed for a while, for code that works in the current
-// directory; and the names of the files in a directory. Header only and
+// directory; a file written byte for byte, as a test lays it out before a
+// run; and the names of the files in a directory. Header only and
 // without GoogleTest, so the benchmarks use it too.
 #pragma once
 
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -63,6 +67,12 @@ public:
 private:
     std::filesystem::path previous_;
 };
+
+// A file of exactly these bytes (made anew, or overwritten).
+inline void writeBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
 
 // The names of what a directory holds.
 inline std::set<std::string> fileNamesIn(const std::filesystem::path& directory) {

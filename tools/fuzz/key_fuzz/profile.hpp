@@ -36,14 +36,14 @@ using SoundFiles = void (*)(Random& random, const std::filesystem::path& directo
 std::vector<std::uint8_t> defaultDamagedContent(const std::string& file, Random& random, std::size_t records);
 
 struct Profile {
-    std::string name;      // the program's name (set by the profile table)
-    std::string letters;   // the keys of its menus and questions
-    int yesLimit = 1000;   // at most this many 'j' keys in a script: a long row of
-                           // "weiter? j" answers is a deep computation, not a hang
+    std::string name;                  // the program's name (set by the profile table)
+    std::string letters;               // the keys of its menus and questions
+    int yesLimit = 1000;               // at most this many 'j' keys in a script: a long row of
+                                       // "weiter? j" answers is a deep computation, not a hang
     std::vector<std::string> files;    // the names a damaged directory may hold
     std::vector<std::string> phrases;  // key sequences that open its dialogues
                                        // (a menu letter with its first answers)
-    bool rareZero = false;  // a number 0 ends the program: most numbers typed are 1..17
+    bool rareZero = false;             // a number 0 ends the program: most numbers typed are 1..17
     DamagedContent damagedContent = &defaultDamagedContent;
     SoundFiles soundFiles = nullptr;  // none: the runs of sound files start empty
 };
