@@ -273,7 +273,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    const platform::HeadlessResult result = platform::runHeadless(program->run, *keys, 12345, program->name, quota);
+    const std::vector<std::uint64_t> clock = recipe ? recipe->clock : std::vector<std::uint64_t>{};
+    const platform::HeadlessResult result =
+        platform::runHeadless(program->run, *keys, 12345, program->name, quota, clock);
     if (result.exitStatus != 0 || !result.device) {
         std::fprintf(stderr, "fraktale-bild: %s endete mit dem Status %d; es wurde kein Bild geschrieben\n",
                      programName.c_str(), result.exitStatus);

@@ -35,7 +35,9 @@ void delayMs(int ms) {
 
 std::uint64_t timeOfDayMs() {
     Device& d = device();
-    return d.backend().timeOfDayMs(d);
+    const std::uint64_t ms = d.backend().timeOfDayMs(d);
+    if (d.clockReadings.size() < Device::kMaxClockReadings) d.clockReadings.push_back(ms);
+    return ms;
 }
 
 // xorshift32 on device().randomState. The seed goes through one round of a

@@ -74,6 +74,7 @@ void HeadlessBackend::sleepMs(Device&, int ms) {
 }
 
 std::uint64_t HeadlessBackend::timeOfDayMs(Device&) {
+    if (nextClock_ < clock_.size()) return clock_[nextClock_++];
     constexpr std::uint64_t kDayMs = 24ull * 60 * 60 * 1000;
     return (kStartOfDayMs + virtualMs_) % kDayMs;
 }

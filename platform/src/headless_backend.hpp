@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,11 @@ public:
     // The clock starts at 10:00:00 and only moves when the program waits.
     static constexpr std::uint64_t kStartOfDayMs = 10ull * 60 * 60 * 1000;
 
-    explicit HeadlessBackend(std::string_view keyScript, std::optional<StorageQuota> quota = std::nullopt)
-        : script_(keyScript), quota_(quota) {}
+    // clock: the times of day the program reads first (a recipe's), before
+    // the virtual clock's.
+    explicit HeadlessBackend(std::string_view keyScript, std::optional<StorageQuota> quota = std::nullopt,
+                             std::span<const std::uint64_t> clock = {})
+        : script_(keyScript), quota_(quota), clock_(clock.begin(), clock.end()) {}
 
     void waitForKey(Device& device) override;
     bool keyWaiting(Device& device) override;
@@ -54,6 +58,8 @@ private:
     std::vector<std::string> titles_;
     int clicksAnswered_ = 0;
     std::optional<StorageQuota> quota_;
+    std::vector<std::uint64_t> clock_;
+    std::size_t nextClock_ = 0;
 };
 
 }  // namespace platform

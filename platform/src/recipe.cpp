@@ -3,6 +3,7 @@
 #include "platform/recipe.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/cp437.hpp"
 #include "platform/keyboard.hpp"
@@ -45,26 +46,59 @@ std::string keyScriptOf(std::string_view keys) {
 }
 
 Recipe recipeOf(const Device& device, std::string_view program) {
-    Recipe recipe{std::string(program), keyScriptOf(device.readKeys), std::nullopt};
+    Recipe recipe{std::string(program), keyScriptOf(device.readKeys), std::nullopt, device.clockReadings};
     if (device.awaitingKey) recipe.waiting = fromCp437(waitingPrompt(device));
     return recipe;
+}
+
+std::string clockText(std::span<const std::uint64_t> readings) {
+    std::string text;
+    for (const std::uint64_t ms : readings) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(ms);
+    }
+    return text;
+}
+
+std::optional<std::vector<std::uint64_t>> clockReadingsIn(std::string_view text) {
+    std::vector<std::uint64_t> readings;
+    if (text.empty()) return readings;
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    for (;;) {
+        std::uint64_t ms = 0;
+        const auto [rest, error] = std::from_chars(at, end, ms);
+        if (error != std::errc{} || rest == at) return std::nullopt;
+        readings.push_back(ms);
+        if (rest == end) return readings;
+        if (*rest != ',' || readings.size() >= Device::kMaxClockReadings) return std::nullopt;
+        at = rest + 1;
+    }
 }
 
 std::vector<PngText> recipeTexts(const Recipe& recipe) {
     std::vector<PngText> texts = {{kRecipeProgram, recipe.program}, {kRecipeKeys, recipe.keyScript}};
     if (recipe.waiting) texts.push_back({kRecipeWaiting, *recipe.waiting});
+    if (!recipe.clock.empty()) texts.push_back({kRecipeClock, clockText(recipe.clock)});
     return texts;
 }
 
 std::optional<Recipe> recipeIn(std::span<const PngText> texts) {
-    std::optional<std::string> program, keys, waiting;
+    std::optional<std::string> program, keys, waiting, clock;
     for (const PngText& entry : texts) {
         if (entry.keyword == kRecipeProgram && !program) program = entry.text;
         if (entry.keyword == kRecipeKeys && !keys) keys = entry.text;
         if (entry.keyword == kRecipeWaiting && !waiting) waiting = entry.text;
+        if (entry.keyword == kRecipeClock && !clock) clock = entry.text;
     }
     if (!program || !keys) return std::nullopt;
-    return Recipe{*program, *keys, waiting};
+    Recipe recipe{*program, *keys, waiting, {}};
+    if (clock) {
+        auto readings = clockReadingsIn(*clock);
+        if (!readings) return std::nullopt;
+        recipe.clock = std::move(*readings);
+    }
+    return recipe;
 }
 
 std::string waitingPrompt(const Device& device) {

@@ -10,9 +10,10 @@
 namespace platform {
 
 HeadlessResult runHeadless(const ProgramEntry& entry, std::string_view keyScript, std::uint32_t randomSeed,
-                           std::string_view programName, std::optional<StorageQuota> quota) {
+                           std::string_view programName, std::optional<StorageQuota> quota,
+                           std::span<const std::uint64_t> clock) {
     reportFileSizeLimitsAsErrors();
-    auto backend = std::make_unique<HeadlessBackend>(keyScript, quota);
+    auto backend = std::make_unique<HeadlessBackend>(keyScript, quota, clock);
     const HeadlessBackend& headless = *backend;
     HeadlessResult result;
     result.device = std::make_unique<Device>(std::move(backend));

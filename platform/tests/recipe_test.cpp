@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "headless_fixture.hpp"
+#include "platform/clock.hpp"
 #include "platform/console.hpp"
 #include "platform/file_store.hpp"
 #include "platform/graphics.hpp"
@@ -284,6 +285,62 @@ TEST_F(PngTexts, AScreenshotKeepsItsRecipe) {
     ASSERT_TRUE(waitingRecipe.has_value());
     EXPECT_EQ(waitingRecipe->waiting, "akzeptabel (j/n)?");
     EXPECT_EQ(waitingRecipe->keyScript, "");
+}
+
+}  // namespace
+
+namespace {
+
+// A program whose picture depends on the time of day, as a random initial
+// set does: seeded from the clock, random pixels.
+int randomPicture() {
+    showGraphics();
+    seedRandomFromClock();
+    for (int i = 0; i < 200; ++i) putPixel(randomBelow(640), randomBelow(480), 4);
+    readKey();
+    return 0;
+}
+
+TEST(Recipe, TheClockReadingsMakeTheSamePictureAgain) {
+    const std::vector<std::uint64_t> window = {49012345};  // as a window run read it
+    const HeadlessResult first = runHeadless(randomPicture, "", 12345, {}, std::nullopt, window);
+    EXPECT_EQ(first.device->clockReadings, window);
+    const Recipe recipe = recipeOf(*first.device, "limitset");
+    const auto back = recipeIn(recipeTexts(recipe));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->clock, window);
+    const HeadlessResult again = runHeadless(randomPicture, "", 12345, {}, std::nullopt, back->clock);
+    EXPECT_EQ(again.device->frame.pixels, first.device->frame.pixels);
+    // Without them the virtual clock seeds another picture.
+    const HeadlessResult other = runHeadless(randomPicture, "");
+    EXPECT_NE(other.device->frame.pixels, first.device->frame.pixels);
+    EXPECT_EQ(other.device->clockReadings, std::vector<std::uint64_t>{HeadlessBackend::kStartOfDayMs});
+}
+
+TEST(Recipe, ClockReadingsAreCommaSeparatedMilliseconds) {
+    const struct {
+        std::string text;
+        std::optional<std::vector<std::uint64_t>> readings;
+    } cases[] = {
+        {"36000000", std::vector<std::uint64_t>{36000000}},
+        {"1,22,333", std::vector<std::uint64_t>{1, 22, 333}},
+        {"", std::vector<std::uint64_t>{}},
+        {"1,,2", std::nullopt},
+        {"1,", std::nullopt},
+        {"-5", std::nullopt},
+        {"12a", std::nullopt},
+        {"1x2", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(clockReadingsIn(c.text), c.readings) << c.text;
+        if (c.readings) {
+            EXPECT_EQ(clockText(*c.readings), c.text);
+        }
+    }
+    // A recipe with a damaged clock is no recipe: it would make another picture.
+    const std::vector<PngText> damaged = {{kRecipeProgram, "limitset"}, {kRecipeKeys, "3\\r"}, {kRecipeClock, "x"}};
+    EXPECT_FALSE(recipeIn(damaged).has_value());
 }
 
 }  // namespace

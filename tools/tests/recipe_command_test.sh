@@ -133,6 +133,21 @@ png doubled direkt.png neu/zwei.png || fail "--wie at scale 2 is not every pixel
 # Saved while it waited elsewhere: the remake says where it waits now.
 png recipe direkt.png anders.png "Programm=escapetime" "Tasten=a\r100\r" "Wartet=weiter...Taste"
 run 3 'anders.png wartete dort auf "weiter...Taste"' "$TOOL" --wie anders.png drei.png
+# A random initial set is seeded by the time of day: the recipe's clock
+# reading makes the same set again, another reading another set.
+keys='3\ri7\r3\r'
+run 3 "wartet noch" "$TOOL" limitset zufall.png "$keys"
+png recipe zufall.png uhr1.png "Programm=limitset" "Tasten=$keys" "Uhrzeit=49012345"
+png recipe zufall.png uhr2.png "Programm=limitset" "Tasten=$keys" "Uhrzeit=49012346"
+for name in uhr1 uhr1b uhr2; do
+    run 3 "wartet noch" "$TOOL" --wie "${name%b}.png" "neu-$name.png"
+done
+png same neu-uhr1.png neu-uhr1b.png || fail "the same clock reading made another random set"
+png same neu-uhr1.png neu-uhr2.png && fail "another clock reading made the same random set"
+[ "$(png text neu-uhr1.png Uhrzeit)" = 49012345 ] || fail "the remade picture lost its clock reading"
+png recipe zufall.png uhr3.png "Programm=limitset" "Tasten=$keys" "Uhrzeit=zehn Uhr"
+run 2 "enthält kein Rezept" "$TOOL" --wie uhr3.png neu-uhr3.png
+
 # Pictures without a recipe, or no pictures at all.
 run 2 "enthält kein Rezept" "$TOOL" --wie direkt.png vier.png
 printf 'kein Bild' >kaputt.png

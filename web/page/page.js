@@ -28,6 +28,7 @@
     shownTitle: '',      // what the program shows, after its name
     followPointer: false,
     replay: '',          // the keys of the link the page was opened with, not yet taken
+    replayClock: '',     // its times of day ("49012345,49013001"), not yet taken
     replaying: false,    // the program replays them: the user's keys wait
     presents: 0,         // pictures painted since the program started (for the tests)
   };
@@ -81,6 +82,11 @@
     },
     takeReplay(max) {
       return takeReplayKeys(max);
+    },
+    takeReplayClock(max) {
+      const taken = state.replayClock.slice(0, max);
+      state.replayClock = state.replayClock.slice(max);
+      return taken;
     },
     replayEnded(missing) {
       replayEnded(missing);
@@ -346,6 +352,8 @@
     const texts = [['Programm', state.name], ['Tasten', module.UTF8ToString(module._fraktal_key_script())]];
     const waiting = module._fraktal_waiting_prompt();
     if (waiting) texts.push(['Wartet', module.UTF8ToString(waiting)]);
+    const clock = module.UTF8ToString(module._fraktal_clock_readings());
+    if (clock) texts.push(['Uhrzeit', clock]);
     return texts;
   }
 
@@ -355,7 +363,8 @@
   function copyLink() {
     if (!state.running) return;
     const script = state.module.UTF8ToString(state.module._fraktal_key_script());
-    const link = window.FraktalRecipe.linkFor(window.location.href, state.name, script);
+    const clock = state.module.UTF8ToString(state.module._fraktal_clock_readings());
+    const link = window.FraktalRecipe.linkFor(window.location.href, state.name, script, clock);
     state.lastLink = link;
     const fragment = link.slice(link.indexOf('#') + 1);
     if (fragment.length > window.FraktalRecipe.LINK_LIMIT) {
@@ -404,7 +413,7 @@
       $('chooser-message').textContent = link.refusal;
       return;
     }
-    startProgram(link.program, link.keys);
+    startProgram(link.program, link.keys, link.clock);
   }
 
   // ---- the files ----
@@ -554,8 +563,9 @@
     return loadedScripts[name];
   }
 
-  // replay: keys the program replays first (a link), as fast as it takes them.
-  async function startProgram(name, replay) {
+  // replay: keys the program replays first (a link), as fast as it takes
+  // them; clock: the times of day it reads first.
+  async function startProgram(name, replay, clock) {
     if (state.running) return;
     $('chooser-message').textContent = name + ' wird geladen …';
     try {
@@ -575,6 +585,7 @@
       state.running = true;
       state.pictureNumber = 0;
       state.replay = replay || '';
+      state.replayClock = clock || '';
       state.replaying = state.replay.length > 0;
       state.presents = 0;
       $('chooser').hidden = true;

@@ -93,13 +93,15 @@ window.FraktalRecipe = (function () {
     return keys;
   }
 
-  // The address of the page at the picture: nothing of it goes to a server.
-  function linkFor(pageAddress, program, script) {
-    return pageAddress.split('#')[0] + '#' + program + ':' + encodeURIComponent(script);
+  // The address of the page at the picture: #PROGRAM:KEYS, and :CLOCK when
+  // the program read the time of day (its random numbers' seed). Nothing
+  // of it goes to a server.
+  function linkFor(pageAddress, program, script, clock) {
+    return pageAddress.split('#')[0] + '#' + program + ':' + encodeURIComponent(script) + (clock ? ':' + clock : '');
   }
 
-  // A link's fragment (without "#"): {program, keys}, {refusal} with the
-  // German reason, or null when it is empty.
+  // A link's fragment (without "#"): {program, keys, clock}, {refusal} with
+  // the German reason, or null when it is empty.
   function parseFragment(fragment, programs) {
     if (!fragment) return null;
     if (fragment.length > LINK_LIMIT) {
@@ -111,9 +113,15 @@ window.FraktalRecipe = (function () {
       const shown = program.length > 40 ? program.slice(0, 40) + '…' : program;
       return { refusal: 'Der Link nennt kein Programm dieser Seite: „' + shown + '“.' };
     }
+    const rest = colon < 0 ? '' : fragment.slice(colon + 1);
+    const clockAt = rest.indexOf(':');
+    const clock = clockAt < 0 ? '' : rest.slice(clockAt + 1);
+    if (!/^(\d{1,15}(,\d{1,15})*)?$/.test(clock)) {
+      return { refusal: 'Der Link für ' + program + ' ist beschädigt (seine Uhrzeiten sind nicht lesbar).' };
+    }
     let script = '';
     try {
-      script = colon < 0 ? '' : decodeURIComponent(fragment.slice(colon + 1));
+      script = decodeURIComponent(clockAt < 0 ? rest : rest.slice(0, clockAt));
     } catch (error) {
       return { refusal: 'Der Link für ' + program + ' ist beschädigt (seine Tasten sind nicht lesbar).' };
     }
@@ -121,7 +129,7 @@ window.FraktalRecipe = (function () {
     if (keys === null) {
       return { refusal: 'Der Link für ' + program + ' enthält einen Rückstrich, den kein Programm kennt (nur \\r, \\e, \\b, \\\\).' };
     }
-    return { program, keys };
+    return { program, keys, clock };
   }
 
   return { LINK_LIMIT, pngWithTexts, keysOfScript, linkFor, parseFragment };

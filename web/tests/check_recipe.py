@@ -27,6 +27,8 @@ from browser_test import Failure, Page, compare_screens, escaped, read_png_rgb
 TREE_KEYS = "uk0.1\b12\r0.74\rj1\rjjjj"
 # collage: load the first collage of the inventory, which a fresh folder lacks.
 LOAD_KEYS = "5\rr0\r\r"
+# limitset's random initial set, seeded by the time of day, and one stage.
+RANDOM_KEYS = "3\ri7\r3\r j"
 
 
 def png_texts(path):
@@ -87,6 +89,16 @@ def check_picture_and_link(page, headless):
     prefix = page.origin + "/index.html#juliainverse:"
     if not link or not link.startswith(prefix) or urllib.parse.unquote(link[len(prefix):]) != escaped(TREE_KEYS):
         raise Failure("Link kopieren gave %r" % link)
+    # A random picture: its link carries the time of day it was seeded with.
+    page.start("limitset")
+    page.type(RANDOM_KEYS)
+    random_shown = page.shown()
+    page.driver.find_element(By.ID, "copy-link").click()
+    random_link = page.js("return fraktalPage.lastLink();")
+    page.end()
+    clock = random_link.rsplit(":", 1)[-1]
+    if not clock.isdigit():
+        raise Failure("the link of a random picture names no time of day: %r" % random_link)
     profile = tempfile.mkdtemp(prefix="fraktal-fresh-profile-")
     fresh = Page(page.site, page.downloads, profile)
     try:
@@ -120,6 +132,12 @@ def check_picture_and_link(page, headless):
         if "Der Link lädt Collagen" not in status:
             raise Failure("a replayed load of a missing file says: " + status)
         yield "a replayed load that finds no file says which"
+
+        fresh.driver.get(random_link)
+        wait_for_replay(fresh)
+        compare_screens("the random picture's link", fresh.shown(), random_shown)
+        fresh.end()
+        yield "a random picture's link replays its time of day too"
     finally:
         fresh.close()
         shutil.rmtree(profile, ignore_errors=True)

@@ -212,6 +212,11 @@ public:
     // it (a click as the keys it typed; an Escape that hurried a drawing
     // too): the picture's recipe (recorded_keys.hpp).
     std::string readKeys;
+    // The times of day the program has read (clock.hpp: its random numbers
+    // are seeded with them), the first kMaxClockReadings: with the keys they
+    // make the picture again.
+    static constexpr std::size_t kMaxClockReadings = 1024;
+    std::vector<std::uint64_t> clockReadings;
     // While the program waits in a key read for a key not yet typed.
     bool awaitingKey = false;
     // The last text drawn into the graphics screen (code page 437): the

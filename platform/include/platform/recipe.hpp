@@ -23,12 +23,22 @@ inline constexpr const char* kRecipeKeys = "Tasten";       // keyScriptOf(device
 // The question the program waited at when the picture was saved
 // (waitingPrompt, UTF-8); absent when it was busy.
 inline constexpr const char* kRecipeWaiting = "Wartet";
+// The times of day the program read (device.clockReadings), in
+// milliseconds since midnight, separated by commas; absent when it read
+// none.
+inline constexpr const char* kRecipeClock = "Uhrzeit";
 
 struct Recipe {
     std::string program;
     std::string keyScript;  // UTF-8, as fraktale-bild reads it
     std::optional<std::string> waiting;
+    std::vector<std::uint64_t> clock;
 };
+
+// Clock readings as the recipe keeps them ("36000000,36000125"), and back;
+// nullopt for a text that is not such a list.
+std::string clockText(std::span<const std::uint64_t> readings);
+std::optional<std::vector<std::uint64_t>> clockReadingsIn(std::string_view text);
 
 // Code page 437 keys as a key script: UTF-8 text in which Enter is "\r",
 // Escape "\e", Backspace "\b" and a backslash "\\". Bytes 1 and 2, which a

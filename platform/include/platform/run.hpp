@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,7 +69,10 @@ struct HeadlessResult {
 // one directory at once.
 // quota: when set, the run's storage has this quota as the browser's has
 // (for comparing the browser's refusals with a headless run).
+// clock: the times of day the program reads first (a recipe's), then the
+// virtual clock's.
 HeadlessResult runHeadless(const ProgramEntry& entry, std::string_view keyScript, std::uint32_t randomSeed = 12345,
-                           std::string_view programName = {}, std::optional<StorageQuota> quota = std::nullopt);
+                           std::string_view programName = {}, std::optional<StorageQuota> quota = std::nullopt,
+                           std::span<const std::uint64_t> clock = {});
 
 }  // namespace platform

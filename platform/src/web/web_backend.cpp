@@ -61,6 +61,13 @@ WebBackend::WebBackend() {
         if (count <= 0) break;
         replay_.add(std::string_view(bytes, static_cast<std::size_t>(std::min(count, kKeyBytes))));
     }
+    std::string clock;
+    for (;;) {
+        const int count = fraktal_page_take_replay_clock(bytes, kKeyBytes);
+        if (count <= 0) break;
+        clock.append(bytes, static_cast<std::size_t>(std::min(count, kKeyBytes)));
+    }
+    replay_.setClock(clock);
 }
 
 bool WebBackend::replayKey(Device& device) {
@@ -210,7 +217,11 @@ void WebBackend::sleepMs(Device& device, int ms) {
     }
 }
 
-std::uint64_t WebBackend::timeOfDayMs(Device&) { return detail::localTimeOfDayMs(); }
+// A link's recorded times of day first, so that its random numbers are the
+// recorded run's.
+std::uint64_t WebBackend::timeOfDayMs(Device&) {
+    return replay_.nextClockReading().value_or(detail::localTimeOfDayMs());
+}
 
 void WebBackend::discardTypedAhead(Device& device) {
     takeKeys(device);

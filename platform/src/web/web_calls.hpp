@@ -24,6 +24,8 @@ int fraktal_page_take_keys(char* bytes, int capacity);
 // fraktal_page_take_keys does its keys, for the program to replay; 0 when
 // none are left.
 int fraktal_page_take_replay(char* bytes, int capacity);
+// The same for the link's times of day ("49012345,49013001").
+int fraktal_page_take_replay_clock(char* bytes, int capacity);
 // The replay is over: the program waits for the user's keys. `missing`:
 // the files the replayed keys did not find, one per line (UTF-8).
 void fraktal_page_replay_ended(const char* missing);

@@ -152,6 +152,12 @@ mergeInto(LibraryManager.library, {
     return stringToUTF8(text, bytes, capacity);
   },
 
+  fraktal_page_take_replay_clock: function (bytes, capacity) {
+    var text = Module['fraktalPage'].takeReplayClock(capacity - 1);
+    if (!text) return 0;
+    return stringToUTF8(text, bytes, capacity);
+  },
+
   fraktal_page_replay_ended: function (missing) {
     Module['fraktalPage'].replayEnded(UTF8ToString(missing));
   },

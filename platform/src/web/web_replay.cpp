@@ -6,6 +6,7 @@
 
 #include "cp437_internal.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/recipe.hpp"
 
 namespace platform::web {
 
@@ -21,6 +22,16 @@ void Replay::add(std::string_view text) {
         if (code >= 32) keys_.push_back(static_cast<char>(code));
     }
     active_ = next_ < keys_.size();
+}
+
+void Replay::setClock(std::string_view text) {
+    clock_ = clockReadingsIn(text).value_or(std::vector<std::uint64_t>{});
+    nextClock_ = 0;
+}
+
+std::optional<std::uint64_t> Replay::nextClockReading() {
+    if (nextClock_ >= clock_.size()) return std::nullopt;
+    return clock_[nextClock_++];
 }
 
 bool Replay::typeNext(Device& device) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,13 @@ public:
     // Backspace "\b" and Escape "\x1b"; characters without a code page 437
     // form and other control characters are dropped.
     void add(std::string_view text);
+
+    // The times of day the recorded run read (its random numbers' seeds),
+    // as the recipe keeps them ("49012345,49013001"); a text that is no such
+    // list is dropped.
+    void setClock(std::string_view text);
+    // The next of them, while there is one.
+    std::optional<std::uint64_t> nextClockReading();
 
     // While the replay runs: from the first key to the program's first
     // request for a key after the last one.
@@ -41,6 +49,8 @@ private:
     std::size_t next_ = 0;
     bool active_ = false;
     std::vector<std::string> missing_;
+    std::vector<std::uint64_t> clock_;
+    std::size_t nextClock_ = 0;
 };
 
 }  // namespace platform::web

@@ -98,6 +98,15 @@ EMSCRIPTEN_KEEPALIVE const char* fraktal_key_script() {
     return script.c_str();
 }
 
+// The times of day the program has read (its random numbers' seeds), as the
+// recipe keeps them; empty when no program runs.
+EMSCRIPTEN_KEEPALIVE const char* fraktal_clock_readings() {
+    static std::string text;
+    text = platform::runningDevice == nullptr ? std::string()
+                                              : platform::clockText(platform::runningDevice->clockReadings);
+    return text.c_str();
+}
+
 // The question the program waits at (UTF-8), or null while it works.
 EMSCRIPTEN_KEEPALIVE const char* fraktal_waiting_prompt() {
     static std::string prompt;
