@@ -2,7 +2,8 @@
 # order, with its line from its own folder (CHOOSER_LINE in
 # NAME/install/menu.cmake, beside the comment of its menu entry).
 
-# fractal_chooser_line(NAME VAR): the program's line.
+# fractal_chooser_line(NAME VAR): the program's line, and in VAR_title its
+# German name (MENU_NAME, as in the desktop menu).
 function(fractal_chooser_line name var)
   set(menu ${PROJECT_SOURCE_DIR}/${name}/install/menu.cmake)
   if(NOT EXISTS ${menu})
@@ -14,20 +15,28 @@ function(fractal_chooser_line name var)
   if("${CHOOSER_LINE}" STREQUAL "")
     message(FATAL_ERROR "${name}/install/menu.cmake does not set CHOOSER_LINE, the program's line in the page's chooser")
   endif()
+  if("${MENU_NAME}" STREQUAL "")
+    message(FATAL_ERROR "${name}/install/menu.cmake does not set MENU_NAME, the program's German name")
+  endif()
   set(${var} "${CHOOSER_LINE}" PARENT_SCOPE)
+  set(${var}_title "${MENU_NAME}" PARENT_SCOPE)
 endfunction()
 
 # fractal_write_chooser_script(OUTPUT NAME...): the page's script with the
-# list of the programs (window.FRAKTAL_PROGRAMS, name and description each).
+# list of the programs (window.FRAKTAL_PROGRAMS: name, German title,
+# description and the icon's file in the page's folder each).
 function(fractal_write_chooser_script output)
   set(programs "[]")
   set(index 0)
   foreach(name ${ARGN})
     fractal_chooser_line(${name} line)
-    string(REPLACE "\\" "\\\\" line "${line}")
-    string(REPLACE "\"" "\\\"" line "${line}")
+    foreach(text line line_title)
+      string(REPLACE "\\" "\\\\" ${text} "${${text}}")
+      string(REPLACE "\"" "\\\"" ${text} "${${text}}")
+    endforeach()
     # string(JSON) refuses what is not valid JSON (a control character).
-    string(JSON programs SET "${programs}" ${index} "{\"name\": \"${name}\", \"description\": \"${line}\"}")
+    string(JSON programs SET "${programs}" ${index}
+           "{\"name\": \"${name}\", \"title\": \"${line_title}\", \"description\": \"${line}\", \"icon\": \"icons/${name}-128.png\"}")
     math(EXPR index "${index} + 1")
   endforeach()
   file(CONFIGURE OUTPUT ${output} CONTENT

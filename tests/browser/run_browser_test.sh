@@ -21,7 +21,7 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 source "$source_dir/scripts/setup.sh"
-if ! fractal_build_web "$build_dir/web" -DFRACTAL_WERROR="$werror" >"$build_dir/web-build.log" 2>&1; then
+if ! fractal_build_web "$build_dir/web" -DFRACTAL_WERROR="$werror" -DFRACTAL_ICON_TOOL="$build_dir/tools/fractal_icon" >"$build_dir/web-build.log" 2>&1; then
     tail -40 "$build_dir/web-build.log"
     echo "The browser build failed (log: $build_dir/web-build.log)"
     exit 1

@@ -31,6 +31,7 @@
     replayClock: '',     // its times of day ("49012345,49013001"), not yet taken
     replaying: false,    // the program replays them: the user's keys wait
     presents: 0,         // pictures painted since the program started (for the tests)
+    typed: 0,            // keys and clicks typed since the page opened
   };
 
   function showTitle() {
@@ -175,13 +176,16 @@
 
   function typeKey(text) {
     if (state.replaying) return;
+    state.typed += 1;
     state.keys.push(text);
     wakeProgram();
   }
 
   // The canvas has the keyboard again, after a button, the panel or a
-  // dialogue of the page was used.
+  // dialogue of the page was used (not while the key panel's text field
+  // types for the device's own keyboard).
   function focusProgram() {
+    if (typingField(document.activeElement)) return;
     if (state.running && document.activeElement !== canvas) canvas.focus({ preventScroll: true });
   }
 
@@ -239,6 +243,7 @@
       state.keys[state.keys.length - 1] = text;
     } else {
       state.keys.push(text);
+      if (!text.startsWith('\x02')) state.typed += 1;
     }
     wakeProgram();
   }
@@ -260,25 +265,12 @@
 
   // ---- the screen ----
 
+  // The picture's size and the panels' places: screen_layout.js.
   function fitScreen() {
-    const frame = $('screen-frame');
-    let width;
-    let height;
-    if (document.fullscreenElement === frame) {
-      width = window.innerWidth;
-      height = window.innerHeight;
-    } else {
-      const aside = $('files');
-      const room = document.documentElement.clientWidth - (aside.offsetWidth || 300) - 64;
-      width = Math.max(room, WIDTH);
-      height = Math.max(window.innerHeight - 180, HEIGHT);
-    }
-    const factor = Math.max(1, Math.floor(Math.min(width / WIDTH, height / HEIGHT)));
-    canvas.style.width = WIDTH * factor + 'px';
-    canvas.style.height = HEIGHT * factor + 'px';
+    window.FraktalLayout.fit();
   }
-  window.addEventListener('resize', fitScreen);
-  document.addEventListener('fullscreenchange', fitScreen);
+  window.FraktalLayout.attach();
+  window.FraktalTouchKeys.attach({ type: typeKey, changed: fitScreen });
 
   function toggleFullScreen() {
     const frame = $('screen-frame');
@@ -599,6 +591,8 @@
       $('files-message').textContent = '';
       $('chooser-message').textContent = '';
       if (state.replaying) $('status').textContent = 'Die Tasten des Links werden abgespielt …';
+      $('program').classList.remove('files-open');
+      window.FraktalTouchKeys.programStarted();
       fitScreen();
       showFiles();
       canvas.focus();
@@ -627,6 +621,9 @@
     if (first) first.focus();
   }
 
+  // Each program by its German name, with its icon (drawn by the program
+  // itself when the page was built) and its line; the program's own name
+  // small beside the German one.
   function buildChooser() {
     const list = $('program-list');
     for (const program of window.FRAKTAL_PROGRAMS || []) {
@@ -634,16 +631,39 @@
       const button = document.createElement('button');
       button.type = 'button';
       button.dataset.program = program.name;
+      const icon = document.createElement('img');
+      icon.className = 'icon';
+      icon.src = program.icon;
+      icon.alt = '';
+      icon.width = 96;
+      icon.height = 96;
+      const text = document.createElement('span');
+      text.className = 'text';
+      const heading = document.createElement('span');
+      heading.className = 'heading';
+      const title = document.createElement('span');
+      title.className = 'title';
+      title.textContent = program.title;
       const name = document.createElement('span');
       name.className = 'name';
       name.textContent = program.name;
+      heading.append(title, ' ', name);
       const description = document.createElement('span');
+      description.className = 'description';
       description.textContent = program.description;
-      button.append(name, description);
+      text.append(heading, description);
+      button.append(icon, text);
       button.addEventListener('click', () => startProgram(program.name, ''));
       item.appendChild(button);
       list.appendChild(item);
     }
+  }
+
+  // The app's shortcuts (manifest.webmanifest) open the page as
+  // index.html?programm=NAME.
+  function startAskedProgram() {
+    const asked = new URLSearchParams(window.location.search).get('programm');
+    if ((window.FRAKTAL_PROGRAMS || []).some((program) => program.name === asked)) startProgram(asked, '');
   }
 
   $('save-picture').addEventListener('click', savePicture);
@@ -659,7 +679,9 @@
 
   buildChooser();
   showChooser('');
-  startFromLink();
+  // A link's fragment (its keys) first; else the app's shortcut.
+  if (window.location.hash.length > 1) startFromLink();
+  else startAskedProgram();
   // A link opened in this tab again (only the fragment changes).
   window.addEventListener('hashchange', () => {
     if (!state.running) startFromLink();
@@ -687,8 +709,9 @@
     listFiles,
     readFile: (name) => Array.from(readFile(name)),
     state: () => ({ name: state.name, running: state.running, waiting: state.waiting, replaying: state.replaying,
-                   presents: state.presents }),
+                   presents: state.presents, typed: state.typed }),
     lastLink: () => state.lastLink || null,
+    layout: () => window.FraktalLayout.current(),
     nextWait,
     // Types the keys one at a time, each when the program waits for a key;
     // resolves with the milliseconds from the first key to the wait after

@@ -157,14 +157,16 @@ class Headless:
             shutil.copyfile(source, os.path.join(path, name))
         return path
 
-    def run(self, program, keys, folder=None, quota=None):
+    def run(self, program, keys, folder=None, quota=None, script=None):
+        r"""keys as typed ("\r" is Enter), or script: fraktale-bild's key
+        script as it stands (clicks as \mX,Y;)."""
         folder = folder or self.folder()
         png = os.path.join(self.scratch, "screen-%03d.png" % self.count)
         text = os.path.join(self.scratch, "screen-%03d.txt" % self.count)
         command = [self.render]
         if quota is not None:
             command += ["--kontingent", str(quota)]
-        command += [program, png, escaped(keys)]
+        command += [program, png, escaped(keys) if script is None else script]
         # Status 3: the keys are used up while the program waits for more.
         status = subprocess.run(command, cwd=folder, timeout=600, stderr=subprocess.DEVNULL).returncode
         if status not in (0, 3):
@@ -577,6 +579,8 @@ def main():
         checks += check_stores.checks(page, headless)
         import check_recipe
         checks += check_recipe.checks(page, headless)
+        import check_devices
+        checks += check_devices.checks(page, headless)
         if args.no_speed or not os.path.exists(os.path.join(args.build, "bench", "bench_key_scripts")):
             report.append("Speed figures not measured (--no-speed, or no bench/bench_key_scripts in the build)")
         else:
