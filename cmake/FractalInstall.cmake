@@ -10,7 +10,8 @@ set(FRACTAL_PACKAGE_NAME fraktale)
 set(FRACTAL_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(FRACTAL_INSTALL_OUT ${PROJECT_BINARY_DIR}/install-files)
 set(FRACTAL_ICON_SIZES 48 128 256)
-set(FRACTAL_METAINFO_ID de.fraktale_geometrie.fraktale)
+# A reverse-DNS id the project holds (README, "Licence").
+set(FRACTAL_METAINFO_ID io.github.fraktale_geometrie.fraktale)
 # Dates in generated files (manual pages, metainfo) follow SOURCE_DATE_EPOCH
 # when it is set, so that a package can be built again bit for bit.
 string(TIMESTAMP FRACTAL_RELEASE_DATE "%Y-%m-%d" UTC)
