@@ -13,6 +13,7 @@
 
 #include "limitset_session.hpp"
 #include "testing/file_size_limit.hpp"
+#include "testing/small_disk.hpp"
 #include "testing/temporary_directory.hpp"
 
 namespace limitset_test {
@@ -102,6 +103,22 @@ TEST(StageFaults, AStageThatCannotBeWrittenIsRefusedWithItsReason) {
             EXPECT_EQ(fs::file_size(directory / "screen0"), 0u);
         }
     }
+}
+
+// A read-only folder (a disk mounted read-only, which stops root too): the
+// stage says so and the program goes on.
+TEST(StageFaults, AReadOnlyFolderRefusesTheStage) {
+    fractal_testing::SmallDisk disk(std::uint64_t{64} << 20);
+    if (!disk.mounted()) GTEST_SKIP() << disk.failure();
+    if (!disk.makeReadOnly()) GTEST_SKIP() << disk.failure();
+    const Session refused = runIn(disk.path(), firstStage(1, 2));
+    ASSERT_TRUE(refused.exhausted);
+    EXPECT_EQ(refused.exitStatus, 0);
+    EXPECT_EQ(pictureText(refused, 8, kReasonRow, 79, 7),
+              "Keine neue Stufe: Anlegen der Datei \"screen0\": Das Dateisystem ist nur lesbar");
+    EXPECT_EQ(picture(refused), picture(runLimitSet("1\ri2\r")));
+    const Session menu = runIn(disk.path(), firstStage(1, 2) + "m");
+    EXPECT_EQ(menu.textRow(2), " Grenzmenge:");
 }
 
 // A stage that fails after others were drawn leaves the last one drawn on

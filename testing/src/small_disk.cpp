@@ -26,6 +26,14 @@ SmallDisk::SmallDisk(std::uint64_t bytes) {
     }
 }
 
+bool SmallDisk::makeReadOnly() {
+    if (!mounted_) return false;
+    if (::mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0)
+        return true;
+    failure_ = std::string("cannot mount the tmpfs read-only: ") + std::strerror(errno);
+    return false;
+}
+
 SmallDisk::~SmallDisk() {
     if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
     std::error_code ignored;

@@ -18,6 +18,9 @@ public:
     SmallDisk& operator=(const SmallDisk&) = delete;
 
     bool mounted() const { return mounted_; }
+    // Mounts it again read-only (what is on it stays readable); false, with
+    // the reason in failure(), when that is not allowed.
+    bool makeReadOnly();
     const std::filesystem::path& path() const { return path_; }
     // Why mounting failed, for the skip message.
     const std::string& failure() const { return failure_; }
