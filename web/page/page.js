@@ -32,6 +32,8 @@
     replaying: false,    // the program replays them: the user's keys wait
     presents: 0,         // pictures painted since the program started (for the tests)
     typed: 0,            // keys and clicks typed since the page opened
+    demo: null,          // Vorführen: {keys, typed, paused, resume}
+    afterEnd: null,      // what follows the program's end instead of the chooser
   };
 
   function showTitle() {
@@ -133,6 +135,13 @@
       state.waitWatchers = [];
       for (const watcher of watchers) watcher();
       const name = state.name;
+      state.demo = null;
+      if (state.afterEnd) {
+        const next = state.afterEnd;
+        state.afterEnd = null;
+        setTimeout(next, 0);
+        return;
+      }
       // The module is done; its files are in the browser's storage.
       setTimeout(() => showChooser(status === 0 ? '' : name + ' wurde mit Status ' + status + ' beendet.'), 0);
     },
@@ -177,6 +186,10 @@
   function typeKey(text) {
     if (state.replaying) return;
     state.typed += 1;
+    if (state.demo) {
+      demoKey(text);
+      return;
+    }
     state.keys.push(text);
     wakeProgram();
   }
@@ -392,6 +405,57 @@
         ' es im Ordner dieses Browsers nicht gibt: das Bild kann anders aussehen als beim Absender.';
   }
 
+  // "Vorführen": the program starts again and its keys so far are typed at
+  // reading speed, one whenever it waits and 0.6 s have passed, for a
+  // projector; Space pauses and goes on, other keys wait for the end.
+  const DEMO_KEY_MS = 600;
+
+  function demonstrate() {
+    if (!state.running || state.demo || state.replaying) return;
+    const module = state.module;
+    const keys = window.FraktalRecipe.keysOfScript(module.UTF8ToString(module._fraktal_key_script())) || '';
+    const clock = module.UTF8ToString(module._fraktal_clock_readings());
+    const name = state.name;
+    state.afterEnd = () => startProgram(name, '', clock).then(() => runDemo(Array.from(keys)));
+    requestEnd();
+  }
+
+  async function runDemo(keys) {
+    if (!state.running) return;
+    const demo = { keys, typed: 0, paused: false, resume: null };
+    state.demo = demo;
+    const over = () => !state.running || state.demo !== demo;
+    $('status').textContent = 'Vorführung: eine Taste alle 0,6 s; die Leertaste hält an.';
+    for (const key of keys) {
+      await nextWait();
+      await new Promise((resolve) => setTimeout(resolve, DEMO_KEY_MS));
+      while (demo.paused && !over()) await new Promise((resolve) => { demo.resume = resolve; });
+      if (over()) return;
+      state.waiting = false;
+      state.keys.push(key);
+      demo.typed += 1;
+      wakeProgram();
+    }
+    await nextWait();
+    if (over()) return;
+    state.demo = null;
+    $('status').textContent = 'Die Vorführung ist zu Ende; das Programm nimmt jetzt Ihre Tasten.';
+  }
+
+  function demoKey(text) {
+    const demo = state.demo;
+    if (text !== ' ') return;
+    demo.paused = !demo.paused;
+    $('status').textContent = demo.paused
+      ? 'Vorführung angehalten: weiter mit der Leertaste.'
+      : 'Vorführung: eine Taste alle 0,6 s; die Leertaste hält an.';
+    if (!demo.paused && demo.resume) {
+      const resume = demo.resume;
+      demo.resume = null;
+      resume();
+    }
+  }
+
   // The page opened with #PROGRAM:KEYS starts that program and replays the
   // keys; any other fragment is refused in the chooser.
   function startFromLink() {
@@ -578,6 +642,7 @@
       state.pictureNumber = 0;
       state.replay = replay || '';
       state.replayClock = clock || '';
+      state.demo = null;
       state.replaying = state.replay.length > 0;
       state.presents = 0;
       $('chooser').hidden = true;
@@ -668,6 +733,7 @@
 
   $('save-picture').addEventListener('click', savePicture);
   $('copy-link').addEventListener('click', copyLink);
+  $('demonstrate').addEventListener('click', demonstrate);
   $('full-screen').addEventListener('click', toggleFullScreen);
   $('end-program').addEventListener('click', requestEnd);
   $('upload').addEventListener('change', (event) => {
@@ -709,7 +775,8 @@
     listFiles,
     readFile: (name) => Array.from(readFile(name)),
     state: () => ({ name: state.name, running: state.running, waiting: state.waiting, replaying: state.replaying,
-                   presents: state.presents, typed: state.typed }),
+                   presents: state.presents, typed: state.typed,
+                   demo: state.demo && { typed: state.demo.typed, total: state.demo.keys.length, paused: state.demo.paused } }),
     lastLink: () => state.lastLink || null,
     layout: () => window.FraktalLayout.current(),
     nextWait,

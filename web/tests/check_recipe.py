@@ -9,6 +9,7 @@ runs them with its page and headless back end).
 - A link whose keys load a file the browser's folder does not have says so;
   a link to no program of the page, or longer than 64 KiB, is refused in
   the chooser.
+- Vorführen types the keys again at reading speed; Space pauses.
 """
 import os
 import shutil
@@ -159,5 +160,48 @@ def check_link_refusals(page, headless):
     yield "links to no program, too long or damaged are refused in the chooser"
 
 
+
+
+# limitset's Sierpinski triangle, two stages: nine keys.
+DEMO_KEYS = "3\ri2\r jj"
+
+
+def check_demonstration(page, headless):
+    """Vorführen starts the program again and types its keys at reading
+    speed; Space pauses and goes on; at the end the picture is the one the
+    keys made and the program takes the user's keys."""
+    from selenium.webdriver.common.action_chains import ActionChains
+    page.start("limitset")
+    page.type(DEMO_KEYS)
+    shown = page.shown()
+    started = time.time()
+    page.driver.find_element(By.ID, "demonstrate").click()
+    WebDriverWait(page.driver, 30).until(lambda d: d.execute_script(
+        "const s = fraktalPage.state(); return s.running && s.demo && s.demo.typed >= 1;"))
+    time.sleep(0.6)
+    ActionChains(page.driver).send_keys(" ").perform()
+    paused = page.js("return fraktalPage.state().demo;")
+    time.sleep(1.5)
+    still = page.js("return fraktalPage.state().demo;")
+    ActionChains(page.driver).send_keys(" ").perform()
+    WebDriverWait(page.driver, 60).until(lambda d: d.execute_script(
+        "const s = fraktalPage.state(); return s.running && s.waiting && !s.demo;"))
+    seconds = time.time() - started
+    after = page.shown()
+    page.type("m")
+    after_key = page.shown()
+    page.end()
+    if not paused or not paused["paused"] or paused["typed"] >= len(DEMO_KEYS):
+        raise Failure("Space did not pause the demonstration: %r" % paused)
+    if not still or still["typed"] != paused["typed"]:
+        raise Failure("the paused demonstration went on: %r, then %r" % (paused, still))
+    if seconds < 0.6 * len(DEMO_KEYS):
+        raise Failure("%d keys demonstrated in %.1f s, faster than one per 0.6 s" % (len(DEMO_KEYS), seconds))
+    compare_screens("the demonstration's end", after, shown)
+    compare_screens("a key after the demonstration", after_key, headless.run("limitset", DEMO_KEYS + "m"))
+    yield "Vorführen types the keys again at reading speed, Space pauses, then the user goes on"
+
+
 def checks(page, headless):
-    return [lambda: check_picture_and_link(page, headless), lambda: check_link_refusals(page, headless)]
+    return [lambda: check_picture_and_link(page, headless), lambda: check_link_refusals(page, headless),
+            lambda: check_demonstration(page, headless)]
