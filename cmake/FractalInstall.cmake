@@ -44,6 +44,11 @@ function(fractal_install_program name)
       message(FATAL_ERROR "${name}/install/menu.cmake does not set ${variable}")
     endif()
   endforeach()
+  # The icon's background: transparent where the picture stands on white,
+  # opaque where it fills its square (judged by eye, per program).
+  if(NOT DEFINED ICON_BACKGROUND)
+    set(ICON_BACKGROUND opaque)
+  endif()
   set(PROGRAM ${name})
   set(ICON_NAME ${FRACTAL_PACKAGE_NAME}-${name})
 
@@ -64,7 +69,8 @@ function(fractal_install_program name)
   set(scratch ${FRACTAL_INSTALL_OUT}/icon-runs/${name})
   file(MAKE_DIRECTORY ${scratch})
   add_custom_command(OUTPUT ${icons}
-                     COMMAND fractal_icon ${name} "${ICON_KEYS}" ${ICON_SQUARE} ${FRACTAL_INSTALL_OUT}/icons ${ICON_NAME}
+                     COMMAND fractal_icon ${name} "${ICON_KEYS}" ${ICON_SQUARE} ${ICON_BACKGROUND}
+                             ${FRACTAL_INSTALL_OUT}/icons ${ICON_NAME}
                      WORKING_DIRECTORY ${scratch}
                      DEPENDS fractal_icon ${folder}/menu.cmake
                      COMMENT "Drawing the icons of ${name}"

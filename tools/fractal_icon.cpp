@@ -1,8 +1,10 @@
 // Build step: a program's menu icon, drawn by the program itself. The
 // program runs headless from a key script in the current directory; a square
 // of the screen it leaves is reduced to each icon size of the hicolor theme
-// (thin lines kept visible).
-//   fractal_icon PROGRAM KEYS LEFT TOP SIDE ICON_DIRECTORY ICON_NAME
+// (thin lines kept visible). A picture on white gets a transparent
+// background ("transparent"), so that it stands on any desktop; a picture
+// that fills its square keeps it ("opaque").
+//   fractal_icon PROGRAM KEYS LEFT TOP SIDE transparent|opaque ICON_DIRECTORY ICON_NAME
 // writes ICON_DIRECTORY/NxN/apps/ICON_NAME.png for N = 48, 128 and 256.
 #include <charconv>
 #include <cstdio>
@@ -29,8 +31,11 @@ int main(int argc, char** argv) {
     int left = 0;
     int top = 0;
     int side = 0;
-    if (argc != 8 || !parseNumber(argv[3], left) || !parseNumber(argv[4], top) || !parseNumber(argv[5], side)) {
-        std::fprintf(stderr, "usage: %s PROGRAM KEYS LEFT TOP SIDE ICON_DIRECTORY ICON_NAME\n", argv[0]);
+    const std::string_view background = argc == 9 ? argv[6] : "";
+    if (argc != 9 || !parseNumber(argv[3], left) || !parseNumber(argv[4], top) || !parseNumber(argv[5], side) ||
+        (background != "transparent" && background != "opaque")) {
+        std::fprintf(stderr, "usage: %s PROGRAM KEYS LEFT TOP SIDE transparent|opaque ICON_DIRECTORY ICON_NAME\n",
+                     argv[0]);
         return 2;
     }
     const fractal::SuiteProgram* program = fractal_tools::findProgram(argv[1]);
@@ -54,11 +59,15 @@ int main(int argc, char** argv) {
     }
     for (const int size : {48, 128, 256}) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-        const std::filesystem::path directory = std::filesystem::path(argv[6]) / folder / "apps";
+        const std::filesystem::path directory = std::filesystem::path(argv[7]) / folder / "apps";
         std::error_code error;
         std::filesystem::create_directories(directory, error);
-        const std::string path = (directory / (std::string(argv[7]) + ".png")).string();
-        if (!platform::writePng(path, fractal_tools::reducedIconSquare(screen, left, top, side, size))) {
+        const std::string path = (directory / (std::string(argv[8]) + ".png")).string();
+        const bool written =
+            background == "transparent"
+                ? platform::writePng(path, fractal_tools::transparentIconSquare(screen, left, top, side, size))
+                : platform::writePng(path, fractal_tools::reducedIconSquare(screen, left, top, side, size));
+        if (!written) {
             std::fprintf(stderr, "%s: could not write %s\n", argv[0], path.c_str());
             return 1;
         }

@@ -53,12 +53,11 @@ struct AreaSums {
     long inkWeight = 0;
 };
 
+// The target pixels, `channels` bytes each, row by row.
 template <typename Finish>
-platform::RgbImage reduced(const platform::RgbImage& image, int left, int top, int side, int size, Finish finish) {
-    platform::RgbImage small;
-    small.width = size;
-    small.height = size;
-    small.rgb.assign(static_cast<std::size_t>(size) * size * 3, 0);
+std::vector<std::uint8_t> reducedPixels(const platform::RgbImage& image, int left, int top, int side, int size,
+                                        std::size_t channels, Finish finish) {
+    std::vector<std::uint8_t> small(static_cast<std::size_t>(size) * size * channels, 0);
     for (int ty = 0; ty < size; ++ty) {
         const int y0 = ty * side / size;
         const int y1 = std::min(side - 1, ((ty + 1) * side - 1) / size);
@@ -80,9 +79,18 @@ platform::RgbImage reduced(const platform::RgbImage& image, int left, int top, i
                     if (!white) sums.inkWeight += w;
                 }
             }
-            finish(sums, &small.rgb[(static_cast<std::size_t>(ty) * size + tx) * 3]);
+            finish(sums, &small[(static_cast<std::size_t>(ty) * size + tx) * channels]);
         }
     }
+    return small;
+}
+
+template <typename Finish>
+platform::RgbImage reduced(const platform::RgbImage& image, int left, int top, int side, int size, Finish finish) {
+    platform::RgbImage small;
+    small.width = size;
+    small.height = size;
+    small.rgb = reducedPixels(image, left, top, side, size, 3, finish);
     return small;
 }
 
@@ -108,6 +116,22 @@ platform::RgbImage reducedIconSquare(const platform::RgbImage& image, int left, 
             pixel[c] = static_cast<std::uint8_t>(std::lround(255.0 * (1.0 - weight) + ink * weight));
         }
     });
+}
+
+platform::RgbaImage transparentIconSquare(const platform::RgbImage& image, int left, int top, int side, int size) {
+    const double area = static_cast<double>(side) * side;
+    platform::RgbaImage icon;
+    icon.width = size;
+    icon.height = size;
+    icon.rgba = reducedPixels(image, left, top, side, size, 4, [area](const AreaSums& sums, std::uint8_t* pixel) {
+        if (sums.inkWeight == 0) return;  // transparent
+        const double weight = std::sqrt(std::sqrt(static_cast<double>(sums.inkWeight) / area));
+        for (int c = 0; c < 3; ++c)
+            pixel[c] = static_cast<std::uint8_t>(
+                std::lround(static_cast<double>(sums.ink[c]) / static_cast<double>(sums.inkWeight)));
+        pixel[3] = static_cast<std::uint8_t>(std::lround(255.0 * weight));
+    });
+    return icon;
 }
 
 }  // namespace fractal_tools

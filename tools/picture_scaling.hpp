@@ -21,4 +21,10 @@ platform::RgbImage reducedSquare(const platform::RgbImage& image, int left, int 
 // as with reducedSquare.
 platform::RgbImage reducedIconSquare(const platform::RgbImage& image, int left, int top, int side, int size);
 
+// The icon of a picture on white with the white transparent, so that it
+// stands on any desktop: each pixel the mean colour of its non-white part,
+// opaque by the fourth root of that part's share (a line a sixth of a pixel
+// wide at 64 %), so that thin lines hold on a dark background too.
+platform::RgbaImage transparentIconSquare(const platform::RgbImage& image, int left, int top, int side, int size);
+
 }  // namespace fractal_tools

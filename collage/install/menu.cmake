@@ -8,6 +8,7 @@ set(MANUAL_MOUSE "In collage beantwortet ein Klick die Fragen nach den Ecken ein
 # The icon: Gras at phi = 20 degrees, stage 16.
 set(ICON_KEYS [[4\r20\r\r\ri2\r jjjjjjjjjjjjjjj]])
 set(ICON_SQUARE 243 126 260)
+set(ICON_BACKGROUND transparent)
 # The keys that end the program right after its start (the package test
 # types them in the window started by the menu launcher).
 set(QUIT_KEYS "0\\n")

@@ -8,6 +8,7 @@ set(MANUAL_MOUSE "In escapetime beantwortet ein Klick die Fragen nach den Ecken 
 # The icon: the start Apfelmännchen in escape-time colours.
 set(ICON_KEYS [[a\r100\rj\r]])
 set(ICON_SQUARE 112 18 436)
+set(ICON_BACKGROUND opaque)
 # The keys that end the program right after its start (the package test
 # types them in the window started by the menu launcher).
 set(QUIT_KEYS "e ")

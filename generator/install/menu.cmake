@@ -8,6 +8,7 @@ set(MANUAL_MOUSE "generator fragt nach keinem Punkt eines Bildes; die Maus hat d
 # The icon: the Koch island at stage 4.
 set(ICON_KEYS [[a15\r2\rnjjj]])
 set(ICON_SQUARE 191 81 310)
+set(ICON_BACKGROUND transparent)
 # The keys that end the program right after its start (the package test
 # types them in the window started by the menu launcher).
 set(QUIT_KEYS "e")

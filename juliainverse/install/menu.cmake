@@ -8,6 +8,7 @@ set(MANUAL_MOUSE "In juliainverse beantwortet ein Klick die Fragen nach der Kons
 # The icon: the preimages of a disc for c = 0.12 + 0.74i, stage 9.
 set(ICON_KEYS [[i0.12\r0.74\rj2\rjjjjjjjjjj]])
 set(ICON_SQUARE 145 65 350)
+set(ICON_BACKGROUND transparent)
 # The keys that end the program right after its start (the package test
 # types them in the window started by the menu launcher).
 set(QUIT_KEYS "e ")

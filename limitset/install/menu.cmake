@@ -8,6 +8,7 @@ set(MANUAL_MOUSE "limitset fragt nach keinem Punkt eines Bildes; die Maus hat do
 # The icon: Barnsley's fern at stage 20, a square of the screen around it.
 set(ICON_KEYS [[14\ri10\r jjjjjjjjjjjjjjjjjjj]])
 set(ICON_SQUARE 222 52 360)
+set(ICON_BACKGROUND transparent)
 # The keys that end the program right after its start (the package test
 # types them in the window started by the menu launcher).
 set(QUIT_KEYS "0\\n")

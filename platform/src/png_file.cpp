@@ -55,6 +55,29 @@ bool writePng(const std::string& path, const RgbImage& image) {
     return !bytes.empty() && storeFile(path, bytes) == 0;
 }
 
+bool writePng(const std::string& path, const RgbaImage& image) {
+    if (image.width <= 0 || image.height <= 0 || image.width > 65535 || image.height > 65535 ||
+        image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
+        return false;
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> bytes;
+    png_alloc_size_t size = 0;
+    if (png_image_write_to_memory(&png, nullptr, &size, 0, image.rgba.data(), 0, nullptr) != 0 && size > 0) {
+        bytes.resize(size);
+        if (png_image_write_to_memory(&png, bytes.data(), &size, 0, image.rgba.data(), 0, nullptr) != 0)
+            bytes.resize(size);
+        else
+            bytes.clear();
+    }
+    png_image_free(&png);
+    return !bytes.empty() && storeFile(path, bytes) == 0;
+}
+
 int storePngWithText(const std::string& pngPath, const RgbImage& image, const std::string& textPath,
                      const std::string& text, std::span<const PngText> texts) {
     std::vector<std::uint8_t> png = detail::encodePng(image);

@@ -191,4 +191,41 @@ TEST(PictureScaling, IconReductionKeepsThinLinesVisible) {
     EXPECT_EQ(reducedIconSquare(colourful, 0, 0, 8, 4).rgb, reducedSquare(colourful, 0, 0, 8, 4).rgb);
 }
 
+// The icons of pictures on white: the white is transparent, the ink keeps
+// its colour, and a thin line is opaque by the fourth root of its share.
+TEST(PictureScaling, TransparentIconsLeaveTheWhiteOut) {
+    RgbImage image = numbered(6, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
+            std::uint8_t* pixel = &image.rgb[(static_cast<std::size_t>(y) * 6 + x) * 3];
+            pixel[0] = x == 2 ? 200 : 255;
+            pixel[1] = x == 2 ? 10 : 255;
+            pixel[2] = x == 2 ? 30 : 255;
+        }
+    const platform::RgbaImage line = fractal_tools::transparentIconSquare(image, 0, 0, 6, 1);
+    ASSERT_EQ(line.width, 1);
+    ASSERT_EQ(line.height, 1);
+    EXPECT_EQ(line.rgba, (std::vector<std::uint8_t>{200, 10, 30, 163}));  // 255 * (1/6)^(1/4)
+    // Reduced to two columns, the line is in the left one only.
+    const platform::RgbaImage two = fractal_tools::transparentIconSquare(image, 0, 0, 6, 2);
+    ASSERT_EQ(two.rgba.size(), 16u);
+    for (int y = 0; y < 2; ++y) {
+        EXPECT_GT(two.rgba[static_cast<std::size_t>(y) * 8 + 3], 0) << y;
+        EXPECT_EQ(two.rgba[static_cast<std::size_t>(y) * 8 + 7], 0) << y;
+    }
+    // All white is all transparent; a picture without white is the plain
+    // mean, opaque.
+    RgbImage white = image;
+    std::fill(white.rgb.begin(), white.rgb.end(), std::uint8_t{255});
+    for (std::size_t i = 3; i < 16; i += 4)
+        EXPECT_EQ(fractal_tools::transparentIconSquare(white, 0, 0, 6, 2).rgba[i], 0);
+    const RgbImage colourful = numbered(8, 8);
+    const platform::RgbaImage opaque = fractal_tools::transparentIconSquare(colourful, 0, 0, 8, 4);
+    const RgbImage mean = reducedSquare(colourful, 0, 0, 8, 4);
+    for (std::size_t i = 0; i < 16; ++i) {
+        EXPECT_EQ(opaque.rgba[i * 4 + 3], 255) << i;
+        for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(opaque.rgba[i * 4 + c], mean.rgb[i * 3 + c], 1) << i;
+    }
+}
+
 }  // namespace

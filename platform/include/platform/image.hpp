@@ -19,6 +19,13 @@ struct RgbImage {
     std::vector<std::uint8_t> rgb;  // width * height * 3 bytes, row-major
 };
 
+// With an alpha channel (0 transparent, 255 opaque): the menu icons.
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, row-major
+};
+
 // Text console cells are 8 x 16 pixels (each font row drawn twice), light
 // grey on black; the 640x400 console sits in a 640x480 image, 40 pixels from
 // the top.
@@ -34,6 +41,8 @@ std::string textAsUtf8(const TextBuffer& text);
 
 // Writes an 8-bit RGB PNG. Returns false (and leaves no partial file) on failure.
 bool writePng(const std::string& path, const RgbImage& image);
+// Writes an 8-bit RGBA PNG, likewise.
+bool writePng(const std::string& path, const RgbaImage& image);
 // Writes text as it is (for the console rows beside a picture). Returns false
 // (and leaves no partial file) on failure.
 bool writeTextFile(const std::string& path, const std::string& text);
