@@ -89,6 +89,16 @@ endfunction()
 
 function(fractal_install_suite)
   install(TARGETS ${FRACTAL_PROGRAMS} fraktale-bild RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # Without the compilers' notes (the .comment section), as Debian's own
+  # packages are.
+  foreach(binary ${FRACTAL_PROGRAMS} fraktale-bild)
+    install(CODE "
+      set(binary \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${binary}\")
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"\${binary}\" RESULT_VARIABLE failed)
+      if(failed)
+        message(FATAL_ERROR \"objcopy could not remove .comment from \${binary}\")
+      endif()")
+  endforeach()
 
   string(REPLACE ";" " " FRACTAL_PROGRAM_WORDS "${FRACTAL_PROGRAMS}")
   configure_file(${FRACTAL_PACKAGING_DIR}/fraktale.sh.in ${FRACTAL_INSTALL_OUT}/fraktale @ONLY
@@ -138,5 +148,10 @@ function(fractal_install_suite)
                      DEPENDS ${FRACTAL_PACKAGING_DIR}/changelog)
   add_custom_target(fractal_changelog ALL DEPENDS ${FRACTAL_INSTALL_OUT}/changelog.gz)
   install(FILES ${FRACTAL_INSTALL_OUT}/changelog.gz DESTINATION ${docdir})
+
+  # An install without a package (cmake --install --prefix ~/.local) is
+  # removed again from its install_manifest.txt.
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake.in ${PROJECT_BINARY_DIR}/uninstall.cmake @ONLY)
+  add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -P ${PROJECT_BINARY_DIR}/uninstall.cmake VERBATIM)
 
 endfunction()
