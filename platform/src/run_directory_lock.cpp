@@ -120,6 +120,11 @@ bool lockDirectoryForRun(Device& device, DirectoryLock& lock, std::string_view p
         if (currentDirectoryReadOnly()) tellReadOnlyDirectory();
         return true;
     }
+    tellDirectoryInUse(device, holder);
+    return false;
+}
+
+void tellDirectoryInUse(Device& device, const LockHolder& holder) {
     const std::string who = !holder.program.empty() ? "dem Programm \"" + holder.program + "\""
                             : holder.otherUser      ? std::string("einem anderen Benutzer")
                                                     : std::string("einem anderen Programm");
@@ -138,7 +143,6 @@ bool lockDirectoryForRun(Device& device, DirectoryLock& lock, std::string_view p
                 "Aus einem Terminal gestartet: das Programm in einem anderen Verzeichnis starten."},
                "Ende mit einer Taste.");
     device.backend().acknowledgeFatalMessage(device);
-    return false;
 }
 
 }  // namespace platform

@@ -56,4 +56,8 @@ void reportFileSizeLimitsAsErrors();
 // reads it and presses a key) and returns false. Nothing else is touched.
 bool lockDirectoryForRun(Device& device, DirectoryLock& lock, std::string_view programName);
 
+// That message alone, for a lock held elsewhere (in the browser: by another
+// tab, through the browser's locks).
+void tellDirectoryInUse(Device& device, const LockHolder& holder);
+
 }  // namespace platform

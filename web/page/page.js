@@ -25,6 +25,8 @@
     wakeTimer: null,
     waitWatchers: [],    // tests waiting for the next key wait
     pictureNumber: 0,
+    folderHeld: true,    // this tab holds the program's folder (Web Locks)
+    releaseFolder: null, // gives the folder free again
     shownTitle: '',      // what the program shows, after its name
     followPointer: false,
     replay: '',          // the keys of the link the page was opened with, not yet taken
@@ -34,6 +36,7 @@
     typed: 0,            // keys and clicks typed since the page opened
     demo: null,          // Vorführen: {keys, typed, paused, resume}
     afterEnd: null,      // what follows the program's end instead of the chooser
+    starting: false,     // a program is being loaded
   };
 
   function showTitle() {
@@ -111,8 +114,16 @@
     storageFailed(reason) {
       const full = reason === 'QuotaExceededError';
       $('status').textContent = full
-        ? 'Der Speicher des Browsers ist voll: die Datei ist nicht dauerhaft gespeichert.'
-        : 'Die Dateien konnten nicht dauerhaft gespeichert werden (' + reason + ').';
+        ? 'Der Speicher des Browsers ist voll: nichts davon ist gespeichert, die Dateien sind wie vorher.'
+        : 'Der Browser hat die Dateien nicht gespeichert (' + reason + '): sie sind wie vorher.';
+    },
+    folderHeld() {
+      return state.folderHeld;
+    },
+    // Bytes the program's files may take in the tab's memory, and what
+    // they take now.
+    memory() {
+      return { budget: memoryBudget(), used: filesInMemory() };
     },
     setTitle(text) {
       state.shownTitle = text;
@@ -136,14 +147,20 @@
       for (const watcher of watchers) watcher();
       const name = state.name;
       state.demo = null;
+      const held = state.folderHeld;
+      // The module is done; its files are in the browser's storage, and the
+      // folder is free for the next run, in this tab or another.
+      if (state.module) state.module.fraktalCloseStorage();
+      releaseFolder();
       if (state.afterEnd) {
         const next = state.afterEnd;
         state.afterEnd = null;
         setTimeout(next, 0);
         return;
       }
-      // The module is done; its files are in the browser's storage.
-      setTimeout(() => showChooser(status === 0 ? '' : name + ' wurde mit Status ' + status + ' beendet.'), 0);
+      const message = !held ? name + ' läuft schon in einem anderen Tab dieses Browsers; dort weiterarbeiten oder es dort beenden.'
+        : status === 0 ? '' : name + ' wurde mit Status ' + status + ' beendet.';
+      setTimeout(() => showChooser(message), 0);
     },
   };
 
@@ -416,7 +433,8 @@
     const keys = window.FraktalRecipe.keysOfScript(module.UTF8ToString(module._fraktal_key_script())) || '';
     const clock = module.UTF8ToString(module._fraktal_clock_readings());
     const name = state.name;
-    state.afterEnd = () => startProgram(name, '', clock).then(() => runDemo(Array.from(keys)));
+    // The new run takes the old one's entry of the tab's history.
+    state.afterEnd = () => startProgram(name, '', clock, true).then(() => runDemo(Array.from(keys)));
     requestEnd();
   }
 
@@ -493,7 +511,7 @@
       if (name.startsWith('.')) continue;  // the lock and temporary files
       try {
         const stat = FS.stat(folder() + '/' + name);
-        if (FS.isFile(stat.mode)) files.push({ name, size: stat.size });
+        if (FS.isFile(stat.mode)) files.push({ name, size: stat.size, kept: module.fraktalKeptName(name) });
       } catch (error) { /* gone meanwhile */ }
     }
     files.sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
@@ -518,6 +536,11 @@
       const size = document.createElement('td');
       size.className = 'size';
       size.textContent = sizeText(file.size);
+      if (!file.kept) {
+        // A scratch file: in the tab's memory for this run only.
+        name.title = 'Hilfsdatei: nur für diesen Lauf, der Browser bewahrt sie nicht auf';
+        name.textContent = file.name + ' (nur für diesen Lauf)';
+      }
       const action = document.createElement('td');
       const button = document.createElement('button');
       button.type = 'button';
@@ -551,10 +574,43 @@
 
   // A file of the user's computer into the program's folder, under its
   // own name (a plain name: no folders).
+  // Why the panel may not change the folder now: another tab runs the
+  // program in it. Empty when it may.
+  function folderRefusal() {
+    return state.folderHeld ? ''
+      : 'Der Ordner ' + state.name + ' wird gerade in einem anderen Tab benutzt: dort ändern oder das Programm dort beenden.';
+  }
+
+  // Why a file cannot come in under this name (the names the programs can
+  // type); empty when it can.
+  function uploadRefusal(name) {
+    const module = state.module;
+    // Straight into the module: it may be suspended in a key wait.
+    // Counted, not ended by a NUL: a NUL in the name is refused too.
+    const length = module.lengthBytesUTF8(name);
+    const bytes = module._malloc(length + 1);
+    let reason = '';
+    try {
+      module.stringToUTF8(name, bytes, length + 1);
+      reason = module.UTF8ToString(module._fraktal_upload_refusal(bytes, length));
+    } finally {
+      module._free(bytes);
+    }
+    if (reason) return reason;
+    if (!module.fraktalKeptName(name)) return 'So heißt eine Hilfsdatei der Programme, die der Browser nicht aufbewahrt.';
+    return '';
+  }
+
   async function uploadFile(file) {
+    const refusedFolder = folderRefusal();
+    if (refusedFolder) {
+      $('files-message').textContent = refusedFolder;
+      return;
+    }
     const name = file.name.replace(/[\\/]/g, '_');
-    if (!name || name.startsWith('.')) {
-      $('files-message').textContent = 'Dieser Dateiname geht hier nicht: ' + file.name;
+    const refusal = uploadRefusal(name);
+    if (refusal) {
+      $('files-message').textContent = 'Nicht hochgeladen: ' + refusal;
       return;
     }
     const FS = state.module.FS;
@@ -574,16 +630,22 @@
       $('files-message').textContent = name + ' konnte nicht geschrieben werden.';
       return;
     }
+    // A refused sync has put the folder back as it was.
     const error = await syncFiles();
     $('files-message').textContent = !error
       ? name + ' hochgeladen (' + sizeText(bytes.length) + ').'
       : error.name === 'QuotaExceededError'
-        ? name + ' ist da, aber nicht dauerhaft gespeichert: der Speicher des Browsers ist voll.'
-        : name + ' ist da, aber nicht dauerhaft gespeichert (' + error + ').';
+        ? name + ' ist nicht hochgeladen: der Speicher des Browsers ist voll.'
+        : name + ' ist nicht hochgeladen: der Browser hat es nicht gespeichert (' + error + ').';
     showFiles();
   }
 
   async function emptyFolder() {
+    const refusedFolder = folderRefusal();
+    if (refusedFolder) {
+      $('files-message').textContent = refusedFolder;
+      return;
+    }
     const files = listFiles();
     if (files.length === 0) {
       $('files-message').textContent = 'Der Ordner ist schon leer.';
@@ -597,9 +659,69 @@
       try { state.module.FS.unlink(folder() + '/' + file.name); } catch (error) { /* gone meanwhile */ }
     }
     const error = await syncFiles();
-    $('files-message').textContent = error ? 'Gelöscht, aber nicht dauerhaft: ' + error : 'Der Ordner ist leer.';
+    $('files-message').textContent = error ? 'Nichts gelöscht: der Browser hat es nicht gespeichert (' + error + ').' : 'Der Ordner ist leer.';
     showFiles();
     canvas.focus();
+  }
+
+  // ---- the folder of a run, one tab at a time ----
+
+  // A run holds its program's folder through the browser's locks for its
+  // whole run: every tab and window of this browser sees them, and the
+  // browser drops a closed tab's. Resolves true when this tab has it, false
+  // when another tab runs the program. A browser without Web Locks (an
+  // address that is not https or this computer) cannot tell: the run goes
+  // on unlocked, as on a file system without locks.
+  function takeFolder(name) {
+    state.releaseFolder = null;
+    if (!navigator.locks || !navigator.locks.request) return Promise.resolve(true);
+    return new Promise((resolve) => {
+      navigator.locks.request('fraktale/' + name, { ifAvailable: true }, (lock) => {
+        if (!lock) {
+          resolve(false);
+          return undefined;
+        }
+        return new Promise((release) => {
+          state.releaseFolder = release;
+          resolve(true);
+        });
+      }).catch(() => resolve(true));
+    });
+  }
+
+  function releaseFolder() {
+    const release = state.releaseFolder;
+    state.releaseFolder = null;
+    if (release) release();
+  }
+
+  // What the program's files may take of the tab's memory: a quarter of the
+  // device's memory as the browser tells it, or 1 GiB where it does not.
+  function memoryBudget() {
+    const gigabytes = Number(navigator.deviceMemory);
+    return gigabytes > 0 ? gigabytes * 1024 * 1024 * 1024 / 4 : 1024 * 1024 * 1024;
+  }
+
+  // The memory the tab's files take (what their buffers hold, which grows
+  // ahead of the file).
+  function filesInMemory() {
+    const module = state.module;
+    if (!module) return 0;
+    const FS = module.FS;
+    let total = 0;
+    const walk = (path) => {
+      let names = [];
+      try { names = FS.readdir(path); } catch (error) { return; }
+      for (const name of names) {
+        if (name === '.' || name === '..') continue;
+        let node;
+        try { node = FS.lookupPath(path + '/' + name).node; } catch (error) { continue; }
+        if (FS.isDir(node.mode)) walk(path + '/' + name);
+        else if (FS.isFile(node.mode)) total += Math.max(node.usedBytes || 0, node.contents ? node.contents.length : 0);
+      }
+    };
+    walk(STORAGE_ROOT);
+    return total;
   }
 
   // ---- starting and ending programs ----
@@ -620,9 +742,11 @@
   }
 
   // replay: keys the program replays first (a link), as fast as it takes
-  // them; clock: the times of day it reads first.
-  async function startProgram(name, replay, clock) {
-    if (state.running) return;
+  // them; clock: the times of day it reads first; inHistory: the tab's
+  // history is at the run's entry already (Forward).
+  async function startProgram(name, replay, clock, inHistory) {
+    if (state.running || state.starting) return;
+    state.starting = true;
     $('chooser-message').textContent = name + ' wird geladen …';
     try {
       await loadScript(name);
@@ -631,9 +755,20 @@
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
       });
-      await new Promise((resolve, reject) => {
-        module.fraktalMountStorage((error) => (error ? reject(error) : resolve()));
-      });
+      const held = await takeFolder(name);
+      try {
+        // The folder as the storage has it now, whatever an earlier run of
+        // this tab or another left; a tab without the folder reads nothing.
+        if (held) {
+          await new Promise((resolve, reject) => {
+            module.fraktalMountStorage((error) => (error ? reject(error) : resolve()));
+          });
+        }
+      } catch (error) {
+        releaseFolder();
+        throw error;
+      }
+      state.folderHeld = held;
       state.name = name;
       state.module = module;
       state.keys = [];
@@ -651,7 +786,8 @@
       state.followPointer = false;
       $('progress').hidden = true;
       showTitle();
-      $('files-folder').textContent = 'Ordner ' + name + ' im Speicher dieses Browsers';
+      $('files-folder').textContent = held ? 'Ordner ' + name + ' im Speicher dieses Browsers'
+        : 'Der Ordner ' + name + ' gehört gerade einem anderen Tab.';
       $('status').textContent = '';
       $('files-message').textContent = '';
       $('chooser-message').textContent = '';
@@ -661,10 +797,13 @@
       fitScreen();
       showFiles();
       canvas.focus();
+      if (!inHistory) enterHistory(name);
       module.callMain([]);
     } catch (error) {
       state.running = false;
       $('chooser-message').textContent = name + ' konnte nicht gestartet werden: ' + error;
+    } finally {
+      state.starting = false;
     }
   }
 
@@ -675,6 +814,7 @@
   }
 
   function showChooser(message) {
+    leaveHistory();
     state.module = null;
     state.name = null;
     $('program').hidden = true;
@@ -743,6 +883,57 @@
   });
   $('empty-folder').addEventListener('click', emptyFolder);
 
+  // ---- leaving: a question while a program runs ----
+
+  // A reload or a closed tab asks first.
+  window.addEventListener('beforeunload', (event) => {
+    if (!state.running) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
+
+  // A run is an entry of the tab's history: Back ends the program (after
+  // the question) and shows the chooser; Forward starts it again.
+  let historyPops = 0;  // the page's own steps back, not the user's
+
+  function enterHistory(name) {
+    history.pushState({ fraktalProgram: name }, '');
+  }
+
+  function leaveHistory() {
+    if (history.state && history.state.fraktalProgram) {
+      historyPops += 1;
+      history.back();
+    }
+  }
+
+  function leaveQuestion(name) {
+    return name + ' läuft. Wenn die Seite es verlässt, endet es: was nicht gespeichert ist, geht verloren. Beenden?';
+  }
+
+  window.addEventListener('popstate', (event) => {
+    if (historyPops > 0) {
+      historyPops -= 1;
+      return;
+    }
+    const program = event.state && event.state.fraktalProgram;
+    if (state.running) {
+      if (program === state.name) return;
+      if (window.confirm(leaveQuestion(state.name))) {
+        requestEnd();
+      } else {
+        enterHistory(state.name);
+        focusProgram();
+      }
+    } else if (program && !state.starting) {
+      // Forward to a run: the program starts again, in this entry.
+      startProgram(program, '', null, true);
+    }
+  });
+
+  // A reload keeps the entry of the run it ended: back to the chooser's.
+  if (history.state && history.state.fraktalProgram) history.replaceState(null, '');
+
   buildChooser();
   showChooser('');
   // A link's fragment (its keys) first; else the app's shortcut.
@@ -774,6 +965,7 @@
     snapshot,
     listFiles,
     readFile: (name) => Array.from(readFile(name)),
+    filesInMemory,
     state: () => ({ name: state.name, running: state.running, waiting: state.waiting, replaying: state.replaying,
                    presents: state.presents, typed: state.typed,
                    demo: state.demo && { typed: state.demo.typed, total: state.demo.keys.length, paused: state.demo.paused } }),

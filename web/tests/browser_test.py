@@ -185,6 +185,7 @@ class Page:
     def __init__(self, site, downloads, profile):
         self.site = site
         self.server = None
+        self.site = site
         self.port = free_port()
         self.server = subprocess.Popen(
             [sys.executable, "-m", "http.server", str(self.port), "--bind", "127.0.0.1", "--directory", site],
@@ -207,6 +208,13 @@ class Page:
         self.open()
 
     def open(self):
+        # A running program would ask before the page is left: ended first.
+        try:
+            if self.js("return !!window.fraktalPage && fraktalPage.state().running"):
+                self.js("fraktalPage.requestEnd();")
+                WebDriverWait(self.driver, 30).until(lambda d: not self.js("return fraktalPage.state().running"))
+        except Exception:
+            pass
         self.driver.get(self.origin + "/index.html")
         self.driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": self.downloads})
         WebDriverWait(self.driver, 30).until(
@@ -606,7 +614,7 @@ def main():
         if page:
             try:
                 for entry in page.driver.get_log("browser"):
-                    if entry.get("level") == "SEVERE" and "favicon" not in entry.get("message", ""):
+                    if entry.get("level") == "SEVERE":
                         print("browser:", entry.get("message"))
             except Exception:
                 pass

@@ -242,12 +242,23 @@ void WebBackend::acknowledgeFatalMessage(Device& device) {
 }
 
 bool WebBackend::storageQuota(std::uint64_t& available, std::uint64_t& total) {
+    // Every file of a run is in the tab's memory (the scratch files only
+    // there): the page's budget for them bounds the room, and the browser's
+    // storage too where it tells its quota.
+    double budget = 0;
+    double inMemory = 0;
+    fraktal_page_memory(&budget, &inMemory);
+    total = clampedBytes(budget);
+    const std::uint64_t used = clampedBytes(inMemory);
+    available = total > used ? total - used : 0;
     double quota = 0;
     double usage = 0;
-    if (fraktal_page_storage_estimate(&quota, &usage) == 0) return false;
-    total = clampedBytes(quota);
-    const std::uint64_t used = clampedBytes(usage);
-    available = total > used ? total - used : 0;
+    if (fraktal_page_storage_estimate(&quota, &usage) != 0) {
+        const std::uint64_t storageTotal = clampedBytes(quota);
+        const std::uint64_t storageUsed = clampedBytes(usage);
+        total = std::min(total, storageTotal);
+        available = std::min(available, storageTotal > storageUsed ? storageTotal - storageUsed : 0);
+    }
     return true;
 }
 

@@ -40,6 +40,12 @@ int fraktal_page_sync_files();
 // Yields: the browser's quota and what is used of it, in bytes; returns 0
 // when the browser cannot tell.
 int fraktal_page_storage_estimate(double* quota, double* usage);
+// What the program's files may take of the tab's memory, and what they
+// take now, in bytes.
+void fraktal_page_memory(double* budget, double* used);
+// 1 when this tab holds the program's folder for the run (or the browser
+// has no locks to tell), 0 when another tab of the browser runs the program.
+int fraktal_page_folder_held();
 // The program has ended with this status.
 void fraktal_page_program_ended(int status);
 // What the program shows (UTF-8), for the page's heading and title.

@@ -5,14 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/cp437.hpp"
 #include "platform/image.hpp"
 #include "platform/recipe.hpp"
 #include "platform/run.hpp"
 #include "run_directory_lock.hpp"
+#include "upload_name.hpp"
 #include "web/web_backend.hpp"
 #include "web/web_calls.hpp"
 
@@ -38,7 +41,10 @@ bool enterProgramFolder(const std::string& program) {
 }
 
 int runProgram(const std::string& title, const ProgramEntry& entry) {
-    if (!enterProgramFolder(title)) return 1;
+    // Another tab of this browser runs the program in its folder: the
+    // message, and nothing of the folder is touched.
+    const bool folderHeld = fraktal_page_folder_held() != 0;
+    if (folderHeld && !enterProgramFolder(title)) return 1;
     auto backend = std::make_unique<web::WebBackend>();
     web::WebBackend& web = *backend;
     Device device(std::move(backend));
@@ -48,13 +54,19 @@ int runProgram(const std::string& title, const ProgramEntry& entry) {
     DirectoryLock lock;
     int status = 0;
     try {
-        status = lockDirectoryForRun(device, lock, title) ? entry() : kDirectoryInUseStatus;
+        if (!folderHeld) {
+            tellDirectoryInUse(device, LockHolder{title, false});
+            status = kDirectoryInUseStatus;
+        } else {
+            status = lockDirectoryForRun(device, lock, title) ? entry() : kDirectoryInUseStatus;
+        }
     } catch (const ProgramExit& exit) {
         status = exit.status;
     }
     lock.release();
-    // Whatever the program left (scratch files too) is kept for its next run.
-    web.filesStored();
+    // What the program left of its own files is kept; a store it was told
+    // failed is not (the page put the old files back), nor are scratch files.
+    if (folderHeld) web.filesStored();
     runningDevice = nullptr;
     runningBackend = nullptr;
     return status;
@@ -114,6 +126,17 @@ EMSCRIPTEN_KEEPALIVE const char* fraktal_waiting_prompt() {
     if (device == nullptr || !device->awaitingKey) return nullptr;
     prompt = platform::fromCp437(platform::waitingPrompt(*device));
     return prompt.c_str();
+}
+
+// Why a file of the user's computer cannot come into the folder under this
+// name (`length` bytes of UTF-8, NUL bytes too), as one German line; empty
+// when it can.
+EMSCRIPTEN_KEEPALIVE const char* fraktal_upload_refusal(const char* name, int length) {
+    static std::string refusal;
+    const std::string_view text(name == nullptr ? "" : name,
+                                name == nullptr ? 0 : static_cast<std::size_t>(std::max(length, 0)));
+    refusal = platform::uploadNameRefusal(text).value_or("");
+    return refusal.c_str();
 }
 
 // 1 while the text console is shown, 0 for the graphics screen.
