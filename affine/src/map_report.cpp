@@ -114,7 +114,7 @@ MapReportResult showMapReport(const AffineMap& map, const MapReportContext& cont
     MapReportResult result;
     result.fixedPoint = fixedPoint(map.A, map.b);
     writeMapReportText(map, context.form, context.mapNumber);
-    platform::readKey();
+    platform::readAnyKey();
     drawGraphicsPage(map, result.fixedPoint, context);
     result.lastKey = platform::readAnyKey();
     common::showTextScreen();

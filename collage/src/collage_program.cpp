@@ -137,7 +137,7 @@ int runCollageProgram() {
         if (state.g == 0) return 0;
         dispatch(state);
     } while (state.lastKey != 'e');
-    (void)platform::readKey();
+    (void)platform::readAnyKey();
     return 0;
 }
 

@@ -125,7 +125,7 @@ int runEscapeTimeProgram() {
         }
         common::showTextScreen();
     } while (state.menuLetter != 'e');
-    (void)platform::readKey();
+    (void)platform::readAnyKey();
     return 0;
 }
 

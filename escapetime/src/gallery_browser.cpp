@@ -205,7 +205,7 @@ void browseGallery(EscapeTimeState& state) {
                                    : " Die Datei apar fehlt: es ist noch kein Bild gespeichert."_cp);
         if (index.cutShort) common::writeCutShortIndexNote("apar");
         writeLine(" Bilder speichert die Taste s im Apfelmännchen (Menupunkt a). Taste"_cp);
-        (void)platform::readKey();
+        (void)platform::readAnyKey(platform::KeyPrompt::shown);
         return;
     }
     const int count = static_cast<int>(gallery.size());

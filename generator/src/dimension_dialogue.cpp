@@ -62,7 +62,7 @@ void showDimensionResult(const GeneratorState& state) {
     platform::writeReal(state.dimension, 4, 2);
     platform::lineEnd();
     platform::lineEnd();
-    platform::readKey();
+    platform::readAnyKey();
 }
 
 }  // namespace generator

@@ -55,7 +55,7 @@ void askColoursAndDivisionPoint(GeneratorState& state, int base) {
     platform::writeText(" n-adisch: x = ");
     platform::writeText(expansion.digits);
     common::writeLine("...");
-    platform::readKey();
+    platform::readAnyKey();
 }
 
 }  // namespace generator

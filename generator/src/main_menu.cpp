@@ -40,7 +40,7 @@ void showGeneratorMenu(GeneratorState& state) {
         case 'l': askLebesgueMode(state); break;
         case 'd':
             showDimensionNote();
-            platform::readKey();  // the note stays readable until a key
+            platform::readAnyKey();  // the note stays readable until a key
             break;
         default: break;
     }

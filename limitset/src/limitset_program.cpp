@@ -31,7 +31,7 @@ int runLimitSetProgram() {
             default: runDimensionPage(state); break;
         }
     } while (state.lastKey != 'e');
-    (void)platform::readKey();
+    (void)platform::readAnyKey();
     return 0;
 }
 

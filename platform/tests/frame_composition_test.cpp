@@ -269,6 +269,15 @@ TEST_F(FrameComposition, TheNoticeStandsInTheBandOnEitherScreen) {
         EXPECT_EQ(compose(notice), shown);
     }
     device.lineEdit.active = false;
+    // The key hint on the text screen stands there too, below the console.
+    device.shown = ScreenKind::text;
+    FrameExtras hint;
+    hint.keyHint = true;
+    const auto hinted = compose(hint);
+    const auto hintChanged = differences(hinted, platform::renderShown(device));
+    ASSERT_FALSE(hintChanged.empty());
+    EXPECT_GE(changedRows(hintChanged).front(), platform::frame::kOverlayTop);
+    EXPECT_NE(hinted, compose(notice));
     // A fatal message over a picture keeps the notice below it too.
     device.shown = ScreenKind::graphics;
     FrameExtras fatal = notice;

@@ -131,6 +131,61 @@ TEST_F(KeyWaitLoop, AnyKeyOverAPictureShowsTheHintAfterItsDelayAndTakesItAwayWit
     for (const auto& shown : screen.shown) EXPECT_FALSE(shown.cursorOn);
 }
 
+// On the text screen too an any-key wait without a prompt of its own gets
+// the hint after its delay (below the console); one with a prompt, or a
+// wait for a chosen key, gets none.
+TEST_F(KeyWaitLoop, AnyKeyOnTheTextScreenShowsTheHintUnlessItsPromptSaysSo) {
+    struct Case {
+        KeyWaitState wait;
+        bool hint;
+    };
+    for (const Case& c : {Case{{true, false}, true}, Case{{true, true}, false}, Case{{false, false}, false}}) {
+        SCOPED_TRACE(::testing::Message() << "any key " << c.wait.anyKey << " prompt " << c.wait.promptShown);
+        device.shown = ScreenKind::text;
+        device.keyWait = c.wait;
+        ScriptedScreen screen(milliseconds(kKeyHintDelayMs + 200));
+        waitForKeyShown(screen, device, false);
+        device.keys.clear();
+        bool hinted = false;
+        for (const auto& shown : screen.shown) {
+            if (shown.keyHint) {
+                EXPECT_GE(shown.at, milliseconds(kKeyHintDelayMs));
+            }
+            hinted = hinted || shown.keyHint;
+        }
+        EXPECT_EQ(hinted, c.hint);
+        EXPECT_FALSE(screen.shown.back().keyHint);  // and it goes with the key
+    }
+}
+
+// The wait on a fatal message is an any-key wait without a prompt: it gets
+// the hint; the program's own wait state is back afterwards.
+TEST(FatalMessage, TheWaitAsksForAKey) {
+    class Recording final : public Backend {
+    public:
+        void waitForKey(Device& device) override {
+            seen = device.keyWait;
+            device.keys.push_back('x');
+        }
+        bool keyWaiting(Device&) override { return false; }
+        void refresh(Device&) override {}
+        void sleepMs(Device&, int) override {}
+        std::uint64_t timeOfDayMs(Device&) override { return 0; }
+        void discardTypedAhead(Device&) override {}
+        void acknowledgeFatalMessage(Device&) override {}
+        KeyWaitState seen;
+    };
+    auto owned = std::make_unique<Recording>();
+    Recording& backend = *owned;
+    Device device(std::move(owned));
+    device.keyWait = {false, true};
+    waitOutFatalMessage(backend, device);
+    EXPECT_TRUE(backend.seen.anyKey);
+    EXPECT_FALSE(backend.seen.promptShown);
+    EXPECT_FALSE(device.keyWait.anyKey);
+    EXPECT_TRUE(device.keyWait.promptShown);
+}
+
 TEST_F(KeyWaitLoop, TheCursorBlinksOnTheTextScreenAndUnderAFatalMessageButNoHint) {
     struct Case {
         ScreenKind screen;

@@ -23,10 +23,11 @@ void discardTypedAhead();  // drop keys typed before the program asked for them
 // never blocks (headless: an Escape that is the next key of the script).
 bool escapeTyped();
 
-// Any key to go on (readKey for a wait that takes every key alike). In
-// graphics the window shows "weiter mit einer Taste" in its band after
-// kKeyHintDelay, unless the picture shows a prompt of its own
-// (KeyPrompt::shown: "Taste", "weiter...Taste", ...).
+// Any key to go on (readKey for a wait that takes every key alike). The
+// window and the page show "weiter mit einer Taste" after kKeyHintDelay, in
+// the band over a picture and below the 25 rows of the text screen, unless
+// the screen shows a prompt of its own (KeyPrompt::shown: "Taste",
+// "weiter...Taste", ...).
 enum class KeyPrompt { none, shown };
 inline constexpr int kKeyHintDelayMs = 3000;
 inline constexpr const char* kKeyHint = "weiter mit einer Taste";

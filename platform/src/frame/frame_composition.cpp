@@ -132,8 +132,11 @@ void composeBand(const Device& device, const FrameExtras& extras, std::uint32_t*
         for (int x = 0; x < kScreenWidth; ++x) out[x] = darken(out[x]);
     }
     const std::uint32_t ink = toArgb(kPalette[14]);
+    const bool belowTheConsole = device.shown != ScreenKind::graphics || extras.forceText;
     if (!extras.notice.empty()) {
         drawBandText(std::string_view(extras.notice).substr(0, kBandColumns), 0, ink, pixels, pitch);
+    } else if (belowTheConsole) {
+        if (extras.keyHint) drawBandText(kKeyHint, 0, ink, pixels, pitch);
     } else if (device.lineEdit.active) {
         composeLine(device, extras.overlayCursor, ink, pixels, pitch);
     } else if (extras.progress && device.progress.active) {
@@ -151,7 +154,7 @@ bool overlayVisible(const Device& device, const FrameExtras& extras) {
 
 bool bandVisible(const Device& device, const FrameExtras& extras) {
     if (!extras.notice.empty()) return true;
-    if (device.shown != ScreenKind::graphics || extras.forceText) return false;
+    if (device.shown != ScreenKind::graphics || extras.forceText) return extras.keyHint;
     return device.lineEdit.active || (extras.progress && device.progress.active) || extras.keyHint;
 }
 

@@ -25,8 +25,9 @@ struct FrameExtras {
 // The band: the bottom rows of the window while the graphics screen is
 // shown and a line is read (the typed text, and beside it the world
 // coordinates under the pointer during a point question), long work runs,
-// or any key has long been awaited; and on either screen while the window
-// has a notice (below the console's 25 rows, which stay as they are).
+// or any key has long been awaited; and on the text screen, below the
+// console's 25 rows (which stay as they are), while any key has long been
+// awaited or the window has a notice.
 inline constexpr int kOverlayHeight = 16;
 inline constexpr int kOverlayTop = kScreenHeight - kOverlayHeight;
 // The characters the band has room for.

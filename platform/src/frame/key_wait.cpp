@@ -7,10 +7,10 @@ void waitForKeyShown(KeyWaitScreen& screen, Device& device, bool fatalMessageSho
     if (!device.keys.empty()) return;
     const bool blinking = device.shown == ScreenKind::text || fatalMessageShown ||
                           overlayVisible(device, screen.extras(device, true, false));
-    // Any key awaited in graphics without a prompt of the picture's own:
-    // the hint comes after a while.
-    const bool hintWanted =
-        device.shown == ScreenKind::graphics && device.keyWait.anyKey && !device.keyWait.promptShown;
+    // Any key awaited without a prompt of the screen's own: the hint comes
+    // after a while, over a picture in its band, on the text screen below
+    // the console's 25 rows.
+    const bool hintWanted = device.keyWait.anyKey && !device.keyWait.promptShown;
     KeyWaitTimer timer(blinking, hintWanted, screen.now());
     screen.show(device, screen.extras(device, timer.cursorOn(), false), true);
     while (device.keys.empty()) {

@@ -98,16 +98,20 @@ public:
 // the band, and under a fatal message (fatalMessageShown).
 void waitForKeyShown(KeyWaitScreen& screen, Device& device, bool fatalMessageShown);
 
-// Keeps a fatal error's message shown until a key. Ending the run here (the
-// window closed, the page left) must not turn the error into a regular end,
-// so that ProgramExit is swallowed.
+// Keeps a fatal error's message shown until a key, which the key hint asks
+// for after its delay. Ending the run here (the window closed, the page
+// left) must not turn the error into a regular end, so that ProgramExit is
+// swallowed.
 inline void waitOutFatalMessage(Backend& backend, Device& device) {
+    const KeyWaitState before = device.keyWait;
+    device.keyWait = {true, false};
     try {
         backend.discardTypedAhead(device);
         backend.waitForKey(device);
         device.keys.clear();
     } catch (const ProgramExit&) {
     }
+    device.keyWait = before;
 }
 
 }  // namespace platform::frame
