@@ -23,16 +23,17 @@
 window.FraktalLayout = (function () {
   const WIDTH = 640;
   const HEIGHT = 480;
-  const SIDE_WIDTH = 312;   // the side column, CSS px (seven keys a line)
+  const SIDE_WIDTH = 312;   // the side column, CSS px
+  const SIDE_WIDTH_KEYS = 352;  // with the key panel: eight keys of 40 px a line and a scroll bar
   const GAP = 8;
   const PROGRESS_ROOM = 22; // the progress bar's line below the picture
 
   const $ = (id) => document.getElementById(id);
   let shown = { arrangement: '', factor: 1, whole: false, deviceFactor: 1 };
 
-  function arrangementFor(width, height) {
+  function arrangementFor(width, height, keys) {
     if (height > width) return 'below';
-    return width - SIDE_WIDTH - 3 * GAP >= WIDTH ? 'beside' : 'folded';
+    return width - (keys ? SIDE_WIDTH_KEYS : SIDE_WIDTH) - 3 * GAP >= WIDTH ? 'beside' : 'folded';
   }
 
   // The picture's factor (CSS px per screen pixel) for a room in CSS px.
@@ -69,13 +70,16 @@ window.FraktalLayout = (function () {
       roomWidth = window.innerWidth;
       roomHeight = window.innerHeight;
     } else {
-      arrangement = arrangementFor(width, height);
+      const keys = !$('touch-keys').hidden;
+      // (by the window's width with a page scroll bar: the arrangement
+      // decides whether the page scrolls)
+      arrangement = arrangementFor(window.innerWidth, height, keys);
       program.classList.remove('beside', 'folded', 'below');
       program.classList.add(arrangement);
-      program.classList.toggle('keys-shown', arrangement === 'beside' && !$('touch-keys').hidden);
+      program.classList.toggle('keys-shown', arrangement === 'beside' && keys);
       const above = $('program').getBoundingClientRect().top + window.scrollY;
       if (arrangement === 'beside') {
-        roomWidth = width - SIDE_WIDTH - 3 * GAP;
+        roomWidth = width - (keys ? SIDE_WIDTH_KEYS : SIDE_WIDTH) - 3 * GAP;
         roomHeight = height - above - PROGRESS_ROOM - 2 * GAP;
       } else {
         // The buttons and the key panel take their height below the picture.

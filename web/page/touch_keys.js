@@ -84,7 +84,7 @@ window.FraktalTouchKeys = (function () {
     const last = document.createElement('div');
     last.className = 'key-row';
     for (const [label, text, name] of SPECIAL) {
-      last.appendChild(keyButton(label, text, name, text === ' ' ? 'space' : 'wide'));
+      last.appendChild(keyButton(label, text, name, { ' ': 'space', '\r': 'wide enter' }[text] || 'wide'));
     }
     rows.push(last);
     keys.append(...rows);

@@ -37,22 +37,23 @@ def click(x, y):
     return ("tap", x, y)
 
 
-# (program, keys and taps on the picture, files it stores): each run by
-# taps alone, against the headless run of the same keys and clicks.
+# (touch screen in CSS px, program, keys and taps on the picture, files it
+# stores): each run by taps alone, against the headless run of the same keys
+# and clicks. Every key tapped must be on the screen.
 TOUCH_RUNS = [
-    ("limitset", [FERN], []),
+    ((1024, 600), "limitset", [FERN], []),
     # A polygon of three vertices tapped on collage's grid, each accepted,
     # stored as klick.pol.
-    ("collage", ["5\rpc", click(250, 380), "jj", click(500, 380), "jj", click(390, 100), "jn", "jklick\r"],
+    ((1024, 768), "collage", ["5\rpc", click(250, 380), "jj", click(500, 380), "jj", click(390, 100), "jn", "jklick\r"],
      ["klick.pol"]),
     # A detail of the Apfelmännchen: its corners tapped, accepted, drawn
     # with r = 2 and 100 iterations.
-    ("escapetime", ["a\r100\rj\r d", click(150, 100), "j", click(260, 200), "jj2\r100\r"], []),
+    ((1024, 768), "escapetime", ["a\r100\rj\r d", click(150, 100), "j", click(260, 200), "jj2\r100\r"], []),
 ]
 
-# Typed on the device's own keyboard through the panel's text field: a
-# collage stored under a name with an umlaut.
-DEVICE_KEYBOARD_RUN = ("collage", "5\rn4\r2\r1\rxxj\rn5\rsmöwe\rj", ["möwe", "möwe.pol"])
+# Typed on the device's own keyboard through the panel's text field, on a
+# portrait tablet: a collage stored under a name with an umlaut.
+DEVICE_KEYBOARD_RUN = ((768, 1024), "collage", "5\rn4\r2\r1\rxxj\rn5\rsmöwe\rj", ["möwe", "möwe.pol"])
 
 # (CSS width, CSS height, device pixel ratio, the whole factor in device
 # pixels where one of at least 2 fits, else None) of the screens the page is
@@ -166,9 +167,9 @@ def compare_files(page, label, names, folder):
 
 
 def check_touch(page, headless):
-    touch_device(page)
     try:
-        for program, steps, stored in TOUCH_RUNS:
+        for screen, program, steps, stored in TOUCH_RUNS:
+            touch_device(page, *screen)
             label = "%s by touch" % program
             start_by_tap(page, program)
             empty_folder(page)
@@ -183,10 +184,11 @@ def check_touch(page, headless):
             compare_files(page, label, stored, expected["folder"])
             page.end()
             compare_screens(label, shown, expected)
-            yield "%s: a whole run by taps on the key panel%s equals the headless one" % (
-                program, " and the picture" if any(isinstance(s, tuple) for s in steps) else "")
+            yield "%s at %dx%d: a whole run by taps on the key panel%s equals the headless one" % (
+                program, screen[0], screen[1], " and the picture" if any(isinstance(s, tuple) for s in steps) else "")
 
-        program, keys, stored = DEVICE_KEYBOARD_RUN
+        screen, program, keys, stored = DEVICE_KEYBOARD_RUN
+        touch_device(page, *screen)
         start_by_tap(page, program)
         empty_folder(page)
         field = page.js("const r = document.getElementById('device-keys').getBoundingClientRect();"
