@@ -386,7 +386,9 @@
     if (!state.running) return;
     const script = state.module.UTF8ToString(state.module._fraktal_key_script());
     const clock = state.module.UTF8ToString(state.module._fraktal_clock_readings());
-    const link = window.FraktalRecipe.linkFor(window.location.href, state.name, script, clock);
+    // The page's own address, without a query of its own (?programm=...).
+    const page = window.location.href.split('#')[0].split('?')[0];
+    const link = window.FraktalRecipe.linkFor(page, state.name, script, clock);
     state.lastLink = link;
     const fragment = link.slice(link.indexOf('#') + 1);
     if (fragment.length > window.FraktalRecipe.LINK_LIMIT) {
