@@ -803,6 +803,7 @@
       module.callMain([]);
     } catch (error) {
       state.running = false;
+      releaseFolder();
       $('chooser-message').textContent = name + ' konnte nicht gestartet werden: ' + error;
     } finally {
       state.starting = false;
