@@ -77,6 +77,8 @@ void tellLauncherNotice() {
     if (paragraphs.empty()) return;
     showNotice(paragraphs, "Weiter mit einer Taste.", false);
     (void)readAnyKey(KeyPrompt::shown);
+    // That key was no key of the program: its recipe begins after it.
+    device().readKeys.clear();
 }
 
 }  // namespace platform

@@ -70,6 +70,8 @@ void tellReadOnlyDirectory() {
                 "werden."},
                "Weiter mit einer Taste.");
     (void)readAnyKey(KeyPrompt::shown);
+    // That key was no key of the program: its recipe begins after it.
+    device().readKeys.clear();
 }
 
 }  // namespace

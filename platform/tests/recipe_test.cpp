@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "headless_fixture.hpp"
+#include "notice_screen.hpp"
 #include "platform/clock.hpp"
 #include "platform/console.hpp"
 #include "platform/file_store.hpp"
@@ -341,6 +343,26 @@ TEST(Recipe, ClockReadingsAreCommaSeparatedMilliseconds) {
     // A recipe with a damaged clock is no recipe: it would make another picture.
     const std::vector<PngText> damaged = {{kRecipeProgram, "limitset"}, {kRecipeKeys, "3\\r"}, {kRecipeClock, "x"}};
     EXPECT_FALSE(recipeIn(damaged).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// The launcher's notice before the first menu takes a key of its own: the
+// recipe begins after it, as a run without the notice reads the keys.
+TEST(Recipe, TheKeyOfANoticeBeforeTheProgramIsNoKeyOfItsRecipe) {
+    ::setenv(kLauncherNoticeVariable, "Die Dateien liegen in /tmp/x.", 1);
+    const HeadlessResult run = runHeadless(
+        [] {
+            tellLauncherNotice();
+            readKey();
+            return 0;
+        },
+        " a");
+    ::unsetenv(kLauncherNoticeVariable);
+    ASSERT_FALSE(run.exhausted);
+    EXPECT_EQ(run.device->readKeys, "a");
 }
 
 }  // namespace
