@@ -8,7 +8,8 @@ browser test (browser_test.py runs them with its page and headless back end).
 - two tabs of one program: the second says the folder is in use and ends,
   its panel refuses to change the folder, the first one's stores stay;
 - a preimage tree beyond the page's memory budget is refused with the
-  program's reason, and the files' memory stays within the budget;
+  program's reason, and the files' memory stays within the budget; its
+  scratch files are not kept for the next run;
 - Back while a program runs asks, ends it and shows the chooser; Forward
   starts the program again; a reload asks while a program runs;
 - upload names no program can use are refused with the reason.
@@ -254,7 +255,14 @@ def check_memory_budget(page, headless):
             page.type(key)
             memory.append(page.js("return fraktalPage.filesInMemory();"))
         shown = page.shown()
+        scratch = page.files()
         page.end()
+        # The next run: the tree's files were this run's only.
+        page.start("juliainverse")
+        kept = page.files()
+        page.end()
+    if not scratch or kept:
+        raise Failure("the tree's scratch files: %s in the run, %s kept for the next one" % (sorted(scratch), sorted(kept)))
     if max(memory) > BUDGET_BYTES:
         raise Failure("the tree's files took %.1f MiB of memory, beyond the budget of %.1f MiB"
                       % (max(memory) / 2 ** 20, BUDGET_BYTES / 2 ** 20))
@@ -266,6 +274,7 @@ def check_memory_budget(page, headless):
     compare_screens("juliainverse's tree beyond the memory budget", shown,
                     headless.run("juliainverse", TREE_KEYS, quota=BUDGET_BYTES // 2))
     yield "a tree beyond the memory budget is refused with the reason; its files stay within the budget"
+    yield "the tree's scratch files are not kept in the browser's storage"
 
 
 def leave_asks(page):
