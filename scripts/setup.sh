@@ -13,9 +13,11 @@ FRACTAL_BUILD_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev libhwy-
 # dependency list comes from dpkg-shlibdeps, which needs file).
 FRACTAL_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-xkb-utils imagemagick
                        dpkg-dev file lintian desktop-file-utils appstream man-db)
-# The browser build (Emscripten, whose JavaScript optimizer needs acorn) and
-# its test in headless Chromium through Debian's Selenium.
-FRACTAL_WEB_PACKAGES=(emscripten node-acorn cmake make python3)
+# The browser build (Emscripten, whose JavaScript optimizer needs acorn; the
+# page's icons are drawn by a native fractal_icon, built with the packages
+# of the desktop build) and its test in headless Chromium through Debian's
+# Selenium.
+FRACTAL_WEB_PACKAGES=(emscripten node-acorn python3 "${FRACTAL_BUILD_PACKAGES[@]}")
 FRACTAL_BROWSER_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
 
 fractal_missing_packages() {

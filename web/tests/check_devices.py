@@ -7,7 +7,8 @@ runs them with its page and headless back end).
 - screen sizes: 1024x600, 1366x768, 1920x1080 (also at 150 %) and a
   portrait 768x1024: the picture as large as fits, every button on the
   screen, its pixels scaled without blending;
-- the chooser: German names, the icons the build drew, the lines;
+- the chooser: German names, the icons the build drew, the lines; the page
+  installable as an app, with a shortcut per program;
 - offline: the page reopened and a program run with the network gone, and a
   new build taking over without touching the stored files;
 - the installed folder (cmake --install of the web build) served by a plain
@@ -22,6 +23,7 @@ import tempfile
 import time
 
 
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -401,6 +403,48 @@ def check_chooser(page, headless):
         page.open()
 
 
+# ---- the app ----
+
+def check_app(page, headless):
+    """The page can be installed as an app (Chromium's own installability
+    test), its manifest has the icons the build drew and a shortcut per
+    program, and a shortcut's address starts its program."""
+    page.open()
+    wait_offline_ready(page)  # installable only with a service worker
+    errors = page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}).get("installabilityErrors", [])
+    if errors:
+        raise Failure("Chromium does not offer the page as an app: %s" % errors)
+    manifest = page.js_async("return fetch('manifest.webmanifest').then((r) => r.json());")
+    programs = page.js("return window.FRAKTAL_PROGRAMS.map((p) => p.name);")
+    sizes = set()
+    for icon in manifest.get("icons", []):
+        width, height, _ = read_png_rgb(os.path.join(page.site, icon["src"]))
+        if "%dx%d" % (width, height) != icon["sizes"]:
+            raise Failure("the manifest's icon %s is %dx%d, not %s" % (icon["src"], width, height, icon["sizes"]))
+        sizes.add(width)
+    if not sizes or max(sizes) < 192:
+        raise Failure("the manifest has no icon of at least 192 px (%s)" % sorted(sizes))
+    shortcuts = {shortcut["url"]: shortcut for shortcut in manifest.get("shortcuts", [])}
+    for program in programs:
+        shortcut = shortcuts.get("./index.html?programm=" + program)
+        if not shortcut or shortcut["name"] != menu_values(program)["MENU_NAME"] or not shortcut.get("icons"):
+            raise Failure("the manifest has no shortcut to %s with its German name and icon" % program)
+    yield "Chromium can install the page as an app; its manifest has the drawn icons and a shortcut per program"
+    for program in programs[:2]:
+        page.driver.get(page.origin + "/index.html?programm=" + program)
+        try:
+            WebDriverWait(page.driver, 60).until(lambda d: d.execute_script(
+                "return !!window.fraktalPage && fraktalPage.state().running && fraktalPage.state().waiting;"))
+        except TimeoutException:
+            raise Failure("index.html?programm=%s started no program" % program) from None
+        started = page.js("return fraktalPage.state().name;")
+        page.end()
+        if started != program:
+            raise Failure("the shortcut to %s started %s" % (program, started))
+    page.open()
+    yield "a shortcut's address (index.html?programm=NAME) starts its program"
+
+
 # ---- offline, updates and the installed folder ----
 
 class Server:
@@ -569,5 +613,6 @@ def checks(page, headless):
     return [lambda: check_touch(page, headless),
             lambda: check_screen_sizes(page, headless),
             lambda: check_chooser(page, headless),
+            lambda: check_app(page, headless),
             lambda: check_offline(page, headless),
             lambda: check_installed_folder(page, headless)]
