@@ -45,7 +45,7 @@ BASE_FILES = ["Collagen", "basis", "basis.pol"]
 # a new collage "neu": stores that grow the storage.
 TWO_MAPS = "5\rn2\r1\rxxj\rj\r2\rxxj\rn5\r"
 SMALL_STORE = TWO_MAPS + "sbasis\rj"
-QUOTA_TAKES_SECONDS = 32
+QUOTA_TAKES_SECONDS = 35
 GROWING_STORES = [("a replacing store", COLLAGE_MAPS + "sbasis\rn"),
                   ("a store of new files", COLLAGE_MAPS + "sneu\rn")]
 
