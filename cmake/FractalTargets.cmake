@@ -63,6 +63,10 @@ function(fractal_web_module name)
   set_target_properties(${name} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${FRACTAL_SITE_DIR}
                                            LINK_DEPENDS "${link_depends}")
   target_link_options(${name} PRIVATE -sEXPORT_NAME=fraktal_${name})
+  # The module's files, for the page's service worker and the installed site
+  # (web/CMakeLists.txt); a module that writes more files names them here.
+  set_property(GLOBAL APPEND PROPERTY FRACTAL_WEB_MODULE_TARGETS ${name})
+  set_property(GLOBAL APPEND PROPERTY FRACTAL_WEB_MODULE_FILES ${name}.js ${name}.wasm)
 endfunction()
 
 # fractal_read_program_list(FILE VAR): the program names of the list, in its

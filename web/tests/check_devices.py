@@ -581,13 +581,20 @@ def check_offline(page, headless):
 
 
 def check_installed_folder(page, headless):
+    """cmake --install writes every file of the built site, exactly those the
+    service worker keeps and the worker; served by a plain web server the
+    page runs a program."""
     build = os.path.dirname(os.path.abspath(page.site))
     folder = tempfile.mkdtemp(prefix="installed-", dir=os.path.dirname(page.downloads))
     subprocess.run(["cmake", "--install", build, "--prefix", folder], check=True, capture_output=True, timeout=120)
-    installed = set()
-    for root, _, names in os.walk(folder):
-        for name in names:
-            installed.add(os.path.relpath(os.path.join(root, name), folder))
+    def files_in(top):
+        return {os.path.relpath(os.path.join(root, name), top) for root, _, names in os.walk(top) for name in names}
+
+    installed = files_in(folder)
+    built = files_in(page.site)
+    if installed != built:
+        raise Failure("the installed folder is not the built site: not installed %s, not built %s"
+                      % (sorted(built - installed), sorted(installed - built)))
     with open(os.path.join(folder, "sw.js"), encoding="utf-8") as f:
         listed = set(re.findall(r'^  "([^"]+)",?$', f.read(), re.M)) - {"./"}
     if installed != listed | {"sw.js"}:
