@@ -439,10 +439,18 @@ expect_band_names_saved() {
     [ -n "${HOME:-}" ] && [ "$HOME" != / ] && [[ "$path" == "${HOME%/}/"* ]] && shown="~/${path#"${HOME%/}/"}"
     notice_printed() { grep -qxF "Bild gespeichert: $1" "$WORK/program.out"; }
     poll 3 "the notice \"Bild gespeichert: $shown\"" notice_printed "$shown"
-    # The first cells of the band ("Bild") have the band's ink.
-    band_with_notice() { [ "$(count_colour "$1" "#FFFF55" 32x8+4+468)" -gt 20 ]; }
-    wait_for_screenshot_match 3 "the notice in the band" band_with_notice
-    BAND_SHOT="$MATCHED_SHOT"
+    # The first cells of the band ("Bild") have the band's ink. One
+    # screenshot is enough (the notice stays for only 3 s, and a slow
+    # machine may take two of them in that time only just).
+    band_shot_with_notice() {
+        require_running
+        SHOT_ROUND=$((SHOT_ROUND + 1))
+        local shot="shot-$SHOT_ROUND"
+        take_screenshot "$shot"
+        [ "$(count_colour "$shot" "#FFFF55" 32x8+4+468)" -gt 20 ] && BAND_SHOT="$shot"
+    }
+    poll 3 "the notice in the band" band_shot_with_notice
+    log "the band names the saved file ($SHOTS/$BAND_SHOT-screen.png)"
     title="$(window_title)"
     [[ "$title" != *gespeichert* ]] || fail "the window title names the saved file: $title"
 }
