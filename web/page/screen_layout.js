@@ -84,10 +84,12 @@ window.FraktalLayout = (function () {
       } else {
         // The buttons and the key panel take their height below the picture.
         roomWidth = width - 2 * GAP;
-        const withoutKeys = height - above - PROGRESS_ROOM - heightOf('controls') - 4 * GAP;
+        // (the gap below the picture's area and the page's margin)
+        const withoutKeys = height - above - PROGRESS_ROOM - heightOf('controls') - 2 * GAP - 4;
         // The key panel below, unless the picture would shrink below three
         // quarters of its size for it (the keys are then scrolled to).
-        roomHeight = Math.max(withoutKeys - heightOf('touch-keys'), Math.min(withoutKeys, 0.75 * HEIGHT));
+        const withKeys = keys ? withoutKeys - heightOf('touch-keys') - GAP : withoutKeys;
+        roomHeight = Math.max(withKeys, Math.min(withoutKeys, 0.75 * HEIGHT));
       }
     }
     const size = factorFor(roomWidth, roomHeight, ratio);

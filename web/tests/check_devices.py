@@ -61,8 +61,9 @@ DEVICE_KEYBOARD_RUN = ((768, 1024), "collage", "5\rn4\r2\r1\rxxj\rn5\rsmöwe\rj"
 # pixels where one of at least 2 fits, else None) of the screens the page is
 # checked on. At 150 % a 1920x1080 screen is 1280x720 CSS px (room for
 # 1.97 device pixels a pixel), a 2400x1350 one 1600x900 (for 2.5).
+# 900x700 is too narrow for the Dateien panel beside a 640-px picture.
 SCREENS = [(1024, 600, 1, None), (1366, 768, 1, None), (1920, 1080, 1, 2), (768, 1024, 1, None),
-           (1280, 720, 1.5, None), (1600, 900, 1.5, 2)]
+           (1280, 720, 1.5, None), (1600, 900, 1.5, 2), (900, 700, 1, None)]
 
 
 # ---- touch ----
@@ -135,16 +136,21 @@ def start_by_tap(page, program):
         raise Failure("a program started on a touch screen shows no key panel")
 
 
+# Whether the Dateien panel is shown (also where it is opened over the
+# picture, position: fixed, which has no offsetParent).
+FILES_SHOWN = "return document.getElementById('files').getClientRects().length > 0;"
+
+
 def empty_folder(page):
     """Empties the program's folder through the Dateien panel, opened by its
     button where it is folded."""
-    folded = page.js("return !document.getElementById('files').offsetParent;")
+    folded = not page.js(FILES_SHOWN)
     if folded:
         page.driver.find_element(By.ID, "show-files").click()
     page.empty_folder()
     if folded:
         page.driver.find_element(By.ID, "close-files").click()
-        if page.js("return !!document.getElementById('files').offsetParent;"):
+        if page.js(FILES_SHOWN):
             raise Failure("the Dateien panel does not fold again")
 
 
@@ -270,8 +276,26 @@ def measure(page):
         return {width: innerWidth, height: innerHeight, ratio: devicePixelRatio,
                 scrollWidth: document.documentElement.scrollWidth, scrollHeight: document.documentElement.scrollHeight,
                 canvas: box(document.getElementById('screen')), buttons: buttons,
-                files: files.offsetParent ? box(files) : null, side: box(document.getElementById('side')),
+                files: files.getClientRects().length ? box(files) : null, side: box(document.getElementById('side')),
                 layout: fraktalPage.layout()};""")
+
+
+def check_folded(page, label, m):
+    """On a narrow window the Dateien panel is folded to its button, which
+    opens it on the screen and closes it again."""
+    if m["layout"]["arrangement"] != "folded" or m["files"]:
+        raise Failure("%s: the Dateien panel is not folded away on a narrow window" % label)
+    if "Dateien" not in [button["text"] for button in m["buttons"]]:
+        raise Failure("%s: the folded Dateien panel has no button" % label)
+    page.driver.find_element(By.ID, "show-files").click()
+    shown = page.js("const f = document.getElementById('files'); if (!f.getClientRects().length) return null;"
+                    "const r = f.getBoundingClientRect(); return r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight"
+                    " && r.right <= innerWidth;")
+    if not shown:
+        raise Failure("%s: the Dateien button does not open the panel on the screen (%s)" % (label, shown))
+    page.driver.find_element(By.ID, "close-files").click()
+    if page.js(FILES_SHOWN):
+        raise Failure("%s: the opened Dateien panel does not close" % label)
 
 
 def check_screen_sizes(page, headless):
@@ -303,14 +327,17 @@ def check_screen_sizes(page, headless):
                     raise Failure("%s: the Dateien panel is not below the picture" % label)
                 if c["width"] < m["width"] - 40:
                     raise Failure("%s: the picture (%d px) does not fill the width" % (label, c["width"]))
-            elif m["files"] and m["files"]["left"] < c["right"]:
+            elif width - 312 - 24 < WIDTH:
+                check_folded(page, label, m)
+            elif not m["files"] or m["files"]["left"] < c["right"]:
                 raise Failure("%s: the Dateien panel is not beside the picture" % label)
             if width * ratio >= 1366 and c["width"] * c["height"] * ratio * ratio < 1.5 * WIDTH * HEIGHT:
                 raise Failure("%s: the picture (%dx%d) is not larger than 640x480" % (label, c["width"], c["height"]))
             # The largest that fits: a whole factor one step larger, or the
             # fractional size grown, would leave the room.
             right_room = (m["side"]["left"] if m["layout"]["arrangement"] == "beside" else m["width"]) - c["right"]
-            bottom_room = m["height"] - c["bottom"]
+            # (folded: the buttons below the picture, the room below them)
+            bottom_room = m["height"] - (m["side"]["bottom"] if m["layout"]["arrangement"] == "folded" else c["bottom"])
             if m["layout"]["whole"]:
                 step = c["width"] / m["layout"]["deviceFactor"]
                 if right_room >= step - 8 and bottom_room >= step * 0.75 + 30:
