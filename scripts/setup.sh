@@ -6,7 +6,7 @@ FRACTAL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 mapfile -t FRACTAL_PROGRAMS < <(sed -n -E 's/^([a-z]+)[[:space:]].*/\1/p' "$FRACTAL_ROOT/programs.list")
 
 # Packages needed to build and run the programs.
-FRACTAL_BUILD_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev libhwy-dev)
+FRACTAL_BUILD_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev libhwy-dev)
 # Packages the test suite needs on top: GoogleTest, Google Benchmark, a
 # virtual X server with keyboard tools for the real-window test, and the
 # Debian tools that build, check and install the package (cpack's

@@ -13,6 +13,7 @@
 #include "platform/pointer.hpp"
 #include "platform/progress.hpp"
 #include "sdl/screenshot_notice.hpp"
+#include "sdl/sdl_event_wait.hpp"
 
 namespace platform::sdl {
 
@@ -105,9 +106,7 @@ void SdlBackend::pumpEvents(Device& device) {
 }
 
 void SdlBackend::waitForEvents(Device& device, Clock::duration timeout) {
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeoutMs(timeout)) != 0) {
-        handleEvent(device, event);
+    if (waitForQueuedEvents(window_.eventConnection(), timeoutMs(timeout))) {
         pumpEvents(device);
     } else {
         endNoticeWhenDue(device);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <clocale>
 
+#include "sdl/sdl_event_wait.hpp"
+
 namespace platform::sdl {
 
 int windowScale(int usableWidth, int usableHeight) {
@@ -64,6 +66,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& erro
                               SDL_FINGERUP, SDL_TEXTEDITING})
         SDL_EventState(type, SDL_IGNORE);
     window->crosshair_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
+    window->eventConnection_ = x11ConnectionOf(window->window_);
     SDL_StartTextInput();
     return window;
 }

@@ -56,6 +56,9 @@ public:
     // is then a crosshair.
     void followPointer(bool on);
     SDL_Window* handle() const { return window_; }
+    // The X connection the window's events come on (-1: not on X11), for
+    // waitForQueuedEvents.
+    int eventConnection() const { return eventConnection_; }
     // The picture last presented (640 x 480, 0xAARRGGBB), band and cursor
     // included.
     const std::vector<std::uint32_t>& shownPicture() const { return shown_; }
@@ -77,6 +80,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     SDL_Cursor* crosshair_ = nullptr;
+    int eventConnection_ = -1;
     std::chrono::steady_clock::duration lastPresentCost_{};
     std::uint64_t uploadedPixels_ = 0;
     std::vector<std::uint32_t> shown_;     // the picture last presented, 640 x 480
