@@ -25,7 +25,8 @@ if [ "${1:-}" = "--web" ]; then
         fi
     done
     echo "Die Seite ist unter http://127.0.0.1:$port/ zu sehen (Ende mit Strg+C)."
-    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$WEB_DIR/site"
+    # With the two headers that let the page use threads (web/serve.py).
+    exec python3 "$FRACTAL_ROOT/web/serve.py" "$port" "$WEB_DIR/site"
 fi
 
 fractal_install_packages "${FRACTAL_BUILD_PACKAGES[@]}" || exit 1

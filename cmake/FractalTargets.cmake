@@ -54,19 +54,39 @@ function(fractal_add_program name)
   fractal_add_tests(${name}_tests ${name}_program)
 endfunction()
 
+# The browser build with threads (web/CMakeLists.txt makes it beside the
+# page's own build): the programs of FRACTAL_WEB_THREADED_PROGRAMS as
+# modules NAME-threads.js for a page that may use threads.
+option(FRACTAL_WEB_THREADS "The browser build of the modules with threads" OFF)
+set(FRACTAL_WEB_THREADED_PROGRAMS escapetime juliainverse)
+
 # fractal_web_module(NAME): the browser build's executable NAME as the
 # module NAME.js + NAME.wasm in the page's folder FRACTAL_SITE_DIR, started
 # by the page as fraktal_NAME (the browser back end's link options come with
-# the platform library).
+# the platform library); with threads NAME-threads.js (+ .wasm, .worker.js),
+# fraktal_NAME_threads.
 function(fractal_web_module name)
   get_target_property(link_depends platform FRACTAL_WEB_LINK_DEPENDS)
   set_target_properties(${name} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${FRACTAL_SITE_DIR}
                                            LINK_DEPENDS "${link_depends}")
-  target_link_options(${name} PRIVATE -sEXPORT_NAME=fraktal_${name})
+  if(FRACTAL_WEB_THREADS)
+    # Only the threaded programs are made by this build.
+    if(NOT name IN_LIST FRACTAL_WEB_THREADED_PROGRAMS)
+      set_target_properties(${name} ${name}_program PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME ${name}-threads)
+    target_link_options(${name} PRIVATE -sEXPORT_NAME=fraktal_${name}_threads)
+  else()
+    target_link_options(${name} PRIVATE -sEXPORT_NAME=fraktal_${name})
+  endif()
   # The module's files, for the page's service worker and the installed site
   # (web/CMakeLists.txt); a module that writes more files names them here.
-  set_property(GLOBAL APPEND PROPERTY FRACTAL_WEB_MODULE_TARGETS ${name})
-  set_property(GLOBAL APPEND PROPERTY FRACTAL_WEB_MODULE_FILES ${name}.js ${name}.wasm)
+  # (The modules with threads are registered by the page's build, which
+  # makes them beside itself.)
+  if(NOT FRACTAL_WEB_THREADS)
+    set_property(GLOBAL APPEND PROPERTY FRACTAL_WEB_MODULE_TARGETS ${name})
+    set_property(GLOBAL APPEND PROPERTY FRACTAL_WEB_MODULE_FILES ${name}.js ${name}.wasm)
+  endif()
 endfunction()
 
 # fractal_read_program_list(FILE VAR): the program names of the list, in its

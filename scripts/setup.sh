@@ -15,10 +15,11 @@ FRACTAL_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps
                        dpkg-dev file lintian desktop-file-utils appstream man-db)
 # The browser build (Emscripten, whose JavaScript optimizer needs acorn; the
 # page's icons are drawn by a native fractal_icon, built with the packages
-# of the desktop build) and its test in headless Chromium through Debian's
-# Selenium.
+# of the desktop build) and its tests: headless Chromium through Debian's
+# Selenium, and the escape kernel's tests under node (GoogleTest's sources,
+# built with Emscripten).
 FRACTAL_WEB_PACKAGES=(emscripten node-acorn python3 "${FRACTAL_BUILD_PACKAGES[@]}")
-FRACTAL_BROWSER_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
+FRACTAL_BROWSER_TEST_PACKAGES=(chromium chromium-driver python3-selenium googletest nodejs)
 
 fractal_missing_packages() {
     local missing=() package

@@ -1,11 +1,18 @@
 // The picture kernel against the plain loop: whole pictures at several
 // windows, numits and radii, both planes and both counting rules, on one,
 // two and many threads and on every instruction set the processor runs;
-// and the band driver's order, stop and error paths.
+// and the band driver's order, stop and error paths. The browser's build
+// runs these too, under node, for its loop (one instruction set) and, with
+// threads, its pool.
 #include <gtest/gtest.h>
-#include <hwy/targets.h>
 #include <sched.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/threading.h>
+#else
+#include <hwy/targets.h>
+#endif
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -174,6 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"HugeRadius", kParameter, kEscapeTime, kPresetA, 1e200, 30, {}, {0, 0, 40, 40}}),
     fractal_testing::caseName);
 
+// Makes the kernel count with the given instruction set; 0: the best again.
+void useKernelTarget(std::int64_t target) {
+#ifdef __EMSCRIPTEN__
+    (void)target;  // one loop, nothing to choose
+#else
+    hwy::SetSupportedTargetsForTest(target);
+#endif
+}
+
 // The pixels of the full-screen Apfelmännchen (preset a, numits 1000)
 // whose counts change when the step is computed with fused multiply-adds;
 // every instruction set must count them as the plain loop does.
@@ -186,7 +202,7 @@ TEST(PictureCounts, BoundaryPixelsThatFusedArithmeticChangesOnEveryInstructionSe
     const std::vector<std::int64_t> targets = escapeKernelTargets();
     ASSERT_FALSE(targets.empty());
     for (std::int64_t target : targets) {
-        hwy::SetSupportedTargetsForTest(target);
+        useKernelTarget(target);
         for (int column : sensitiveColumns) {
             std::vector<std::int32_t> counts(static_cast<std::size_t>(rows.height()));
             computeEscapeBand(job, rows, column, column + 1, counts);
@@ -196,7 +212,7 @@ TEST(PictureCounts, BoundaryPixelsThatFusedArithmeticChangesOnEveryInstructionSe
             }
         }
     }
-    hwy::SetSupportedTargetsForTest(0);
+    useKernelTarget(0);
 }
 
 TEST(PictureCounts, BandsOfChosenColumnsEqualThoseOfTheWholePicture) {
@@ -217,6 +233,10 @@ TEST(PictureCounts, BandsOfChosenColumnsEqualThoseOfTheWholePicture) {
     }
 }
 
+// The pool's own checks need threads (the browser's build without them
+// runs the items on the calling thread).
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+
 // Workers whose items (after the first) wait until progress has been
 // reported once, so a run cannot end before its first report.
 struct HeldItems {
@@ -232,6 +252,7 @@ struct HeldItems {
     };
 };
 
+#ifndef __EMSCRIPTEN__
 // One worker per core the process may use: under taskset (or a
 // container's CPU set) no more threads than cores.
 TEST(EscapeWorkers, ThePoolHasAThreadPerUsableCore) {
@@ -256,6 +277,16 @@ TEST(EscapeWorkers, ThePoolHasAThreadPerUsableCore) {
     const EscapeWorkers all;
     EXPECT_EQ(all.threads(), static_cast<unsigned>(CPU_COUNT(&before)));
 }
+#else
+// In the browser a thread per core the browser tells of, at most eight:
+// the page starts that many workers with the module, and a pool beyond
+// them would wait for workers that never come.
+TEST(EscapeWorkers, ThePagePoolHasAThreadPerCoreUpToEight) {
+    const unsigned cores = static_cast<unsigned>(std::max(emscripten_num_logical_cores(), 1));
+    EXPECT_EQ(escapeWorkers().threads(), std::min(cores, 8u));
+    EXPECT_EQ(EscapeWorkers().threads(), std::min(cores, 8u));
+}
+#endif
 
 TEST(EscapeWorkers, StopWhenProgressSaysSoAndStartNoItemAfterwards) {
     EscapeWorkers workers(2);
@@ -305,6 +336,8 @@ TEST(EscapeWorkers, AnErrorInProgressStopsTheRunAndIsPassedOn) {
         64, [&](int) { ran.fetch_add(1); }, [](int) { return true; }));
     EXPECT_EQ(ran.load(), 64);
 }
+
+#endif
 
 }  // namespace
 }  // namespace quadratic

@@ -14,6 +14,7 @@ command -v emcmake >/dev/null 2>&1 || missing+=("Emscripten (emcmake)")
 [ -x /usr/bin/chromium ] || missing+=("Chromium (/usr/bin/chromium)")
 [ -x /usr/bin/chromedriver ] || missing+=("ChromeDriver (/usr/bin/chromedriver)")
 /usr/bin/python3 -c 'import selenium' >/dev/null 2>&1 || missing+=("Selenium for /usr/bin/python3")
+[ -f /usr/src/googletest/googletest/src/gtest-all.cc ] || missing+=("GoogleTest's sources (googletest)")
 [ -x "$build_dir/tools/fraktale-bild" ] || missing+=("fraktale-bild in $build_dir/tools")
 if [ "${#missing[@]}" -gt 0 ]; then
     echo "Browser test skipped, missing: ${missing[*]} (test.sh installs the packages)"
@@ -21,9 +22,15 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 source "$source_dir/scripts/setup.sh"
-if ! fractal_build_web "$build_dir/web" -DFRACTAL_WERROR="$werror" -DFRACTAL_ICON_TOOL="$build_dir/tools/fractal_icon" >"$build_dir/web-build.log" 2>&1; then
+if ! fractal_build_web "$build_dir/web" -DFRACTAL_WERROR="$werror" -DFRACTAL_ICON_TOOL="$build_dir/tools/fractal_icon" -DFRACTAL_WEB_TESTS=ON >"$build_dir/web-build.log" 2>&1; then
     tail -40 "$build_dir/web-build.log"
     echo "The browser build failed (log: $build_dir/web-build.log)"
+    exit 1
+fi
+# The escape kernel's tests for the page's loops, with and without threads,
+# under node.
+if ! ctest --test-dir "$build_dir/web/web" --output-on-failure; then
+    echo "The escape kernel's tests failed under node"
     exit 1
 fi
 # shellcheck disable=SC2086

@@ -28,6 +28,7 @@
     folderHeld: true,    // this tab holds the program's folder (Web Locks)
     releaseFolder: null, // gives the folder free again
     shownTitle: '',      // what the program shows, after its name
+    waitedMs: 0,         // time the program has spent in its waits
     followPointer: false,
     replay: '',          // the keys of the link the page was opened with, not yet taken
     replayClock: '',     // its times of day ("49012345,49013001"), not yet taken
@@ -63,18 +64,46 @@
     if (next) next();
   };
 
+  // The picture handed to the canvas, kept from one frame to the next (a
+  // new one per frame is 1.2 MB for the garbage collector): on the
+  // module's memory itself, or for a module with threads, whose shared
+  // memory ImageData does not take, a copy of it.
+  let frameImage = null;
+  let frameSource = null;
+
+  function frameOf(rgba) {
+    if (rgba.buffer instanceof ArrayBuffer) {
+      if (!frameImage || frameSource !== rgba.buffer || frameImage.data.byteOffset !== rgba.byteOffset) {
+        frameImage = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
+        frameSource = rgba.buffer;
+      }
+      return frameImage;
+    }
+    if (!frameImage || frameSource !== null) {
+      frameImage = new ImageData(WIDTH, HEIGHT);
+      frameSource = null;
+    }
+    frameImage.data.set(rgba);
+    return frameImage;
+  }
+
   const hooks = {
     present(rgba) {
       state.presents += 1;
-      const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, WIDTH * HEIGHT * 4);
-      context.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0);
+      context.putImageData(frameOf(rgba), 0, 0);
     },
     wait(ms, wakeUp) {
       if (state.keys.length > 0 || state.endRequest) {
         wakeUp();
         return;
       }
-      state.wake = wakeUp;
+      // The time the program spends in its waits (a blinking cross's
+      // pauses too), for the browser test's figures.
+      const since = performance.now();
+      state.wake = () => {
+        state.waitedMs += performance.now() - since;
+        wakeUp();
+      };
       if (ms >= 0) state.wakeTimer = setTimeout(wakeProgram, ms);
     },
     // A macrotask without the timers' minimum delay: the page paints and
@@ -126,6 +155,7 @@
       return { budget: memoryBudget(), used: filesInMemory() };
     },
     setTitle(text) {
+      if (text === state.shownTitle) return;
       state.shownTitle = text;
       showTitle();
     },
@@ -526,10 +556,17 @@
     return (bytes / (1024 * 1024)).toFixed(1).replace('.', ',') + ' MB';
   }
 
+  // The listing the Dateien panel shows; it is built again only when the
+  // folder has changed (the panel is looked at on every key wait).
+  let shownListing = null;
+
   function showFiles() {
+    const files = listFiles();
+    const listing = files.map((file) => file.name + '/' + file.size).join('\n');
+    if (listing === shownListing) return;
+    shownListing = listing;
     const body = $('file-table').querySelector('tbody');
     body.textContent = '';
-    const files = listFiles();
     for (const file of files) {
       const row = document.createElement('tr');
       const name = document.createElement('td');
@@ -743,6 +780,16 @@
     return loadedScripts[name];
   }
 
+  // The module with threads (PROGRAM-threads.js) where the program has one
+  // and the page may use threads: the browser gives shared memory only to
+  // a cross-origin-isolated page (served with the headers
+  // Cross-Origin-Opener-Policy: same-origin and
+  // Cross-Origin-Embedder-Policy: require-corp). Else the one without.
+  function withThreads(name) {
+    return self.crossOriginIsolated === true && typeof SharedArrayBuffer === 'function' &&
+      (window.FRAKTAL_THREADED_PROGRAMS || []).includes(name);
+  }
+
   // replay: keys the program replays first (a link), as fast as it takes
   // them; clock: the times of day it reads first; inHistory: the tab's
   // history is at the run's entry already (Forward).
@@ -751,8 +798,10 @@
     state.starting = true;
     $('chooser-message').textContent = name + ' wird geladen …';
     try {
-      await loadScript(name);
-      const module = await window['fraktal_' + name]({
+      const threads = withThreads(name);
+      state.threads = threads;
+      await loadScript(threads ? name + '-threads' : name);
+      const module = await window['fraktal_' + name + (threads ? '_threads' : '')]({
         fraktalPage: hooks,
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
@@ -974,21 +1023,33 @@
                    demo: state.demo && { typed: state.demo.typed, total: state.demo.keys.length, paused: state.demo.paused } }),
     lastLink: () => state.lastLink || null,
     layout: () => window.FraktalLayout.current(),
+    withThreads,
+    // Whether the running program is the module with threads.
+    runsWithThreads: () => state.running && state.threads === true,
     nextWait,
     // Types the keys one at a time, each when the program waits for a key;
     // resolves with the milliseconds from the first key to the wait after
     // the last one (or to the program's end).
-    async typeWhenAsked(keys) {
+    // timings, when given, gets lastKey: the milliseconds from the last
+    // key to the wait after it, less the time the program spent in waits
+    // of its own meanwhile (pauses, which a headless run does not take).
+    async typeWhenAsked(keys, timings) {
       await nextWait();
       const start = performance.now();
+      let lastKey = start;
+      let waitedBefore = state.waitedMs;
       for (const key of Array.from(keys)) {
         await nextWait();
         if (!state.running) break;
         state.waiting = false;
+        lastKey = performance.now();
+        waitedBefore = state.waitedMs;
         document.dispatchEvent(new KeyboardEvent('keydown', { key: KEY_NAMES[key] || key, bubbles: true }));
       }
       await nextWait();
-      return performance.now() - start;
+      const end = performance.now();
+      if (timings) timings.lastKey = end - lastKey - (state.waitedMs - waitedBefore);
+      return end - start;
     },
   };
 })();

@@ -8,9 +8,11 @@ script (fraktale-bild): identical. Then the files: a collage and an
 escape-time picture stored, the page reloaded, both downloaded through the
 "Dateien" panel and byte-compared, loaded again; the folder emptied and a
 collage uploaded and loaded; a full quota refused as on a full disk; a
-program at its menu idle. Last, the benchmark scripts (bench_key_scripts
---list) timed in the page beside the native one-thread figures of the same
-run.
+program at its menu idle. The page is served with the two headers that
+make it cross-origin isolated (escapetime and juliainverse run with threads);
+check_speed.py also drives it served without them, and times the benchmark
+scripts (bench_key_scripts --list) in both beside the native figures of the
+same run.
 
   browser_test.py --site build/web/site --build build/test-release [--report FILE]
 
@@ -182,13 +184,16 @@ class Headless:
 # ---- the page ----
 
 class Page:
-    def __init__(self, site, downloads, profile):
+    def __init__(self, site, downloads, profile, isolated=True):
         self.site = site
         self.server = None
         self.site = site
         self.port = free_port()
+        # As ./run.sh --web serves it (isolated: with threads), or as a plain
+        # static server does.
+        serve = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "serve.py")
         self.server = subprocess.Popen(
-            [sys.executable, "-m", "http.server", str(self.port), "--bind", "127.0.0.1", "--directory", site],
+            [sys.executable, serve, str(self.port), site] + ([] if isolated else ["--plain"]),
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.origin = "http://127.0.0.1:%d" % self.port
         wait_for_port(self.port)
@@ -510,41 +515,6 @@ def check_idle(page, headless, report):
     yield "a program waiting at its menu costs %.2f %% CPU" % (share * 100)
 
 
-def native_figures(build, cpu):
-    bench = os.path.join(build, "bench", "bench_key_scripts")
-    listed = subprocess.run([bench, "--list"], check=True, capture_output=True, text=True).stdout
-    scripts = []
-    for line in listed.splitlines():
-        name, program, keys = line.split("\t")
-        scripts.append((name, program, keys.replace("\\r", "\r")))
-    output = subprocess.run(["taskset", "-c", str(cpu), bench, "--benchmark_format=json"],
-                            check=True, capture_output=True, text=True).stdout
-    native = {}
-    for entry in json.loads(output)["benchmarks"]:
-        native[entry["name"].split("/")[0]] = entry["real_time"]
-    return scripts, native
-
-
-def check_speed(page, headless, build, report):
-    cpu = sorted(os.sched_getaffinity(0))[-1]
-    scripts, native = native_figures(build, cpu)
-    rows = []
-    for name, program, keys in scripts:
-        best = None
-        for _ in range(3):
-            page.start(program)
-            elapsed = page.type(keys)
-            page.end()
-            best = elapsed if best is None else min(best, elapsed)
-        ratio = best / native[name] if native.get(name) else float("nan")
-        rows.append((name, program, best, native.get(name, float("nan")), ratio))
-    report.append("| script | program | browser ms | native 1 thread ms | ratio |")
-    report.append("|---|---|---|---|---|")
-    for name, program, browser, nat, ratio in rows:
-        report.append("| %s | %s | %.1f | %.1f | %.2f |" % (name, program, browser, nat, ratio))
-    yield "benchmarks timed in the page beside the native one-thread figures"
-
-
 def site_size(site, report):
     total = compressed = 0
     for name in sorted(os.listdir(site)):
@@ -589,10 +559,12 @@ def main():
         checks += check_recipe.checks(page, headless)
         import check_devices
         checks += check_devices.checks(page, headless)
-        if args.no_speed or not os.path.exists(os.path.join(args.build, "bench", "bench_key_scripts")):
+        speed = not args.no_speed and os.path.exists(os.path.join(args.build, "bench", "bench_key_scripts"))
+        if not speed:
             report.append("Speed figures not measured (--no-speed, or no bench/bench_key_scripts in the build)")
-        else:
-            checks.append(lambda: check_speed(page, headless, os.path.abspath(args.build), report))
+        import check_speed
+        checks += check_speed.checks(page, headless, os.path.abspath(args.site), os.path.abspath(args.build),
+                                     report, speed)
         if args.only:
             checks = [check for check in checks if any(args.only in name for name in check.__code__.co_names)]
         for check in checks:
@@ -619,6 +591,8 @@ def main():
             except Exception:
                 pass
             page.close()
+        if "check_speed" in sys.modules:
+            sys.modules["check_speed"].close()
         shutil.rmtree(scratch, ignore_errors=True)
     for line in report:
         print(line)

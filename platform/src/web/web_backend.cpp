@@ -78,14 +78,40 @@ bool WebBackend::replayKey(Device& device) {
     return false;
 }
 
+// A picture without the band is its pixels and background alone: when they
+// are those the canvas shows, with the same extras, nothing is painted
+// again (a stage's end, the key wait's refresh and the wait itself each
+// present the same picture).
+bool WebBackend::showsAlready(const Device& device, const FrameExtras& frameExtras) const {
+    if (!pictureShown_ || device.shown != ScreenKind::graphics || frameExtras.forceText) return false;
+    const FrameExtras& shown = lastExtras_;
+    if (frameExtras.textCursor != shown.textCursor || frameExtras.overlayCursor != shown.overlayCursor ||
+        frameExtras.progress != shown.progress || frameExtras.keyHint != shown.keyHint ||
+        frameExtras.notice != shown.notice) {
+        return false;
+    }
+    if (frame::bandVisible(device, frameExtras) || device.graphics.background != shownBackground_) return false;
+    return std::equal(device.frame.pixels.begin(), device.frame.pixels.end(), shownPixels_.begin(), shownPixels_.end());
+}
+
 // Nothing is painted while a link's keys are replayed: the screen is shown
 // once, at the first key wait after them.
 void WebBackend::present(Device& device, const FrameExtras& frameExtras) {
     if (replay_.active()) return;
+    if (showsAlready(device, frameExtras)) {
+        lastPresentEnd_ = Clock::now();
+        return;
+    }
     lastExtras_ = frameExtras;
     frame::composeFrame(device, frameExtras, frame_.data(), kScreenWidth);
     toCanvasOrder(frame_);
     fraktal_page_present(reinterpret_cast<const std::uint8_t*>(frame_.data()));
+    pictureShown_ = device.shown == ScreenKind::graphics && !frameExtras.forceText &&
+                    !frame::bandVisible(device, frameExtras);
+    if (pictureShown_) {
+        shownPixels_.assign(device.frame.pixels.begin(), device.frame.pixels.end());
+        shownBackground_ = device.graphics.background;
+    }
     lastPresentEnd_ = Clock::now();
 }
 

@@ -55,6 +55,7 @@ private:
     using FrameExtras = frame::FrameExtras;
 
     FrameExtras extras(const Device& device, bool cursorOn, bool keyHint) const override;
+    bool showsAlready(const Device& device, const FrameExtras& extras) const;
     void present(Device& device, const FrameExtras& extras);
     // The key wait's steps (frame::waitForKeyShown).
     void takeEvents(Device& device) override { takeKeys(device); }
@@ -64,6 +65,10 @@ private:
     std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight);
     std::vector<std::uint8_t> snapshot_;
     FrameExtras lastExtras_{};
+    // The picture the canvas shows, when it is one without the band.
+    bool pictureShown_ = false;
+    std::vector<std::uint8_t> shownPixels_;
+    int shownBackground_ = 0;
     Clock::time_point lastPresentEnd_{};
     bool fatalMessageShown_ = false;
     bool progressShown_ = false;

@@ -5,10 +5,12 @@
 // contraction into fused multiply-adds), so the counts are the same.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "escape_lanes.hpp"
 #include "escape_steps.hpp"
 #include "quadratic/complex.hpp"
+#include "quadratic/escape_kernel.hpp"
 
 namespace quadratic::detail {
 
@@ -39,3 +41,12 @@ void countColumnsLanes(const ColumnCounts& task) {
 }
 
 }  // namespace quadratic::detail
+
+namespace quadratic {
+
+// One loop in this build: nothing chosen at run time.
+std::vector<std::int64_t> escapeKernelTargets() { return {0}; }
+
+const char* escapeKernelTargetName(std::int64_t) { return "PLAIN"; }
+
+}  // namespace quadratic
