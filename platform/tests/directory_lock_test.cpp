@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include "files/run_directory_lock.hpp"
 #include "platform/image.hpp"
 #include "platform/run.hpp"
-#include "run_directory_lock.hpp"
 #include "testing/small_disk.hpp"
 #include "testing/temporary_directory.hpp"
 

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "file_calls.hpp"
+#include "files/file_calls.hpp"
+#include "files/store_journal.hpp"
 #include "platform/file_store.hpp"
 #include "platform/run.hpp"
-#include "store_journal.hpp"
 #include "testing/temporary_directory.hpp"
 
 namespace {

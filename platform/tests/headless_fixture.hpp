@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "headless_backend.hpp"
+#include "headless/headless_backend.hpp"
 #include "platform/device.hpp"
 
 namespace platform_test {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "headless_backend.hpp"
+#include "headless/headless_backend.hpp"
 
 namespace platform::frame {
 namespace {

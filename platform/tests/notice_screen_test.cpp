@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "notice_screen.hpp"
+#include "console/notice_screen.hpp"
 #include "platform/image.hpp"
 #include "platform/run.hpp"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "console/notice_screen.hpp"
 #include "headless_fixture.hpp"
-#include "notice_screen.hpp"
 #include "platform/clock.hpp"
 #include "platform/console.hpp"
 #include "platform/file_store.hpp"

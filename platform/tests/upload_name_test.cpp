@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "upload_name.hpp"
+#include "files/upload_name.hpp"
 
 namespace {
 

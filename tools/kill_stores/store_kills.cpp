@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "file_calls.hpp"
+#include "files/file_calls.hpp"
 #include "key_script.hpp"
 #include "platform/run.hpp"
 #include "testing/temporary_directory.hpp"

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <utility>
 
-#include "local_clock.hpp"
+#include "console/local_clock.hpp"
 #include "platform/cp437.hpp"
 #include "platform/image.hpp"
 #include "platform/keyboard.hpp"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "cp437_internal.hpp"
+#include "console/cp437_internal.hpp"
 #include "platform/keyboard.hpp"
 
 namespace platform::sdl {

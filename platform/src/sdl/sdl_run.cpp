@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "notice_screen.hpp"
+#include "console/notice_screen.hpp"
+#include "files/run_directory_lock.hpp"
 #include "platform/run.hpp"
-#include "run_directory_lock.hpp"
 #include "sdl/sdl_backend.hpp"
 #include "sdl/sdl_video.hpp"
 #include "sdl/sdl_window.hpp"

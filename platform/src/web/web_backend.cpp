@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "cp437_internal.hpp"
-#include "local_clock.hpp"
+#include "console/cp437_internal.hpp"
+#include "console/local_clock.hpp"
 #include "platform/cp437.hpp"
 #include "platform/image.hpp"
 #include "platform/keyboard.hpp"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "cp437_internal.hpp"
+#include "console/cp437_internal.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/recipe.hpp"
 

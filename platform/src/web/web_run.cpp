@@ -10,12 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "files/run_directory_lock.hpp"
+#include "files/upload_name.hpp"
 #include "platform/cp437.hpp"
 #include "platform/image.hpp"
 #include "platform/recipe.hpp"
 #include "platform/run.hpp"
-#include "run_directory_lock.hpp"
-#include "upload_name.hpp"
 #include "web/web_backend.hpp"
 #include "web/web_calls.hpp"
 

@@ -1,5 +1,5 @@
 // The journal's text: written by a store, read back by the next start.
-#include "store_journal.hpp"
+#include "files/store_journal.hpp"
 
 #include <charconv>
 

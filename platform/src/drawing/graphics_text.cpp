@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "current_device.hpp"
-#include "graphics_internal.hpp"
+#include "drawing/graphics_internal.hpp"
 #include "platform/font.hpp"
 #include "platform/graphics.hpp"
 

@@ -7,7 +7,7 @@
 // edges, so neighbouring cells join up.
 #pragma once
 
-#include "font_art.hpp"
+#include "drawing/font_art.hpp"
 
 namespace platform::detail {
 

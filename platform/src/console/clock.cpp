@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <ctime>
 
-#include "local_clock.hpp"
+#include "console/local_clock.hpp"
 #include "platform/device.hpp"
 
 namespace platform {

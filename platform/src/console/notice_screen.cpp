@@ -1,5 +1,5 @@
 // The notices of a run, on the text console.
-#include "notice_screen.hpp"
+#include "console/notice_screen.hpp"
 
 #include <cstdlib>
 #include <iostream>

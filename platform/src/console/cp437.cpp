@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "cp437_internal.hpp"
+#include "console/cp437_internal.hpp"
 
 namespace platform {
 

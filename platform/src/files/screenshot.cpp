@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include "files/png_internal.hpp"
 #include "platform/file_store.hpp"
 #include "platform/image.hpp"
 #include "platform/recipe.hpp"
-#include "png_internal.hpp"
 
 namespace platform {
 

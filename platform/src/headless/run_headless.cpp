@@ -2,10 +2,10 @@
 #include <memory>
 #include <utility>
 
-#include "headless_backend.hpp"
+#include "files/run_directory_lock.hpp"
+#include "headless/headless_backend.hpp"
 #include "platform/clock.hpp"
 #include "platform/run.hpp"
-#include "run_directory_lock.hpp"
 
 namespace platform {
 

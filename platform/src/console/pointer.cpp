@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "console/pointer_internal.hpp"
 #include "platform/keyboard.hpp"
-#include "pointer_internal.hpp"
 
 namespace platform {
 

@@ -17,7 +17,7 @@
 #include <limits>
 
 #include "current_device.hpp"
-#include "graphics_internal.hpp"
+#include "drawing/graphics_internal.hpp"
 #include "platform/graphics.hpp"
 
 namespace platform {

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "console/pointer_internal.hpp"
 #include "platform/console.hpp"
 #include "platform/device.hpp"
 #include "platform/progress.hpp"
-#include "pointer_internal.hpp"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // The directory lock of a program run and the file-size signal.
-#include "run_directory_lock.hpp"
+#include "files/run_directory_lock.hpp"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -9,7 +9,7 @@
 
 #include <cerrno>
 
-#include "notice_screen.hpp"
+#include "console/notice_screen.hpp"
 #include "platform/file_store.hpp"
 #include "platform/keyboard.hpp"
 

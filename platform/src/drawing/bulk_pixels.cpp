@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "current_device.hpp"
-#include "graphics_internal.hpp"
+#include "drawing/graphics_internal.hpp"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 // 6..7.
 #pragma once
 
-#include "font_art.hpp"
+#include "drawing/font_art.hpp"
 
 namespace platform::detail {
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/png_internal.hpp"
 #include "platform/file_store.hpp"
 #include "platform/image.hpp"
-#include "png_internal.hpp"
 
 namespace platform {
 

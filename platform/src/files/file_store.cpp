@@ -14,9 +14,9 @@
 #include <optional>
 
 #include "current_device.hpp"
-#include "file_calls.hpp"
+#include "files/file_calls.hpp"
+#include "files/store_journal.hpp"
 #include "platform/storage.hpp"
-#include "store_journal.hpp"
 
 namespace platform {
 namespace detail {

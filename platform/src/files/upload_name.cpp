@@ -1,8 +1,8 @@
-#include "upload_name.hpp"
+#include "files/upload_name.hpp"
 
 #include <algorithm>
 
-#include "cp437_internal.hpp"
+#include "console/cp437_internal.hpp"
 #include "platform/file_store.hpp"
 
 namespace platform {

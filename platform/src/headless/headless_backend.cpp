@@ -1,4 +1,4 @@
-#include "headless_backend.hpp"
+#include "headless/headless_backend.hpp"
 
 #include <cerrno>
 #include <filesystem>

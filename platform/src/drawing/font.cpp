@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 
-#include "font_art.hpp"
-#include "font_ascii_art.hpp"
-#include "font_extended_art.hpp"
+#include "drawing/font_art.hpp"
+#include "drawing/font_ascii_art.hpp"
+#include "drawing/font_extended_art.hpp"
 
 namespace platform {
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "current_device.hpp"
-#include "graphics_internal.hpp"
+#include "drawing/graphics_internal.hpp"
 #include "platform/graphics.hpp"
 
 namespace platform {
