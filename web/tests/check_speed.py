@@ -150,26 +150,31 @@ def bench_scripts(build):
     return bench, scripts
 
 
-def native_medians(bench, cpu):
-    """name -> median milliseconds; cpu: the one core, or None for all."""
-    command = [bench, "--benchmark_format=json", "--benchmark_repetitions=%d" % NATIVE_REPETITIONS,
-               "--benchmark_report_aggregates_only=true"]
+def native_bests(bench, cpu):
+    """name -> the best of the repetitions in milliseconds (on a machine
+    shared with other work the least disturbed one; a last key's work is
+    the difference of two such figures); cpu: the one core, or None for
+    all."""
+    command = [bench, "--benchmark_format=json", "--benchmark_repetitions=%d" % NATIVE_REPETITIONS]
     if cpu is not None:
         command = ["taskset", "-c", str(cpu)] + command
     output = subprocess.run(command, check=True, capture_output=True, text=True).stdout
-    medians = {}
+    bests = {}
     for entry in json.loads(output)["benchmarks"]:
-        if entry.get("aggregate_name") == "median":
-            medians[entry["run_name"].split("/")[0]] = entry["real_time"]
-    return medians
+        if entry.get("run_type") != "iteration":
+            continue
+        name = entry["run_name"].split("/")[0]
+        bests[name] = min(bests.get(name, float("inf")), entry["real_time"])
+    return bests
 
 
-def native_figure(medians, name, last_key):
-    if name not in medians:
+def native_figure(bests, name, last_key):
+    if name not in bests:
         return float("nan")
     if not last_key:
-        return medians[name]
-    return medians[name] - medians.get(name + "_before_last_key", float("nan"))
+        return bests[name]
+    difference = bests[name] - bests.get(name + "_before_last_key", float("nan"))
+    return difference if difference > 0 else float("nan")  # lost in the noise
 
 
 def timed_run(page, program, keys, last_key):
@@ -190,8 +195,8 @@ def ratio(a, b):
 def check_speed(isolated, plain, headless, build, report):
     bench, scripts = bench_scripts(build)
     cpu = sorted(os.sched_getaffinity(0))[-1]
-    one = native_medians(bench, cpu)
-    every = native_medians(bench, None)
+    one = native_bests(bench, cpu)
+    every = native_bests(bench, None)
     pages = [("plain", plain), ("threads", isolated)]
     times = {(name, kind): [] for name, _, _, _ in scripts for kind, _ in pages}
     for round_number in range(ROUNDS):
@@ -205,7 +210,7 @@ def check_speed(isolated, plain, headless, build, report):
         print("rounds %s %s: %s" % (name, kind, " ".join("%.1f" % v for v in values)), flush=True)
     workers = isolated.js("return Math.min(navigator.hardwareConcurrency || 1, 8);")
     cores = len(os.sched_getaffinity(0))
-    report.append("Speed (medians of %d interleaved rounds; the desktop's medians of %d runs, headless, on one "
+    report.append("Speed (medians of %d interleaved rounds; the desktop's best of %d runs, headless, on one "
                   "core and on all %d; escape pictures from their last key on, stage series whole):"
                   % (ROUNDS, NATIVE_REPETITIONS, cores))
     report.append("")
