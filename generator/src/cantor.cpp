@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "common/console_dialogue.hpp"
-#include "common/real48.hpp"
 #include "common/screen.hpp"
 #include "generator/console_dialogue.hpp"
 #include "generator/records.hpp"
@@ -59,16 +58,7 @@ bool cantorStageFitsTheReals(const GeneratorState& state) {
     }
     // Stage 0: the interval [-1, 1]. An end of stage k + 1 is a + p * len with
     // |a| <= ends_k, |p| <= reach, |len| <= lengths_k.
-    double ends = 1;
-    double lengths = 2;
-    std::uint64_t word = 0;
-    for (std::int64_t k = 0; k <= state.stage; ++k) {
-        ends += reach * lengths;
-        lengths *= growth;
-        if (!common::encodeReal48Word(ends, word)) return false;
-        if (lengths == 0) return true;  // every further stage stays where it is
-    }
-    return true;
+    return stageEndsFitTheReals(1, 2, reach, growth, state.stage);
 }
 
 int cantorGapRow(int stage) { return stage > 0 ? 180 / stage + 200 : 380; }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "common/real48.hpp"
 #include "common/screen.hpp"
 #include "generator/division_point.hpp"
 #include "generator/records.hpp"
@@ -36,16 +35,7 @@ bool curveStageFitsTheReals(const GeneratorState& state) {
         previous = node;
     }
     // Stage 0: the segment (0, 0)-(1, 0).
-    double ends = 1;
-    double lengths = 1;
-    std::uint64_t word = 0;
-    for (std::int64_t k = 0; k <= state.stage; ++k) {
-        ends += reach * lengths;
-        lengths *= growth;
-        if (!std::isfinite(ends) || !common::encodeReal48Word(ends, word)) return false;
-        if (lengths == 0) return true;  // every further stage stays where it is
-    }
-    return true;
+    return stageEndsFitTheReals(1, 1, reach, growth, state.stage);
 }
 
 int classColour(std::int64_t c) {

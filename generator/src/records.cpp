@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "common/fatal_error.hpp"
+#include "common/real48.hpp"
 
 namespace generator {
 
@@ -65,6 +67,17 @@ std::uint64_t stageBytesNeeded(const char* oldFile, const char* newFile, std::si
     const std::uint64_t both = saturatingTimes(next, 2);
     const std::uint64_t held = oldBytes + common::regularFileBytes(newFile);  // overwritten in place
     return both > held ? both - held : 0;
+}
+
+bool stageEndsFitTheReals(double ends, double lengths, double reach, double growth, std::int64_t lastStage) {
+    std::uint64_t word = 0;
+    for (std::int64_t k = 0; k <= lastStage; ++k) {
+        ends += reach * lengths;
+        lengths *= growth;
+        if (!std::isfinite(ends) || !common::encodeReal48Word(ends, word)) return false;
+        if (lengths == 0) return true;  // every further stage stays where it is
+    }
+    return true;
 }
 
 }  // namespace generator

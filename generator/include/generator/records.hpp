@@ -39,6 +39,12 @@ SegmentRecord readSegment(common::RecordFile& file);
 void writeInterval(common::RecordFile& file, const IntervalRecord& interval);
 IntervalRecord readInterval(common::RecordFile& file);
 
+// Whether every end a stage series writes, up to stage `lastStage`, stays a
+// stored real: stage 0 has ends within `ends` and parts of length `lengths`;
+// each stage moves an end by at most `reach` times a part's length and makes
+// the parts at most `growth` times as long.
+bool stageEndsFitTheReals(double ends, double lengths, double reach, double growth, std::int64_t lastStage);
+
 // The disk space one stage through a pair of scratch files takes beyond
 // what the two files hold now: every record of `oldFile` becomes `growth`
 // records of `newFile`, which is then copied back over `oldFile`, so both end
