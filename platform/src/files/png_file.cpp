@@ -17,9 +17,32 @@ namespace {
 // make us allocate gigabytes.
 constexpr png_uint_32 kMaxReadPixels = 64u * 1024u * 1024u;
 
-bool validImage(const RgbImage& image) {
-    return image.width > 0 && image.height > 0 && image.width <= 65535 && image.height <= 65535 &&
-           image.rgb.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3;
+// The PNG bytes of `pixels`, rows of `width` pixels of `channels` bytes
+// each (3: RGB, 4: RGBA); empty for an image of no or impossible size, or
+// when libpng fails.
+std::vector<std::uint8_t> encodePixels(int width, int height, int channels, const std::vector<std::uint8_t>& pixels) {
+    std::vector<std::uint8_t> bytes;
+    if (width <= 0 || height <= 0 || width > 65535 || height > 65535 ||
+        pixels.size() !=
+            static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * static_cast<std::size_t>(channels))
+        return bytes;
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(width);
+    png.height = static_cast<png_uint_32>(height);
+    png.format = channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    // Once for the size, once into place.
+    png_alloc_size_t size = 0;
+    if (png_image_write_to_memory(&png, nullptr, &size, 0, pixels.data(), 0, nullptr) != 0 && size > 0) {
+        bytes.resize(size);
+        if (png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), 0, nullptr) != 0)
+            bytes.resize(size);
+        else
+            bytes.clear();
+    }
+    png_image_free(&png);
+    return bytes;
 }
 
 }  // namespace
@@ -27,25 +50,7 @@ bool validImage(const RgbImage& image) {
 namespace detail {
 
 std::vector<std::uint8_t> encodePng(const RgbImage& image) {
-    std::vector<std::uint8_t> bytes;
-    if (!validImage(image)) return bytes;
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(image.width);
-    png.height = static_cast<png_uint_32>(image.height);
-    png.format = PNG_FORMAT_RGB;
-    // Once for the size, once into place.
-    png_alloc_size_t size = 0;
-    if (png_image_write_to_memory(&png, nullptr, &size, 0, image.rgb.data(), 0, nullptr) != 0 && size > 0) {
-        bytes.resize(size);
-        if (png_image_write_to_memory(&png, bytes.data(), &size, 0, image.rgb.data(), 0, nullptr) != 0)
-            bytes.resize(size);
-        else
-            bytes.clear();
-    }
-    png_image_free(&png);
-    return bytes;
+    return encodePixels(image.width, image.height, 3, image.rgb);
 }
 
 }  // namespace detail
@@ -56,25 +61,7 @@ bool writePng(const std::string& path, const RgbImage& image) {
 }
 
 bool writePng(const std::string& path, const RgbaImage& image) {
-    if (image.width <= 0 || image.height <= 0 || image.width > 65535 || image.height > 65535 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
-        return false;
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(image.width);
-    png.height = static_cast<png_uint_32>(image.height);
-    png.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> bytes;
-    png_alloc_size_t size = 0;
-    if (png_image_write_to_memory(&png, nullptr, &size, 0, image.rgba.data(), 0, nullptr) != 0 && size > 0) {
-        bytes.resize(size);
-        if (png_image_write_to_memory(&png, bytes.data(), &size, 0, image.rgba.data(), 0, nullptr) != 0)
-            bytes.resize(size);
-        else
-            bytes.clear();
-    }
-    png_image_free(&png);
+    const std::vector<std::uint8_t> bytes = encodePixels(image.width, image.height, 4, image.rgba);
     return !bytes.empty() && storeFile(path, bytes) == 0;
 }
 
